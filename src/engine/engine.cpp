@@ -1,0 +1,73 @@
+#include "engine/engine.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/basic_assets.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/scene/container.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/world.h"
+#include "engine/types/type_registry.h"
+
+namespace wenla {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<SceneObject, TextAsset, Shape, Launch>();
+}
+
+Engine::Engine(AssetStore& store, std::uint64_t seed) {
+    Assets::SetStore(store);
+    Random::Seed(seed);
+}
+
+Engine::~Engine() {
+    Lifecycle::NotifyQuit();
+    Container::Project().Dispose();
+    Lifecycle::DestroyRoots(true);
+    Lifecycle::FinishFrame();
+    ResetRunState();
+}
+
+void Engine::Launch(const FrameTime& now) {
+    const Ref<wenla::Launch> launch = Assets::Load<wenla::Launch>("Launch");
+    if (!launch) {
+        throw std::runtime_error("the content has no asset at the address \"Launch\"");
+    }
+    Time::SetWallClock(now);
+    Container::Project().Launch(launch->context.Get());
+    World::LoadScene(launch->firstScene.key);
+}
+
+void Engine::Step(const FrameTime& time, const Callback<>& draw) {
+    Time::BeginFrame(time);
+    Lifecycle::LoadRequestedScene();
+    Lifecycle::RunStarts();
+
+    Lifecycle::RunFixedSteps();
+    Container::Project().Tick();
+    Lifecycle::RunUpdates();
+    Lifecycle::RunStarts();
+    Scheduler::RunDue();
+
+    Lifecycle::RunLateUpdates();
+
+    draw();
+    Scheduler::RunEndOfFrame();
+    Lifecycle::FinishFrame();
+    Assets::EndFrame();
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(focused_, focused) != focused) {
+        Lifecycle::NotifyFocus(focused);
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) != paused) {
+        Lifecycle::NotifyPause(paused);
+    }
+}
+
+} // namespace wenla

@@ -1,0 +1,16 @@
+#include "game/game_types.h"
+
+#include "engine/engine.h"
+#include "engine/scene/layer.h"
+#include "engine/types/type_registry.h"
+
+namespace wenla {
+
+void RegisterAllTypes() {
+    Layer::Declare({"Tools", "PlayZone", "WayPoint", "Car", "Snapshot"});
+
+    TypeRegistry& types = TypeRegistry::Instance();
+    RegisterEngineTypes(types);
+}
+
+} // namespace wenla
