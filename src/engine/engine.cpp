@@ -5,6 +5,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
+#include "engine/input/input.h"
 #include "engine/scene/container.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/world.h"
@@ -41,6 +42,7 @@ void Engine::Launch(const FrameTime& now) {
 
 void Engine::Step(const FrameTime& time, const Callback<>& draw) {
     Time::BeginFrame(time);
+    Input::BeginFrame();
     Lifecycle::LoadRequestedScene();
     Lifecycle::RunStarts();
 
