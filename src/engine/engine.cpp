@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/input/input.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/container.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/world.h"
@@ -15,6 +16,7 @@ namespace wenla {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneObject, TextAsset, Shape, Launch>();
+    RegisterRenderTypes(types);
 }
 
 Engine::Engine(AssetStore& store, std::uint64_t seed) {

@@ -1,0 +1,181 @@
+#include "engine/render/bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace wenla {
+namespace {
+
+constexpr unsigned kFull = 255;
+
+/// value * alpha / 255, rounded, without a division.
+std::uint8_t TimesAlpha(unsigned value, unsigned alpha) {
+    const unsigned product = value * alpha + 128;
+    return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+}
+
+std::uint32_t Packed(const Pixel& pixel) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &pixel, sizeof bits);
+    return bits;
+}
+
+/// The mean of four pixels, two channels to an addition.
+Pixel Mean(const Pixel& a, const Pixel& b, const Pixel& c, const Pixel& d) {
+    constexpr std::uint32_t kAlternateBytes = 0x00FF00FF;
+    constexpr std::uint32_t kRounding = 0x00020002;
+    std::uint32_t even = kRounding;
+    std::uint32_t odd = kRounding;
+    for (const std::uint32_t bits : {Packed(a), Packed(b), Packed(c), Packed(d)}) {
+        even += bits & kAlternateBytes;
+        odd += (bits >> 8) & kAlternateBytes;
+    }
+    const std::uint32_t mean = ((even >> 2) & kAlternateBytes) | (((odd >> 2) & kAlternateBytes) << 8);
+    Pixel pixel;
+    std::memcpy(static_cast<void*>(&pixel), &mean, sizeof mean);
+    return pixel;
+}
+
+/// Bilinear, at a point measured in pixels from the bottom left corner.
+Pixel Sample(const Bitmap& bitmap, float x, float y) {
+    x = std::clamp(x - 0.5f, 0.0f, static_cast<float>(bitmap.Width() - 1));
+    y = std::clamp(y - 0.5f, 0.0f, static_cast<float>(bitmap.Height() - 1));
+    const int left = static_cast<int>(x);
+    const int bottom = static_cast<int>(y);
+    const int right = std::min(left + 1, bitmap.Width() - 1);
+    const int top = std::min(bottom + 1, bitmap.Height() - 1);
+    const float across = x - static_cast<float>(left);
+    const float up = y - static_cast<float>(bottom);
+    const auto blend = [&](std::uint8_t Pixel::*channel) {
+        const auto row = [&](int at) {
+            return bitmap.At(left, at).*channel * (1 - across) + bitmap.At(right, at).*channel * across;
+        };
+        return static_cast<std::uint8_t>(row(bottom) * (1 - up) + row(top) * up + 0.5f);
+    };
+    return {blend(&Pixel::r), blend(&Pixel::g), blend(&Pixel::b), blend(&Pixel::a)};
+}
+
+} // namespace
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x);
+    const int bottom = std::max(y, other.y);
+    const PixelRect shared{left, bottom, std::min(Right(), other.Right()) - left,
+                           std::min(Top(), other.Top()) - bottom};
+    return shared.IsEmpty() ? PixelRect{} : shared;
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const {
+    if (IsEmpty() || other.IsEmpty()) {
+        return IsEmpty() ? other : *this;
+    }
+    const int left = std::min(x, other.x);
+    const int bottom = std::min(y, other.y);
+    return {left, bottom, std::max(Right(), other.Right()) - left, std::max(Top(), other.Top()) - bottom};
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill) {
+    if (width > 0 && height > 0) {
+        width_ = width;
+        height_ = height;
+        pixels_.assign(static_cast<std::size_t>(width) * height, fill);
+    }
+}
+
+Bitmap Bitmap::Cropped(const PixelRect& area) const {
+    Bitmap part(area.width, area.height);
+    part.Paste(*this, -area.x, -area.y);
+    return part;
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+    const PixelRect area = Area().Intersection({x, y, source.width_, source.height_});
+    for (int row = area.y; row < area.Top(); ++row) {
+        std::copy_n(&source.At(area.x - x, row - y), area.width, &At(area.x, row));
+    }
+}
+
+Bitmap Bitmap::Scaled(int width, int height) const {
+    Bitmap result(width, height);
+    if (IsEmpty() || result.IsEmpty()) {
+        return result;
+    }
+    // Premultiplied, or the colour of transparent pixels would seep into the edges.
+    Bitmap source = *this;
+    source.Premultiply();
+    while (source.width_ > 2 * width && source.height_ > 2 * height) {
+        source = source.Halved();
+    }
+    const float stepX = static_cast<float>(source.width_) / static_cast<float>(width);
+    const float stepY = static_cast<float>(source.height_) / static_cast<float>(height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            result.At(x, y) = Sample(source, (x + 0.5f) * stepX, (y + 0.5f) * stepY);
+        }
+    }
+    result.Unpremultiply();
+    return result;
+}
+
+Bitmap Bitmap::ScaledBlocky(int width, int height) const {
+    Bitmap result(width, height);
+    if (IsEmpty()) {
+        return result;
+    }
+    for (int y = 0; y < result.height_; ++y) {
+        for (int x = 0; x < result.width_; ++x) {
+            result.At(x, y) = At(x * width_ / width, y * height_ / height);
+        }
+    }
+    return result;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+    const int pairs = width_ / 2;
+    for (int y = 0; y < half.height_; ++y) {
+        const Pixel* lower = &At(0, 2 * y);
+        const Pixel* upper = &At(0, std::min(2 * y + 1, height_ - 1));
+        Pixel* out = &half.At(0, y);
+        for (int x = 0; x < pairs; ++x) {
+            out[x] = Mean(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
+        }
+        if (pairs < half.width_) {
+            const int last = width_ - 1;
+            out[pairs] = Mean(lower[last], lower[last], upper[last], upper[last]);
+        }
+    }
+    return half;
+}
+
+void Bitmap::FlipRows() {
+    for (int y = 0; y < height_ / 2; ++y) {
+        std::swap_ranges(&At(0, y), &At(0, y) + width_, &At(0, height_ - 1 - y));
+    }
+}
+
+void Bitmap::Premultiply() {
+    for (Pixel& pixel : *this) {
+        if (pixel.a == 0) {
+            pixel = {};
+        } else if (pixel.a != kFull) {
+            pixel = {TimesAlpha(pixel.r, pixel.a), TimesAlpha(pixel.g, pixel.a), TimesAlpha(pixel.b, pixel.a),
+                     pixel.a};
+        }
+    }
+}
+
+void Bitmap::Unpremultiply() {
+    for (Pixel& pixel : *this) {
+        const unsigned alpha = pixel.a;
+        if (alpha != 0 && alpha != kFull) {
+            const auto restore = [alpha](unsigned value) {
+                return static_cast<std::uint8_t>(std::min(kFull, (value * kFull + alpha / 2) / alpha));
+            };
+            pixel = {restore(pixel.r), restore(pixel.g), restore(pixel.b), pixel.a};
+        }
+    }
+}
+
+} // namespace wenla

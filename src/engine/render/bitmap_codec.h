@@ -1,0 +1,27 @@
+/// Bitmaps to and from PNG and JPEG files. Safe to call from any thread.
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wenla {
+
+/// Reads a PNG or a JPEG. Gives nothing for bytes that are neither, or are damaged.
+std::optional<Bitmap> DecodeBitmap(std::string_view bytes);
+
+/// Reads the colours from one file and the alpha from another, a grey picture of the same size.
+std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes);
+
+/// An empty bitmap gives no bytes.
+std::string EncodePng(const Bitmap& bitmap);
+
+/// Drops the alpha. Quality runs from 1 to 100.
+std::string EncodeJpeg(const Bitmap& bitmap, int quality);
+
+/// The alpha alone, as a grey PNG.
+std::string EncodeAlphaPng(const Bitmap& bitmap);
+
+} // namespace wenla

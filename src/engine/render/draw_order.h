@@ -1,0 +1,29 @@
+/// Everything in the world that draws, from back to front.
+#pragma once
+
+#include "engine/render/drawable.h"
+
+namespace wenla {
+
+class DrawOrder {
+public:
+    /// Looks at the world afresh. The result is good until the hierarchy next changes.
+    void Collect();
+    /// What the view's camera sees, or the overlay for a view without one.
+    void Draw(DrawList& list, const DrawView& view) const;
+
+private:
+    struct Entry {
+        Drawable* drawable = nullptr;
+        /// Its own, until the sorting group round it is closed and gives it the group's.
+        int order = 0;
+        bool overlay = false;
+    };
+
+    void Collect(const SceneObject& object, bool overlay);
+    void SortFrom(std::size_t first);
+
+    std::vector<Entry> entries_;
+};
+
+} // namespace wenla

@@ -1,0 +1,291 @@
+#include "hosts/common/gl_backend.h"
+
+#include "hosts/common/gl_programs.h"
+#include "hosts/common/gl_textures.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+namespace wenla {
+namespace {
+
+using Vertex = PlacedVertex;
+
+/// As many as 16-bit indices comfortably reach; longer batches take several calls.
+constexpr int kQuadsPerCall = 4096;
+constexpr int kVerticesPerQuad = 4;
+constexpr GLushort kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+constexpr int kIndicesPerQuad = std::size(kQuadIndices);
+
+/// When more of the picture than this changes, copying the kept picture costs more than it saves.
+constexpr float kMostWorthKeeping = 0.65f;
+
+bool DriverIsSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+void Clear(Pixel color) {
+    constexpr float kScale = 1.0f / 255;
+    glClearColor(color.r * kScale, color.g * kScale, color.b * kScale, color.a * kScale);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void PointAttributesAt(int quad) {
+    const auto point = [quad](GLuint attribute, GLint count, GLenum type, std::size_t member) {
+        const std::size_t offset = quad * sizeof(PlacedQuad) + member;
+        glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    point(GlProgram::kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
+    point(GlProgram::kTexel, 2, GL_FLOAT, offsetof(Vertex, u));
+    point(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    point(GlProgram::kParameters, 2, GL_FLOAT, offsetof(Vertex, first));
+}
+
+void DrawQuads(int first, int count) {
+    for (int done = 0; done < count; done += kQuadsPerCall) {
+        PointAttributesAt(first + done);
+        glDrawElements(GL_TRIANGLES, std::min(count - done, kQuadsPerCall) * kIndicesPerQuad,
+                       GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+} // namespace
+
+/// All that lives in one context.
+class GlBackend::Device {
+public:
+    Device() : textures([this](const GlTexture& from, const GlTexture& to) { Halve(from, to); }) {
+        std::vector<GLushort> indices;
+        for (int quad = 0; quad < kQuadsPerCall; ++quad) {
+            for (const GLushort corner : kQuadIndices) {
+                indices.push_back(static_cast<GLushort>(quad * kVerticesPerQuad + corner));
+            }
+        }
+        glGenBuffers(1, &indexBuffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(),
+                     GL_STATIC_DRAW);
+        glGenBuffers(1, &vertexBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        glGenFramebuffers(1, &framebuffer_);
+        for (const GLuint attribute :
+             {GlProgram::kPosition, GlProgram::kTexel, GlProgram::kColor, GlProgram::kParameters}) {
+            glEnableVertexAttribArray(attribute);
+        }
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_DITHER);
+    }
+
+    ~Device() {
+        glDeleteTextures(1, &kept_.name);
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteBuffers(1, &vertexBuffer_);
+        glDeleteBuffers(1, &indexBuffer_);
+    }
+
+    /// The names belong to a context that is gone; deleting them could hit the new one's.
+    void Forget() {
+        textures.Forget();
+        programs_.Forget();
+        kept_.name = framebuffer_ = vertexBuffer_ = indexBuffer_ = 0;
+    }
+
+    void DrawInto(const GlTexture& target) const {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name, 0);
+        glViewport(0, 0, target.width, target.height);
+    }
+
+    /// An attached texture would outlive its deletion.
+    void DrawIntoWindow() const {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    /// Into the current viewport. The list's textures must have been prepared.
+    void Draw(const DrawList& list) {
+        if (!list.IsCovered()) {
+            Clear(list.Background());
+        }
+        glBufferData(GL_ARRAY_BUFFER, list.Quads().size() * sizeof(PlacedQuad), list.Quads().data(),
+                     GL_STREAM_DRAW);
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const DrawList::BatchState& state = batch.state;
+            const bool masked = state.mask != DrawList::BatchState::kNoMask;
+            const GlProgram& program = programs_.Use({state.shading, state.texture != nullptr, masked});
+            glUniform2f(program.pixelToClip, 2.0f / list.Width(), 2.0f / list.Height());
+            if (masked) {
+                BindMask(program, list.Masks()[state.mask]);
+            }
+            if (state.texture) {
+                Bind(program, textures.Get(*state.texture, state.reduction), 1 << state.reduction);
+            }
+            Switch(GL_BLEND, !state.solid);
+            DrawQuads(batch.firstQuad, batch.quadCount);
+        }
+    }
+
+    /// Over the kept picture, which is made anew if it has another size.
+    void DrawIntoKept(const DrawList& list) {
+        if (kept_.width != list.Width() || kept_.height != list.Height()) {
+            glDeleteTextures(1, &kept_.name);
+            kept_ = GlTexture::Create(list.Width(), list.Height(), nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+        DrawInto(kept_);
+        Draw(list);
+        DrawIntoWindow();
+    }
+
+    void ShowKept() { FillViewport(kept_, kept_.width, kept_.height); }
+
+    GlTextures textures;
+
+private:
+    /// `texelSize` is how many of the full texture's pixels one of this copy's spans.
+    static void Bind(const GlProgram& program, const GlTexture& texture, int texelSize) {
+        glBindTexture(GL_TEXTURE_2D, texture.name);
+        glUniform2f(program.texelToUv, 1.0f / (texture.width * texelSize),
+                    1.0f / (texture.height * texelSize));
+    }
+
+    void BindMask(const GlProgram& program, const DrawList::MaskState& mask) const {
+        const GlTexture& texture = textures.Get(*mask.texture, 0);
+        glActiveTexture(GL_TEXTURE0 + GlProgram::kMaskUnit);
+        glBindTexture(GL_TEXTURE_2D, texture.name);
+        glActiveTexture(GL_TEXTURE0 + GlProgram::kTextureUnit);
+        const float across = 1.0f / texture.width;
+        const float up = 1.0f / texture.height;
+        glUniform3fv(program.maskRows, 2, mask.fromTarget.data());
+        glUniform4f(program.maskArea, mask.area.x * across, mask.area.y * up, mask.area.width * across,
+                    mask.area.height * up);
+        glUniform2f(program.maskRamp, mask.slope, mask.offset);
+    }
+
+    /// Each new pixel is sampled where four old ones meet, which averages them.
+    void Halve(const GlTexture& from, const GlTexture& to) {
+        DrawInto(to);
+        FillViewport(from, 2 * to.width, 2 * to.height);
+        DrawIntoWindow();
+    }
+
+    /// With that many of the texture's pixels.
+    void FillViewport(const GlTexture& texture, int width, int height) {
+        constexpr Pixel kWhite{255, 255, 255, 255};
+        const auto right = static_cast<float>(width);
+        const auto top = static_cast<float>(height);
+        const Vertex quad[] = {{0, 0, 0, 0, kWhite},
+                               {1, 0, right, 0, kWhite},
+                               {1, 1, right, top, kWhite},
+                               {0, 1, 0, top, kWhite}};
+        const GlProgram& program = programs_.Use({});
+        glUniform2f(program.pixelToClip, 2, 2);
+        Bind(program, texture, 1);
+        glDisable(GL_BLEND);
+        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+        DrawQuads(0, 1);
+    }
+
+    GlPrograms programs_;
+    GlTexture kept_;
+    GLuint indexBuffer_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint framebuffer_ = 0;
+};
+
+GlBackend::GlBackend(Repaint repaint)
+    : device_(std::make_unique<Device>()),
+      repaintsChanges_(repaint == Repaint::AsSuitsTheDriver ? DriverIsSoftware()
+                                                            : repaint == Repaint::Changes) {}
+
+GlBackend::~GlBackend() = default;
+
+bool GlBackend::Present(const DrawList& list, const Layout& layout) {
+    if (layout == shownLayout_ && list.LooksLike(shown_)) {
+        return false;
+    }
+    device_->textures.Prepare(list);
+    const PixelRect& picture = layout.picture;
+    const bool kept = repaintsChanges_ && picture.width == list.Width() && picture.height == list.Height() &&
+                      RepaintChanges(list);
+    const bool hasBars = picture != PixelRect{0, 0, layout.windowWidth, layout.windowHeight};
+    if (hasBars) {
+        Clear(layout.barColor);
+        glScissor(picture.x, picture.y, picture.width, picture.height);
+    }
+    Switch(GL_SCISSOR_TEST, hasBars);
+    glViewport(picture.x, picture.y, picture.width, picture.height);
+    if (kept) {
+        device_->ShowKept();
+    } else {
+        device_->Draw(list);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    shown_ = list;
+    shownLayout_ = layout;
+    return true;
+}
+
+bool GlBackend::RepaintChanges(const DrawList& list) {
+    const PictureTiles before = std::exchange(shownTiles_, PictureTiles(list));
+    int changedPixels = 0;
+    for (const PixelRect& area : shownTiles_.DifferencesFrom(before)) {
+        changedPixels += area.width * area.height;
+    }
+    if (changedPixels > kMostWorthKeeping * list.Width() * list.Height()) {
+        return false;
+    }
+    device_->DrawIntoKept(list.CutTo(shownTiles_.DifferencesFrom(keptTiles_)));
+    keptTiles_ = shownTiles_;
+    return true;
+}
+
+void GlBackend::Invalidate() {
+    shownLayout_.reset();
+}
+
+void GlBackend::OnContextRestored() {
+    device_->Forget();
+    device_.reset();
+    device_ = std::make_unique<Device>();
+    keptTiles_ = {};
+    Invalidate();
+}
+
+Bitmap GlBackend::Capture(const DrawList& list) {
+    Bitmap picture(list.Width(), list.Height());
+    if (picture.IsEmpty()) {
+        return picture;
+    }
+    device_->textures.Prepare(list);
+    const GlTexture target = GlTexture::Create(picture.Width(), picture.Height(), nullptr);
+    device_->DrawInto(target);
+    device_->Draw(list);
+    glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+    device_->DrawIntoWindow();
+    glDeleteTextures(1, &target.name);
+    picture.Unpremultiply();
+    return picture;
+}
+
+void GlBackend::Sweep() {
+    device_->textures.Sweep();
+}
+
+std::size_t GlBackend::TextureBytes() const {
+    return device_->textures.Bytes();
+}
+
+} // namespace wenla

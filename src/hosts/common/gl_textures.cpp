@@ -1,0 +1,212 @@
+#include "hosts/common/gl_textures.h"
+
+#include "engine/core/log.h"
+#include "engine/render/texture_data.h"
+
+#include <algorithm>
+#include <future>
+
+namespace wenla {
+namespace {
+
+/// A texture not drawn for this many pictures is dropped; on a sweep, much sooner.
+constexpr unsigned kIdleFrames = 1200;
+constexpr unsigned kIdleFramesOnSweep = 2;
+/// Beyond this the longest unused textures go at once. Those of the current picture always stay.
+constexpr std::size_t kBudgetBytes = std::size_t{96} << 20;
+
+#ifdef __EMSCRIPTEN__
+constexpr auto kDecodePolicy = std::launch::deferred;
+#else
+constexpr auto kDecodePolicy = std::launch::async;
+#endif
+/// Each holds a whole picture or two in memory while it works.
+constexpr std::size_t kDecodersAtOnce = 4;
+
+/// An opaque background that is only ever shown small need not take memory at full size. Sprites grow and
+/// shrink all the time, and would be decoded over and over.
+int ReductionToUpload(const TextureData& data, int finestWanted) {
+    return data.IsOpaque() && !data.Kept() ? std::min(finestWanted, 1) : 0;
+}
+
+Bitmap ReadyForUpload(Bitmap pixels, bool opaque, int reduction) {
+    if (!opaque) {
+        pixels.Premultiply();
+    }
+    for (int level = 0; level < reduction; ++level) {
+        pixels = pixels.Halved();
+    }
+    return pixels;
+}
+
+std::future<Bitmap> StartDecoding(const TextureData& data, int reduction) {
+    const Bitmap* kept = data.Kept();
+    TextureData::Decoder decode = kept ? [kept] { return *kept; } : data.Open();
+    return std::async(kept ? std::launch::deferred : kDecodePolicy,
+                      [decode = std::move(decode), opaque = data.IsOpaque(), reduction] {
+                          return ReadyForUpload(decode(), opaque, reduction);
+                      });
+}
+
+} // namespace
+
+GlTexture GlTexture::Create(int width, int height, const Pixel* pixels) {
+    GlTexture texture{0, width, height};
+    glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+void GlTextures::Entry::Release() {
+    for (GlTexture& level : levels) {
+        glDeleteTextures(1, &level.name);
+        level = {};
+    }
+    finest = kLevels;
+}
+
+GlTextures::~GlTextures() {
+    for (auto& [data, entry] : entries_) {
+        entry.Release();
+    }
+}
+
+void GlTextures::Prepare(const DrawList& list) {
+    // First, so that a new texture at a dead one's address is never mistaken for it.
+    DropIdleFor(kIdleFrames);
+    ++frame_;
+    wanted_.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Want(batch.texture, batch.state.reduction);
+    }
+    for (const DrawList::MaskState& mask : list.Masks()) {
+        Want(mask.texture, 0);
+    }
+    UploadMissing();
+    for (Entry* entry : wanted_) {
+        UploadEdits(*entry, *entry->data.lock());
+        Derive(*entry);
+    }
+    KeepWithinBudget();
+}
+
+const GlTexture& GlTextures::Get(const TextureData& data, int reduction) const {
+    return entries_.at(&data).levels[reduction];
+}
+
+void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction) {
+    if (!data) {
+        return;
+    }
+    Entry& entry = entries_[data.get()];
+    if (entry.lastDrawn != frame_) {
+        entry.data = data;
+        entry.lastDrawn = frame_;
+        entry.finestWanted = entry.coarsestWanted = reduction;
+        wanted_.push_back(&entry);
+    }
+    entry.finestWanted = std::min(entry.finestWanted, reduction);
+    entry.coarsestWanted = std::max(entry.coarsestWanted, reduction);
+}
+
+void GlTextures::UploadMissing() {
+    std::vector<Entry*> missing;
+    std::copy_if(wanted_.begin(), wanted_.end(), std::back_inserter(missing),
+                 [](const Entry* entry) { return entry->finestWanted < entry->finest; });
+
+    // A new scene brings several large pictures at once, so they are decoded side by side.
+    std::vector<std::future<Bitmap>> decoding;
+    const auto reductionOf = [](const Entry* entry) {
+        return ReductionToUpload(*entry->data.lock(), entry->finestWanted);
+    };
+    for (std::size_t done = 0; done < missing.size(); ++done) {
+        while (decoding.size() < std::min(missing.size(), done + kDecodersAtOnce)) {
+            const Entry* next = missing[decoding.size()];
+            decoding.push_back(StartDecoding(*next->data.lock(), reductionOf(next)));
+        }
+        Bitmap pixels = decoding[done].get();
+        if (pixels.IsEmpty()) {
+            Log::Error("A picture could not be decoded; it is left blank.");
+            pixels = Bitmap(1, 1);
+        }
+        Entry& entry = *missing[done];
+        entry.Release();
+        entry.finest = entry.coarsestFresh = reductionOf(&entry);
+        entry.levels[entry.finest] = GlTexture::Create(pixels.Width(), pixels.Height(), pixels.Data());
+        entry.data.lock()->TakeEdits();
+    }
+}
+
+void GlTextures::UploadEdits(Entry& entry, TextureData& data) {
+    const PixelRect area = data.TakeEdits();
+    if (area.IsEmpty()) {
+        return;
+    }
+    if (entry.finest > 0) {
+        entry.Release();
+        entry.levels[0] =
+            GlTexture::Create(data.Width(), data.Height(), ReadyForUpload(*data.Kept(), false, 0).Data());
+    } else {
+        const Bitmap pixels = ReadyForUpload(data.Kept()->Cropped(area), false, 0);
+        glBindTexture(GL_TEXTURE_2D, entry.levels[0].name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.Data());
+    }
+    entry.finest = entry.coarsestFresh = 0;
+}
+
+void GlTextures::Derive(Entry& entry) {
+    for (; entry.coarsestFresh < entry.coarsestWanted; ++entry.coarsestFresh) {
+        const GlTexture& from = entry.levels[entry.coarsestFresh];
+        GlTexture& to = entry.levels[entry.coarsestFresh + 1];
+        if (to.name == 0) {
+            to = GlTexture::Create((from.width + 1) / 2, (from.height + 1) / 2, nullptr);
+        }
+        halve_(from, to);
+    }
+}
+
+void GlTextures::Sweep() {
+    DropIdleFor(kIdleFramesOnSweep);
+}
+
+void GlTextures::DropIdleFor(unsigned frames) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.data.expired() || frame_ - it->second.lastDrawn >= frames) {
+            it->second.Release();
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlTextures::KeepWithinBudget() {
+    while (Bytes() > kBudgetBytes) {
+        unsigned longestIdle = 0;
+        for (const auto& [data, entry] : entries_) {
+            longestIdle = std::max(longestIdle, frame_ - entry.lastDrawn);
+        }
+        if (longestIdle < kIdleFramesOnSweep) {
+            return;
+        }
+        DropIdleFor(longestIdle);
+    }
+}
+
+std::size_t GlTextures::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [data, entry] : entries_) {
+        for (const GlTexture& level : entry.levels) {
+            bytes += level.Bytes();
+        }
+    }
+    return bytes;
+}
+
+} // namespace wenla

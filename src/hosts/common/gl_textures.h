@@ -1,0 +1,76 @@
+/// The graphics card's copies of textures: made when first drawn, dropped when not drawn lately.
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+#include <GLES2/gl2.h>
+
+#include <functional>
+#include <unordered_map>
+
+namespace wenla {
+
+struct GlTexture {
+    GLuint name = 0;
+    int width = 0;
+    int height = 0;
+
+    /// Smoothly filtered, clamped at the edges, and left bound. `pixels` may be null.
+    static GlTexture Create(int width, int height, const Pixel* pixels);
+    std::size_t Bytes() const { return static_cast<std::size_t>(width) * height * sizeof(Pixel); }
+};
+
+/// WebGL 1 has mipmaps only for sizes that are powers of two, and they are slow in software. So each halved
+/// copy is a texture of its own, made only if some batch asks for it.
+class GlTextures {
+public:
+    /// Draws `from` at half its size into `to`.
+    using Halver = std::function<void(const GlTexture& from, const GlTexture& to)>;
+
+    explicit GlTextures(Halver halve) : halve_(std::move(halve)) {}
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
+    ~GlTextures();
+
+    /// Brings all that the list draws up to date. Changes the bound texture and framebuffer.
+    void Prepare(const DrawList& list);
+    /// For a texture of the list last prepared.
+    const GlTexture& Get(const TextureData& data, int reduction) const;
+
+    void Sweep();
+    /// For a lost context, whose textures are gone already.
+    void Forget() { entries_.clear(); }
+    std::size_t Bytes() const;
+
+private:
+    static constexpr int kLevels = DrawList::kMaxReduction + 1;
+
+    struct Entry {
+        std::weak_ptr<TextureData> data;
+        /// By reduction.
+        std::array<GlTexture, kLevels> levels;
+        /// The level that was uploaded, and the last one derived from it since it last changed.
+        int finest = kLevels;
+        int coarsestFresh = kLevels;
+        /// The range of levels that the list being prepared draws.
+        int finestWanted = 0;
+        int coarsestWanted = 0;
+        unsigned lastDrawn = 0;
+
+        void Release();
+    };
+
+    void Want(const std::shared_ptr<TextureData>& data, int reduction);
+    void UploadMissing();
+    static void UploadEdits(Entry& entry, TextureData& data);
+    void Derive(Entry& entry);
+    void DropIdleFor(unsigned frames);
+    void KeepWithinBudget();
+
+    Halver halve_;
+    std::unordered_map<const TextureData*, Entry> entries_;
+    std::vector<Entry*> wanted_;
+    unsigned frame_ = 0;
+};
+
+} // namespace wenla

@@ -1,0 +1,58 @@
+#include "engine/render/bitmap_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace wenla {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kFaintBlue{0, 0, 255, 100};
+
+/// Red below, faint blue above.
+Bitmap Flag() {
+    Bitmap flag(16, 32, kFaintBlue);
+    flag.Paste(Bitmap(16, 16, kRed), 0, 0);
+    return flag;
+}
+
+TEST(BitmapCodec, ReadsBackWhatItWrote) {
+    EXPECT_EQ(DecodeBitmap(EncodePng(Flag())), Flag());
+
+    const std::optional<Bitmap> joined = DecodeBitmap(EncodeJpeg(Flag(), 95), EncodeAlphaPng(Flag()));
+    ASSERT_TRUE(joined);
+    EXPECT_GT(joined->At(8, 2).r, 245);
+    EXPECT_EQ(joined->At(8, 2).a, kRed.a);
+    EXPECT_GT(joined->At(8, 30).b, 245);
+    EXPECT_EQ(joined->At(8, 30).a, kFaintBlue.a);
+}
+
+TEST(BitmapCodec, RefusesDamagedFiles) {
+    const std::string png = EncodePng(Flag());
+    EXPECT_FALSE(DecodeBitmap(""));
+    EXPECT_FALSE(DecodeBitmap("not a picture"));
+    EXPECT_FALSE(DecodeBitmap(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(DecodeBitmap(png, EncodeAlphaPng(Bitmap(3, 3))));
+}
+
+TEST(Bitmap, ScalesWithoutTheColourOfClearPixels) {
+    Bitmap half(9, 9, {0, 255, 0, 0});
+    half.Paste(Bitmap(4, 9, kRed), 0, 0);
+    const Pixel edge = half.Scaled(1, 1).At(0, 0);
+    EXPECT_EQ(edge.r, 255);
+    EXPECT_EQ(edge.g, 0);
+    EXPECT_GT(edge.a, 0);
+    EXPECT_LT(edge.a, 255);
+
+    const Bitmap blocky = Flag().ScaledBlocky(1, 3);
+    EXPECT_EQ(blocky.At(0, 1), kRed);
+    EXPECT_EQ(blocky.At(0, 2), kFaintBlue);
+}
+
+TEST(Bitmap, CropsPastItsEdges) {
+    const Bitmap corner = Flag().Cropped({-1, -1, 2, 2});
+    EXPECT_EQ(corner.At(0, 0), Pixel{});
+    EXPECT_EQ(corner.At(1, 1), kRed);
+}
+
+} // namespace
+} // namespace wenla
