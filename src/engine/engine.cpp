@@ -1,15 +1,20 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/basic_assets.h"
+#include "engine/audio/sound.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/input/input.h"
+#include "engine/localization/localization.h"
+#include "engine/physics/physics.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/container.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "engine/types/type_registry.h"
 
 namespace wenla {
@@ -17,6 +22,10 @@ namespace wenla {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneObject, TextAsset, Shape, Launch>();
     RegisterRenderTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterAudioTypes(types);
+    RegisterLocalizationTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 Engine::Engine(AssetStore& store, std::uint64_t seed) {
@@ -53,12 +62,15 @@ void Engine::Step(const FrameTime& time, const Callback<>& draw) {
     Lifecycle::RunUpdates();
     Lifecycle::RunStarts();
     Scheduler::RunDue();
+    Tweens::Update();
+    Animator::UpdateAll();
 
     Lifecycle::RunLateUpdates();
 
     draw();
     Scheduler::RunEndOfFrame();
     Lifecycle::FinishFrame();
+    Sound::Update();
     Assets::EndFrame();
 }
 

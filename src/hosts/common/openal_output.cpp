@@ -1,0 +1,146 @@
+#include "hosts/common/openal_output.h"
+
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/vorbis_reader.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <array>
+#include <vector>
+
+namespace wenla {
+namespace {
+
+/// Every clip is decoded as it plays, a chunk at a time, so that neither starting nor holding one costs
+/// much. The queue is long enough to play through a frame that loads a scene: about three seconds of music.
+constexpr size_t kChunkFrames = 8192;
+constexpr size_t kQueuedChunks = 16;
+constexpr int kChunksPerFrame = 2;
+/// More than this at once is only noise.
+constexpr size_t kMostVoices = 48;
+
+} // namespace
+
+struct OpenAlOutput::Device {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+
+    ~Device() {
+        if (context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (device) {
+            alcCloseDevice(device);
+        }
+    }
+};
+
+class OpenAlOutput::Voice {
+public:
+    Voice(SoundClip& clip, const VoiceSettings& settings) : reader_(clip.Encoded()) {
+        alGenSources(1, &source_);
+        alGenBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+        idleBuffers_.assign(buffers_.begin(), buffers_.end());
+        Adjust(settings);
+        Feed();
+    }
+
+    ~Voice() {
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, 0);
+        alDeleteSources(1, &source_);
+        alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+    }
+
+    void Adjust(const VoiceSettings& settings) {
+        settings_ = settings;
+        alSourcef(source_, AL_GAIN, settings.gain);
+        alSourcef(source_, AL_PITCH, settings.pitch);
+        if (settings.paused) {
+            alSourcePause(source_);
+        }
+    }
+
+    /// Tops the queue up and keeps the source playing. False once the last chunk has been heard.
+    bool Feed() {
+        // Read first: were the source to run dry after its played chunks are taken off, it would replay one.
+        const bool playing = Get(AL_SOURCE_STATE) == AL_PLAYING;
+        for (ALint played = Get(AL_BUFFERS_PROCESSED); played > 0; --played) {
+            alSourceUnqueueBuffers(source_, 1, &idleBuffers_.emplace_back());
+        }
+        for (int chunk = 0; chunk < kChunksPerFrame && !idleBuffers_.empty(); ++chunk) {
+            QueueChunk();
+        }
+        const bool hasSound = idleBuffers_.size() < buffers_.size();
+        if (hasSound && !playing && !settings_.paused) {
+            alSourcePlay(source_);
+        }
+        return hasSound;
+    }
+
+private:
+    ALint Get(ALenum property) const {
+        ALint value = 0;
+        alGetSourcei(source_, property, &value);
+        return value;
+    }
+
+    void QueueChunk() {
+        std::vector<int16_t> samples(kChunkFrames * reader_.Channels());
+        size_t count = reader_.Read(samples);
+        if (count < samples.size() && settings_.loop) {
+            reader_.Rewind();
+            count += reader_.Read(std::span(samples).subspan(count));
+        }
+        if (count == 0) {
+            return;
+        }
+        const ALuint buffer = idleBuffers_.back();
+        idleBuffers_.pop_back();
+        alBufferData(buffer, reader_.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(count * sizeof(int16_t)), reader_.SampleRate());
+        alSourceQueueBuffers(source_, 1, &buffer);
+    }
+
+    VorbisReader reader_;
+    VoiceSettings settings_;
+    ALuint source_ = 0;
+    std::array<ALuint, kQueuedChunks> buffers_{};
+    std::vector<ALuint> idleBuffers_;
+};
+
+std::unique_ptr<SoundOutput> OpenAlOutput::Open() {
+    auto device = std::make_unique<Device>();
+    if (!device->context || !alcMakeContextCurrent(device->context)) {
+        return nullptr;
+    }
+    return std::unique_ptr<SoundOutput>(new OpenAlOutput(std::move(device)));
+}
+
+OpenAlOutput::OpenAlOutput(std::unique_ptr<Device> device) : device_(std::move(device)) {}
+
+OpenAlOutput::~OpenAlOutput() = default;
+
+void OpenAlOutput::Start(VoiceId voice, SoundClip& clip, const VoiceSettings& settings) {
+    if (voices_.size() < kMostVoices || settings.loop) {
+        voices_.emplace(voice, std::make_unique<Voice>(clip, settings));
+    }
+}
+
+void OpenAlOutput::Adjust(VoiceId voice, const VoiceSettings& settings) {
+    if (const auto found = voices_.find(voice); found != voices_.end()) {
+        found->second->Adjust(settings);
+    }
+}
+
+void OpenAlOutput::Stop(VoiceId voice) {
+    voices_.erase(voice);
+}
+
+void OpenAlOutput::Update() {
+    std::erase_if(voices_, [](const auto& voice) { return !voice.second->Feed(); });
+}
+
+} // namespace wenla
