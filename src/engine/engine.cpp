@@ -16,6 +16,9 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/types/type_registry.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer/pointers.h"
+#include "engine/ui/ui_types.h"
 
 namespace wenla {
 
@@ -26,6 +29,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterLocalizationTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterUiTypes(types);
 }
 
 Engine::Engine(AssetStore& store, std::uint64_t seed) {
@@ -56,6 +60,8 @@ void Engine::Step(const FrameTime& time, const Callback<>& draw) {
     Input::BeginFrame();
     Lifecycle::LoadRequestedScene();
     Lifecycle::RunStarts();
+    Canvas::FollowScreen();
+    Pointers::Dispatch();
 
     Lifecycle::RunFixedSteps();
     Container::Project().Tick();
@@ -66,6 +72,7 @@ void Engine::Step(const FrameTime& time, const Callback<>& draw) {
     Animator::UpdateAll();
 
     Lifecycle::RunLateUpdates();
+    Canvas::UpdateAll();
 
     draw();
     Scheduler::RunEndOfFrame();

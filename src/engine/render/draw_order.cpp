@@ -54,12 +54,24 @@ void DrawOrder::SortFrom(std::size_t first) {
 void DrawOrder::Draw(DrawList& list, const DrawView& view) const {
     for (const Entry& entry : entries_) {
         Drawable& drawable = *entry.drawable;
-        const bool seen = view.camera ? !entry.overlay && view.camera->layers.Has(drawable.Owner().GetLayer())
-                                      : entry.overlay;
-        if (seen && !Guard(&drawable, "drawing", [&] { drawable.Draw(list, view); })) {
+        if (entry.IsSeenBy(view.camera) && !Guard(&drawable, "drawing", [&] { drawable.Draw(list, view); })) {
             list.ResetState();
         }
     }
+}
+
+std::vector<const Drawable*> DrawOrder::SeenBy(const Camera* camera) const {
+    std::vector<const Drawable*> seen;
+    for (const Entry& entry : entries_) {
+        if (entry.IsSeenBy(camera)) {
+            seen.push_back(entry.drawable);
+        }
+    }
+    return seen;
+}
+
+bool DrawOrder::Entry::IsSeenBy(const Camera* camera) const {
+    return camera ? !overlay && camera->layers.Has(drawable->Owner().GetLayer()) : overlay;
 }
 
 } // namespace wenla

@@ -11,6 +11,8 @@ public:
     void Collect();
     /// What the view's camera sees, or the overlay for a view without one.
     void Draw(DrawList& list, const DrawView& view) const;
+    /// The same drawables, in the order in which they would be drawn.
+    std::vector<const Drawable*> SeenBy(const Camera* camera) const;
 
 private:
     struct Entry {
@@ -18,6 +20,8 @@ private:
         /// Its own, until the sorting group round it is closed and gives it the group's.
         int order = 0;
         bool overlay = false;
+
+        bool IsSeenBy(const Camera* camera) const;
     };
 
     void Collect(const SceneObject& object, bool overlay);

@@ -64,7 +64,7 @@ void ParticleEffect::Clear() {
 
 void ParticleEffect::OnWake() {
     random_ = RandomStream(PerRun<Seeds>().stream.Bits());
-    OnParentChanged();
+    OnParentChanged(Keep::LocalPlace);
 }
 
 void ParticleEffect::OnEnabled() {
@@ -78,7 +78,7 @@ void ParticleEffect::OnDisabled() {
     particles_.clear();
 }
 
-void ParticleEffect::OnParentChanged() {
+void ParticleEffect::OnParentChanged(Keep) {
     underCanvas_ = false;
     for (const SceneObject* above = &Owner(); above; above = above->Parent()) {
         for (const Ref<Drawable>& drawable : above->GetAll<Drawable>()) {

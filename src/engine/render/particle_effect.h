@@ -123,7 +123,7 @@ private:
     void OnWake() override;
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnParentChanged() override;
+    void OnParentChanged(Keep) override;
     void OnLateUpdate() override;
     void OnDraw(DrawList& list, const DrawView& view) override;
 

@@ -63,7 +63,7 @@ protected:
     virtual void OnDestroyed() {}
 
     /// Its object has a new parent, or an ancestor has. Also while inactive.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep) {}
     virtual void OnFocusChanged(bool /*focused*/) {}
     virtual void OnPauseChanged(bool /*paused*/) {}
     virtual void OnQuit() {}

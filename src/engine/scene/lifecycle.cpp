@@ -244,7 +244,7 @@ void Lifecycle::SetParent(SceneObject& object, SceneObject* parent, Keep keep) {
     Components components;
     Collect(object, components);
     for (const Hold<Component>& component : components) {
-        Guard(component.Get(), "OnParentChanged", [&] { component->OnParentChanged(); });
+        Guard(component.Get(), "OnParentChanged", [&] { component->OnParentChanged(keep); });
     }
     // After those hooks, in which an interface rectangle moves its anchor point.
     if (keepsWorldPlace) {

@@ -1,0 +1,95 @@
+#include "engine/text/font.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/per_run.h"
+#include "engine/render/texture.h"
+#include "engine/text/typeface.h"
+#include "engine/types/type_table.h"
+
+#include <stdexcept>
+
+namespace wenla {
+namespace {
+
+/// Holds two alphabets.
+constexpr int kPageSize = 1024;
+constexpr int kGap = 1;
+
+/// Keeps the glyphs across the sweeps between scenes.
+struct DefaultFont {
+    Ref<Font> font;
+};
+
+Vec2 ToVec2(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+} // namespace
+
+Font::Font() = default;
+Font::~Font() = default;
+
+void Font::Describe(TypeTable<Font>& type) {
+    type.Required("file", &Font::file_);
+}
+
+Ref<Font> Font::Default() {
+    Ref<Font>& font = PerRun<DefaultFont>().font;
+    if (!font) {
+        font = Assets::Load<Font>(kDefaultAddress);
+    }
+    if (!font) {
+        throw std::runtime_error(std::string("the content has no font at ") + kDefaultAddress);
+    }
+    return font;
+}
+
+const Typeface& Font::Face() {
+    if (!face_) {
+        std::optional<Bytes> bytes = Assets::Store().File(file_);
+        if (!bytes) {
+            throw std::runtime_error("the font file " + file_ + " is missing");
+        }
+        face_ = std::make_unique<Typeface>(std::move(*bytes));
+    }
+    return *face_;
+}
+
+const Font::Glyph& Font::GlyphOf(char32_t character) {
+    const auto known = glyphs_.find(character);
+    if (known != glyphs_.end()) {
+        return known->second;
+    }
+    return glyphs_[character] = Store(Face().FieldOf(character));
+}
+
+Font::Glyph Font::Store(const GlyphField& field) {
+    if (field.distances.empty()) {
+        return {};
+    }
+    if (shelfEnd_ + field.width > kPageSize) {
+        shelfBottom_ = shelfTop_;
+        shelfEnd_ = 0;
+    }
+    if (!page_ || shelfBottom_ + field.height > kPageSize) {
+        page_ = Texture::Create(Bitmap(kPageSize, kPageSize));
+        shelfBottom_ = shelfTop_ = shelfEnd_ = 0;
+    }
+    const PixelRect cell{shelfEnd_, shelfBottom_, field.width, field.height};
+    shelfEnd_ = cell.Right() + kGap;
+    shelfTop_ = Max(shelfTop_, cell.Top() + kGap);
+
+    Bitmap& pixels = page_->Edit(cell);
+    auto distance = field.distances.begin();
+    for (int y = cell.y; y < cell.Top(); ++y) {
+        for (int x = cell.x; x < cell.Right(); ++x) {
+            pixels.At(x, y).a = *distance++;
+        }
+    }
+    const Vec2 size = ToVec2(field.width, field.height);
+    return {page_, Rect::FromSize(ToVec2(cell.x, cell.y) / kPageSize, size / kPageSize),
+            Rect::FromSize(ToVec2(field.left, field.bottom) / GlyphField::kTexelsPerEm,
+                           size / GlyphField::kTexelsPerEm)};
+}
+
+} // namespace wenla

@@ -1,0 +1,27 @@
+#include "engine/ui/ui_group.h"
+
+#include "engine/types/type_table.h"
+
+namespace wenla {
+
+void UiGroup::Describe(TypeTable<UiGroup>& type) {
+    type.Field("alpha", &UiGroup::alpha)
+        .Field("interactable", &UiGroup::interactable)
+        .Field("catchesPointer", &UiGroup::catchesPointer);
+}
+
+void UiGroup::Affect(UiView& view) const {
+    view.tint.a *= Clamp01(alpha);
+    view.catchesPointer = view.catchesPointer && catchesPointer;
+}
+
+void UiClip::Describe(TypeTable<UiClip>& type) {
+    type.Field("margin", &UiClip::margin);
+}
+
+void UiClip::Affect(UiView& view) const {
+    const Rect own = view.toScreen.Apply(margin.Inside(view.area));
+    view.clip = view.clip ? view.clip->Intersection(own) : own;
+}
+
+} // namespace wenla
