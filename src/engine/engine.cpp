@@ -7,6 +7,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
 #include "engine/physics/physics.h"
@@ -42,6 +43,7 @@ Engine::~Engine() {
     Container::Project().Dispose();
     Lifecycle::DestroyRoots(true);
     Lifecycle::FinishFrame();
+    Device::Flush();
     ResetRunState();
 }
 
@@ -57,6 +59,7 @@ void Engine::Launch(const FrameTime& now) {
 
 void Engine::Step(const FrameTime& time, const Callback<>& draw) {
     Time::BeginFrame(time);
+    Device::BeginFrame([this](bool focused) { SetFocused(focused); });
     Input::BeginFrame();
     Lifecycle::LoadRequestedScene();
     Lifecycle::RunStarts();
@@ -79,6 +82,7 @@ void Engine::Step(const FrameTime& time, const Callback<>& draw) {
     Lifecycle::FinishFrame();
     Sound::Update();
     Assets::EndFrame();
+    Device::EndFrame();
 }
 
 void Engine::SetFocused(bool focused) {
@@ -90,6 +94,7 @@ void Engine::SetFocused(bool focused) {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) != paused) {
         Lifecycle::NotifyPause(paused);
+        Device::Flush();
     }
 }
 

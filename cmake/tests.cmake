@@ -1,0 +1,22 @@
+# Each folder of tests/ that holds C++ is one test program: tests/story gives wenla-story-tests.
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+wenla_library(wenla_test_support tests/support)
+target_include_directories(wenla_test_support PUBLIC tests)
+target_link_libraries(wenla_test_support PUBLIC wenla_native wenla_bake header_libraries GTest::gmock)
+wenla_is_game_code(wenla_test_support testing)
+
+file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/*)
+list(REMOVE_ITEM test_folders browser fixtures play support)
+foreach(folder ${test_folders})
+    wenla_sources(sources tests/${folder})
+    if(sources)
+        add_executable(wenla-${folder}-tests ${sources})
+        target_link_libraries(wenla-${folder}-tests PRIVATE wenla_test_support GTest::gmock_main)
+        wenla_is_game_code(wenla-${folder}-tests testing)
+        gtest_discover_tests(wenla-${folder}-tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST
+                             DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+    endif()
+endforeach()

@@ -1,0 +1,74 @@
+/// What a host supplies to the game. Game code reaches it through `Device`.
+#pragma once
+
+#include "engine/device/data_files.h"
+#include "engine/device/device_facts.h"
+#include "engine/device/device_requests.h"
+#include "engine/device/http.h"
+#include "engine/device/settings_store.h"
+
+#include <functional>
+
+namespace wenla {
+
+struct ArchiveEntry {
+    std::string name;
+    std::string bytes;
+};
+
+/// The places where a platform keeps things.
+struct PlatformStorage {
+    std::unique_ptr<SettingsBackend> settings;
+    std::unique_ptr<DataFiles> files;
+    /// The baked content that ships with the game.
+    std::unique_ptr<DataFiles> builtIn;
+
+    /// Empty, and gone with the platform.
+    static PlatformStorage InMemory();
+};
+
+/// Every request has a default that answers "not available", so that a host overrides what it
+/// can really do and never reports a success that did not happen.
+class Platform {
+public:
+    explicit Platform(PlatformStorage storage);
+    virtual ~Platform() = default;
+
+    DeviceFacts facts;
+
+    SettingsStore& Settings() { return settings_; }
+    DataFiles& Files() { return *files_; }
+    const DataFiles& BuiltInFiles() const { return *builtIn_; }
+    virtual HttpClient& Http() = 0;
+
+    /// The files of a ZIP archive. Throws when it cannot be read.
+    virtual std::vector<ArchiveEntry> ReadZip(std::string_view archive);
+
+    virtual bool HasPermission(std::string_view /*name*/) const { return true; }
+    virtual void RequestPermission(std::string_view /*name*/) {}
+    virtual bool ShowNotification(const Notification&) { return false; }
+
+    virtual bool OpenLink(const std::string& /*url*/) { return false; }
+    virtual bool OpenWifiSettings() { return false; }
+    /// Where the picture went, or none when it could not be saved.
+    virtual std::optional<std::string> SaveToGallery(const std::string& /*name*/,
+                                                     std::string_view /*bytes*/) {
+        return std::nullopt;
+    }
+    /// `answer` is called once, at any time.
+    virtual void Share(const ShareRequest&, std::function<void(ShareResult)> answer) {
+        answer(ShareResult::NotAvailable);
+    }
+
+    virtual void TurnScreen(Orientation) {}
+    virtual void SetFrameRate(int /*framesPerSecond*/) {}
+    virtual void KeepScreenAwake(bool) {}
+    virtual void CallPage(const std::string& /*function*/) {}
+
+private:
+    SettingsStore settings_;
+    std::unique_ptr<DataFiles> files_;
+    std::unique_ptr<DataFiles> builtIn_;
+};
+
+} // namespace wenla

@@ -1,0 +1,66 @@
+/// The stored settings: integers, floats and texts by key. They are the game's save.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace wenla {
+
+using SettingValue = std::variant<int, float, std::string>;
+using SettingValues = std::map<std::string, SettingValue, std::less<>>;
+using SettingKeys = std::set<std::string, std::less<>>;
+
+/// Where a host keeps the settings between runs.
+class SettingsBackend {
+public:
+    virtual ~SettingsBackend() = default;
+
+    virtual SettingValues Load() = 0;
+    /// Stores every key of `changed`, wholly or not at all; one that `all` lacks was deleted.
+    /// Throws when nothing was stored.
+    virtual void Store(const SettingValues& all, const SettingKeys& changed) = 0;
+};
+
+/// Nobody calls "save": the engine commits each frame's writes together when the frame ends.
+class SettingsStore {
+public:
+    /// Without a backend the settings last as long as the store.
+    explicit SettingsStore(std::unique_ptr<SettingsBackend> backend = nullptr);
+
+    /// A key that is absent, or holds another kind of value, reads as `fallback`.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetText(std::string_view key, std::string_view fallback = {}) const;
+    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    const SettingValue* Find(std::string_view key) const;
+    void Set(std::string_view key, SettingValue value);
+    const SettingValues& All() const { return values_; }
+
+    /// The engine's call at the end of a frame. After a failure it rests a while before trying again.
+    void EndFrame();
+    /// Commits at once, for pause and quit. False when the writes are still only in memory.
+    bool Commit();
+
+private:
+    template <class T>
+    const T* FindAs(std::string_view key) const;
+
+    std::unique_ptr<SettingsBackend> backend_;
+    SettingValues values_;
+    SettingKeys changed_;
+    int framesUntilRetry_ = 0;
+    bool failing_ = false;
+};
+
+} // namespace wenla

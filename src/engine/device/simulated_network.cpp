@@ -1,0 +1,56 @@
+#include "engine/device/simulated_network.h"
+
+namespace wenla {
+
+void SimulatedNetwork::Start(const HttpHandle& request) {
+    sent.push_back(*request);
+    transfers_.push_back({request, AnswerTo(*request)});
+}
+
+SimulatedNetwork::Answer SimulatedNetwork::AnswerTo(const HttpRequest& request) const {
+    const auto served = answers_.find(request.Url());
+    if (!online_ || (served == answers_.end() && !elsewhere)) {
+        return {.error = kHttpCannotConnect};
+    }
+    if (served == answers_.end()) {
+        return elsewhere(request);
+    }
+    Answer answer = served->second;
+    answer.headers.emplace_back("Content-Length", std::to_string(answer.body.size()));
+    if (request.Method() == HttpMethod::Head) {
+        answer.body.clear();
+    }
+    return answer;
+}
+
+void SimulatedNetwork::Update() {
+    std::vector<Transfer> running;
+    for (Transfer& transfer : transfers_) {
+        if (Advance(transfer)) {
+            running.push_back(std::move(transfer));
+        }
+    }
+    transfers_ = std::move(running);
+}
+
+bool SimulatedNetwork::Advance(Transfer& transfer) const {
+    const HttpHandle request = transfer.request.lock();
+    if (!request || request->IsDone()) {
+        return false;
+    }
+    Answer& answer = transfer.answer;
+    const auto length = static_cast<std::int64_t>(answer.body.size());
+    const std::int64_t received = request->BytesReceived() + bytesPerFrame;
+    if (!online_) {
+        request->Fail(kHttpCannotConnect);
+    } else if (received < length) {
+        request->ReportProgress(received, length);
+    } else if (!answer.error.empty()) {
+        request->Fail(answer.error);
+    } else {
+        request->Finish(answer.status, std::move(answer.headers), std::move(answer.body));
+    }
+    return !request->IsDone();
+}
+
+} // namespace wenla

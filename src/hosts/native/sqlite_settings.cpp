@@ -1,0 +1,173 @@
+#include "hosts/native/sqlite_settings.h"
+
+#include "engine/core/log.h"
+
+namespace wenla {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kPut = "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)";
+
+fs::path JournalOf(const fs::path& file) {
+    return file.string() + "-journal";
+}
+
+SettingValues ReadAll(SqliteDatabase& database) {
+    SqliteStatement check = database.Prepare("PRAGMA integrity_check(1)");
+    if (check.NextRow() && check.Text(0) != "ok") {
+        throw SqliteError(check.Text(0), true);
+    }
+    SettingValues values;
+    for (SqliteStatement rows = database.Prepare("SELECT key, value FROM settings"); rows.NextRow();) {
+        if (std::optional<SettingValue> value = rows.Column(1)) {
+            values.emplace(rows.Text(0), std::move(*value));
+        }
+    }
+    return values;
+}
+
+/// SQLite reads a last page that was cut short as if it ended in zeros, and may not notice.
+void CheckWholePages(SqliteDatabase& database, const fs::path& file) {
+    SqliteStatement pageSize = database.Prepare("PRAGMA page_size");
+    if (pageSize.NextRow() && fs::file_size(file) % std::stoul(pageSize.Text(0)) != 0) {
+        throw SqliteError("the file is cut short", true);
+    }
+}
+
+} // namespace
+
+SqliteSettings::SqliteSettings(const fs::path& folder, Survives survives)
+    : lock_(folder), storeFile_(folder / "settings.db"), goodCopyFile_(folder / "settings.good.db"),
+      survives_(survives) {}
+
+SqliteDatabase SqliteSettings::Open(const fs::path& file, SqliteDatabase::Mode mode) const {
+    SqliteDatabase database(file, mode);
+    // The default rollback journal is kept, so that between commits the one file is the whole save.
+    database.Execute(survives_ == Survives::PowerCut ? "PRAGMA synchronous = FULL"
+                                                     : "PRAGMA synchronous = OFF");
+    return database;
+}
+
+SettingValues SqliteSettings::Load() {
+    if (!fs::exists(storeFile_)) {
+        return {};
+    }
+    SettingValues values;
+    try {
+        store_ = Open(storeFile_, SqliteDatabase::Mode::MustExist);
+        values = ReadAll(*store_);
+        CheckWholePages(*store_, storeFile_);
+    } catch (const SqliteError& error) {
+        store_.reset();
+        if (!error.MeansDamage()) {
+            // Playing on from the copy would throw away a save that may be perfectly good.
+            throw std::runtime_error(
+                Format("The saved game {} cannot be read: {}.", storeFile_.string(), error.what()));
+        }
+        return Recover(error);
+    }
+    soundOnDisk_ = true;
+    try {
+        WriteWholeStore(goodCopyFile_, values);
+    } catch (const std::exception& error) {
+        Log::Warning("The spare copy of the settings could not be renewed: {}", error.what());
+    }
+    return values;
+}
+
+SettingValues SqliteSettings::Recover(const SqliteError& damage) {
+    SettingValues values;
+    try {
+        SqliteDatabase copy = Open(goodCopyFile_, SqliteDatabase::Mode::MustExist);
+        values = ReadAll(copy);
+        Log::Warning("The settings are damaged ({}); going on from the last good launch", damage.what());
+    } catch (const SqliteError&) {
+        Log::Warning("The settings are damaged ({}) and there is no good copy; starting anew", damage.what());
+    }
+    mustSetAside_ = true;
+    try {
+        StartAfresh(values);
+    } catch (const std::exception& error) {
+        Log::Warning("The damaged settings could not be replaced yet: {}", error.what());
+    }
+    return values;
+}
+
+void SqliteSettings::SetDamagedStoreAside() {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = storeFile_.parent_path() / Format("settings.damaged-{}.db", number);
+    }
+    // Linked rather than moved: were we killed with no store in place, the next launch would
+    // take this for a new game.
+    std::error_code noLinks;
+    fs::create_hard_link(storeFile_, aside, noLinks);
+    if (noLinks) {
+        fs::copy_file(storeFile_, aside);
+    }
+    Log::Info("The damaged settings are kept as {}", aside.string());
+}
+
+void SqliteSettings::StartAfresh(const SettingValues& all) {
+    if (mustSetAside_) {
+        SetDamagedStoreAside();
+        mustSetAside_ = false;
+    }
+    WriteWholeStore(storeFile_, all);
+    soundOnDisk_ = true;
+}
+
+void SqliteSettings::WriteWholeStore(const fs::path& file, const SettingValues& all) const {
+    const fs::path draft = file.string() + ".draft";
+    fs::remove(draft);
+    try {
+        SqliteDatabase database = Open(draft, SqliteDatabase::Mode::Create);
+        database.Execute(
+            "PRAGMA journal_mode = OFF; BEGIN; CREATE TABLE settings(key TEXT PRIMARY KEY, value)");
+        SqliteStatement put = database.Prepare(kPut);
+        for (const auto& [key, value] : all) {
+            put.Run({key, value});
+        }
+        database.Execute("COMMIT");
+    } catch (const SqliteError&) {
+        fs::remove(draft);
+        throw;
+    }
+    // The old file's journal would be played back into the new one.
+    fs::remove(JournalOf(file));
+    fs::rename(draft, file);
+}
+
+void SqliteSettings::Store(const SettingValues& all, const SettingKeys& changed) {
+    if (!soundOnDisk_ || !fs::exists(storeFile_)) {
+        store_.reset();
+        StartAfresh(all);
+        return;
+    }
+    try {
+        if (!store_) {
+            store_ = Open(storeFile_, SqliteDatabase::Mode::MustExist);
+        }
+        store_->Execute("BEGIN IMMEDIATE");
+        SqliteStatement put = store_->Prepare(kPut);
+        SqliteStatement erase = store_->Prepare("DELETE FROM settings WHERE key = ?");
+        for (const std::string& key : changed) {
+            if (const auto found = all.find(key); found != all.end()) {
+                put.Run({key, found->second});
+            } else {
+                erase.Run({key});
+            }
+        }
+        store_->Execute("COMMIT");
+    } catch (const SqliteError& error) {
+        // Closing rolls back whatever part of the commit was made.
+        store_.reset();
+        if (error.MeansDamage()) {
+            soundOnDisk_ = false;
+            mustSetAside_ = true;
+        }
+        throw;
+    }
+}
+
+} // namespace wenla

@@ -1,0 +1,41 @@
+/// Keeps the stored settings in `settings.db` in the data folder, and survives its damage.
+#pragma once
+
+#include "engine/device/settings_store.h"
+#include "hosts/native/folder_lock.h"
+#include "hosts/native/sqlite_database.h"
+
+namespace wenla {
+
+/// Each good launch leaves a copy, `settings.good.db`. A damaged store is kept as
+/// `settings.damaged-N.db`, and the game goes on from that copy.
+class SqliteSettings final : public SettingsBackend {
+public:
+    /// What a commit outlasts. Waiting for the disk is only worth it for a player's save.
+    enum class Survives { Crash, PowerCut };
+
+    /// Throws when another instance has the folder.
+    SqliteSettings(const std::filesystem::path& folder, Survives survives);
+
+    SettingValues Load() override;
+    void Store(const SettingValues& all, const SettingKeys& changed) override;
+
+private:
+    SqliteDatabase Open(const std::filesystem::path& file, SqliteDatabase::Mode mode) const;
+    SettingValues Recover(const SqliteError& damage);
+    void SetDamagedStoreAside();
+    /// Puts a new store in the place of a missing or damaged one.
+    void StartAfresh(const SettingValues& all);
+    void WriteWholeStore(const std::filesystem::path& file, const SettingValues& all) const;
+
+    FolderLock lock_;
+    std::filesystem::path storeFile_;
+    std::filesystem::path goodCopyFile_;
+    Survives survives_;
+    /// None while there is no sound store on disk, and after a failed write.
+    std::optional<SqliteDatabase> store_;
+    bool soundOnDisk_ = false;
+    bool mustSetAside_ = false;
+};
+
+} // namespace wenla
