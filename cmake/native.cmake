@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(OUTPUT REQUIRED IMPORTED_TARGET glesv2 openal)
-pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sqlite3 libcurl libzip)
+pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET egl sqlite3 libcurl libzip)
 pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml libpng libjpeg yaml-cpp)
 
 target_link_libraries(wenla_hosts PUBLIC PkgConfig::OUTPUT Threads::Threads)
