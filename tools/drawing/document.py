@@ -11,6 +11,7 @@ from .curves import num
 
 ROOM = (-720, -1260, 1440, 2520)
 
+_PLAIN_SHAPES = ("path", "circle", "ellipse", "rect")
 _definitions = {}
 _keys = {}
 _REFERENCE = re.compile(r"@([a-z]+):(\d+)@")
@@ -22,7 +23,17 @@ def _flat(children):
     return "".join(_flat(child) for child in children if child)
 
 
+def _fold_opacity(attributes):
+    """`opacity` costs the renderer a whole extra canvas; a shape with one paint can do without."""
+    if "stroke" not in attributes:
+        attributes["fill_opacity"] = attributes.pop("opacity")
+    elif attributes.get("fill") == "none":
+        attributes["stroke_opacity"] = attributes.pop("opacity")
+
+
 def element(tag, *children, **attributes):
+    if tag in _PLAIN_SHAPES and "opacity" in attributes and "fill_opacity" not in attributes:
+        _fold_opacity(attributes)
     text = "".join(f' {name.rstrip("_").replace("_", "-")}="{num(v, 3) if isinstance(v, float) else v}"'
                    for name, v in attributes.items() if v is not None)
     inside = _flat(children)
