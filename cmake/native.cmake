@@ -4,12 +4,10 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(OUTPUT REQUIRED IMPORTED_TARGET glesv2 openal)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET egl sqlite3 libcurl libzip)
-pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml libpng libjpeg yaml-cpp)
 
 target_link_libraries(wenla_hosts PUBLIC PkgConfig::OUTPUT Threads::Threads)
 
 wenla_library(wenla_native src/hosts/native)
 target_link_libraries(wenla_native PUBLIC wenla_hosts PkgConfig::SYSTEM)
 
-wenla_library(wenla_bake src/bake)
-target_link_libraries(wenla_bake PUBLIC wenla_game PRIVATE header_libraries PkgConfig::BAKING Threads::Threads)
+include(cmake/baker.cmake)

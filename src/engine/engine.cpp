@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/basic_assets.h"
 #include "engine/audio/sound.h"
+#include "engine/content/catalogue.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
@@ -61,6 +62,7 @@ void Engine::Step(const FrameTime& time, const Callback<>& draw) {
     Time::BeginFrame(time);
     Device::BeginFrame([this](bool focused) { SetFocused(focused); });
     Input::BeginFrame();
+    Catalogue::Update();
     Lifecycle::LoadRequestedScene();
     Lifecycle::RunStarts();
     Canvas::FollowScreen();
