@@ -7,6 +7,8 @@ wenla_library(wenla_test_support tests/support)
 target_include_directories(wenla_test_support PUBLIC tests)
 target_link_libraries(wenla_test_support PUBLIC wenla_native wenla_bake header_libraries GTest::gmock)
 wenla_is_game_code(wenla_test_support testing)
+set_source_files_properties(tests/support/engine_test.cpp PROPERTIES
+                            COMPILE_DEFINITIONS WENLA_FONT_FILE="${WENLA_FONT_FILE}")
 
 file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/*)
 list(REMOVE_ITEM test_folders browser fixtures play support)

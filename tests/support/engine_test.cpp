@@ -4,7 +4,21 @@
 #include "engine/core/maths.h"
 #include "game/game_types.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace wenla {
+namespace {
+
+const Bytes& DefaultFontFile() {
+    static const Bytes bytes = [] {
+        std::ifstream file(WENLA_FONT_FILE, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(file), {});
+    }();
+    return bytes;
+}
+
+} // namespace
 
 void MemoryStore::AddYaml(std::string_view path, std::string_view text) {
     const std::string fileId(path.substr(0, path.find('.')));
@@ -55,6 +69,8 @@ std::vector<std::string> MemoryStore::Addresses(std::string_view prefix) const {
 
 EngineTest::EngineTest() {
     RegisterAllTypes();
+    store.AddYaml("fonts.yaml", "Default: {asset: Font, address: Fonts/Default, file: default.ttf}");
+    store.AddFile("default.ttf", DefaultFontFile());
     time.utc = *DateTime::ParseIso("2026-06-01T10:00:00");
     engine.emplace(store, 1);
     Time::SetWallClock(time);
