@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator_playback.h"
 #include "engine/animation/clip_player.h"
-#include "engine/animation/embedded_codec.h"
+#include "engine/assets/assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
@@ -57,8 +57,7 @@ void Animator::ExpectStates(ContentCheck& check, std::initializer_list<std::stri
 Animator::Playback& Animator::Current() const {
     if (!playback_) {
         const Ref<StateMachine> played =
-            machine ? Ref<StateMachine>(machine)
-                    : StateMachine::Playing(clip ? Ref<MotionClip>(clip) : Assets::Create<MotionClip>());
+            machine ? machine : StateMachine::Playing(clip ? clip : Assets::Create<MotionClip>());
         playback_ = std::make_unique<Playback>(const_cast<Animator&>(*this), played);
     }
     return *playback_;

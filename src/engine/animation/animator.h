@@ -1,7 +1,6 @@
 /// Plays a state machine, or a single clip, on its object and that object's children.
 #pragma once
 
-#include "engine/animation/embedded.h"
 #include "engine/scene/component.h"
 
 #include <initializer_list>
@@ -17,8 +16,8 @@ class StateMachine;
 class Animator final : public Component {
 public:
     /// One or the other.
-    Embedded<StateMachine> machine;
-    Embedded<MotionClip> clip;
+    Ref<StateMachine> machine;
+    Ref<MotionClip> clip;
     /// 0 holds the pose, while states can still change.
     float speed = 1;
     /// Runs whatever the time scale is.

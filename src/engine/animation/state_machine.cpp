@@ -1,8 +1,9 @@
 #include "engine/animation/state_machine.h"
 
-#include "engine/animation/embedded_codec.h"
+#include "engine/assets/assets.h"
 #include "engine/core/format.h"
 #include "engine/core/text_tools.h"
+#include "engine/types/type_table.h"
 
 #include <numeric>
 

@@ -1,7 +1,6 @@
 /// What an animator can show, and what takes it from one state to the next.
 #pragma once
 
-#include "engine/animation/embedded.h"
 #include "engine/animation/motion_clip.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/core/lists.h"
@@ -37,7 +36,7 @@ public:
     /// One of the clips that a state mixes, and the parameter values at which it shows alone.
     struct Pose {
         Vec2 at;
-        Embedded<MotionClip> clip;
+        Ref<MotionClip> clip;
 
         static void Describe(TypeTable<Pose>& type);
     };
@@ -68,7 +67,7 @@ public:
         friend class StateMachine;
 
         // As written; they name things that are known only once the whole machine is read.
-        Embedded<MotionClip> clip_;
+        Ref<MotionClip> clip_;
         Value blend_;
         Value scrub_;
         Value when_;

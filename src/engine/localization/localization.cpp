@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/device/device.h"
 #include "engine/localization/term_table.h"
 #include "engine/types/type_registry.h"
 
@@ -21,12 +22,14 @@ struct LocalizationState {
 
 /// All tables as one.
 struct Dictionary {
-    std::vector<Ref<TermTable>> tables = Assets::LoadAll<TermTable>(TermTable::kFolder);
+    /// Held, since a load that fails drops whatever it brought in, these included.
+    std::vector<Hold<TermTable>> tables;
     std::map<std::string_view, const Value*> terms;
     std::vector<Language> languages;
 
     Dictionary() {
-        for (const Ref<TermTable>& table : tables) {
+        for (const Ref<TermTable>& table : Assets::LoadAll<TermTable>(TermTable::kFolder)) {
+            tables.emplace_back(*table);
             for (const Value::Member& term : table->terms.Members()) {
                 terms.emplace(term.key, &term.value);
             }
@@ -104,7 +107,9 @@ const Language* Localization::FindLanguage(std::string_view codeOrName) {
 const std::string& Localization::CurrentCode() {
     std::string& code = PerRun<LocalizationState>().code;
     if (code.empty()) {
-        code = Languages().front().code;
+        const Language* language = FindLanguage(Device::Settings().GetText(kSettingKey));
+        language = language ? language : FindLanguage(Device::Facts().language);
+        code = (language ? *language : Languages().front()).code;
     }
     return code;
 }
@@ -116,6 +121,7 @@ bool Localization::SetLanguage(std::string_view codeOrName) {
     }
     const bool changes = CurrentCode() != language->code;
     PerRun<LocalizationState>().code = language->code;
+    Device::Settings().SetText(kSettingKey, language->code);
     if (changes) {
         Changed().Raise();
     }
