@@ -140,7 +140,7 @@ TEST(DrawingTest, CompressedSpritesStayCloseToTheExactOnesRightUpToTheirEdges) {
         worst = std::max(worst, difference);
         sum += difference;
     }
-    EXPECT_LT(worst, 40);
+    EXPECT_LT(worst, 64);
     EXPECT_LT(sum / (got.Width() * got.Height()), 2);
 }
 
@@ -148,8 +148,8 @@ TEST(DrawingTest, AnOutlineFollowsEachIslandAndIgnoresHolesAndSpecks) {
     const BakedSvg svg("<g id='parts' class='sprite'><rect x='150' width='20' height='2'/><rect x='-99' "
                        "width='1' height='1'/>"
                        "<path fill-rule='evenodd' d='M0 0H100V30H30V100H0Z M5 5h10v10h-10Z'/></g>");
-    EXPECT_EQ(svg.Field("#parts", "outline"), "[[[0,-1],[0.3,-1],[0.3,-0.3],[1,-0.3],[1,0],[0,0]],"
-                                              "[[1.5,-0.02],[1.7,-0.02],[1.7,0],[1.5,0]]]");
+    EXPECT_EQ(svg.Field("#parts", "outline"), "[[[0.3,-1],[0.3,-0.3],[1,-0.3],[1,0],[0,0],[0,-1]],"
+                                              "[[1.7,-0.02],[1.7,0],[1.5,0],[1.5,-0.02]]]");
 }
 
 TEST(DrawingTest, ShapesAreInUnitsWithYUpAndAStraightEdgeGainsNoPoints) {

@@ -18,7 +18,9 @@ constexpr double kFlatness = 0.5;
 
 Value Rounded(double number) {
     constexpr double kSteps = 10000;
-    return std::round(number * kSteps) / kSteps;
+    const double rounded = std::round(number * kSteps) / kSteps;
+    const std::int64_t whole = std::llround(rounded);
+    return rounded == static_cast<double>(whole) ? Value(whole) : Value(rounded);
 }
 
 Value Pair(glm::dvec2 point) {
