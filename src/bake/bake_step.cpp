@@ -30,11 +30,11 @@ std::string SourceFile::Name() const {
 
 void BakeOutput::AddDocument(std::string id, std::string address, Value body, int line) {
     FillOrigins(body, Origin(path, line));
-    documents.push_back({std::move(id), std::move(address), std::move(body), line});
+    documents.push_back({std::move(id), std::move(address), std::move(body), line, section_});
 }
 
 void BakeOutput::AddFile(std::string name, std::string bytes) {
-    files.push_back({std::move(name), std::move(bytes)});
+    files.push_back({std::move(name), std::move(bytes), section_});
 }
 
 void BakeOutput::AddError(int line, std::string message) {

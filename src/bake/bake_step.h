@@ -31,11 +31,13 @@ public:
         std::string address;
         Value body;
         int line = 1;
+        std::string section;
     };
 
     struct File {
         std::string name;
         std::string bytes;
+        std::string section;
     };
 
     explicit BakeOutput(std::string sourcePath) : path(std::move(sourcePath)) {}
@@ -44,6 +46,9 @@ public:
     void AddDocument(std::string id, std::string address, Value body, int line = 1);
     /// Bytes that a document names in a `file` field. Start the name with the source's id, to keep it unique.
     void AddFile(std::string name, std::string bytes);
+    /// What is added from here on can go to a pack of its own, which packs.yaml claims as "path#name".
+    /// A section must not refer to another.
+    void BeginSection(std::string name) { section_ = std::move(name); }
     void AddError(int line, std::string message);
     /// Runs `work`. What it throws becomes an error, at `line` unless it knows its own place, and the step
     /// can go on to find the file's other mistakes.
@@ -54,6 +59,9 @@ public:
     std::vector<File> files;
     /// Each reads "file:line: message".
     std::vector<std::string> errors;
+
+private:
+    std::string section_;
 };
 
 /// Results are cached by the source's path and bytes and by the code in the step's folder, so a step must

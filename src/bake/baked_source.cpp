@@ -8,20 +8,10 @@ namespace wenla {
 
 void BakedSource::Take(BakeOutput output) {
     for (const BakeOutput::Document& document : output.documents) {
-        documents.push_back({document.id, document.address, document.line, EncodeValue(document.body)});
+        documents.push_back(
+            {document.id, document.address, document.line, EncodeValue(document.body), document.section});
     }
     files = std::move(output.files);
-}
-
-std::size_t BakedSource::ByteCount() const {
-    std::size_t count = 0;
-    for (const Document& document : documents) {
-        count += document.bytes.size();
-    }
-    for (const BakeOutput::File& file : files) {
-        count += file.bytes.size();
-    }
-    return count;
 }
 
 std::string BakedSource::Encode() const {
@@ -32,11 +22,13 @@ std::string BakedSource::Encode() const {
         writer.Text(document.address);
         writer.Number(static_cast<std::uint64_t>(document.line));
         writer.Text(document.bytes);
+        writer.Text(document.section);
     }
     writer.Number(files.size());
     for (const BakeOutput::File& file : files) {
         writer.Text(file.name);
         writer.Text(file.bytes);
+        writer.Text(file.section);
     }
     return Seal(writer.Take());
 }
@@ -46,11 +38,11 @@ void BakedSource::Decode(std::string_view bytes) {
     const auto text = [&] { return std::string(reader.Text()); };
     std::vector<Document> readDocuments(reader.Count());
     for (Document& document : readDocuments) {
-        document = {text(), text(), static_cast<int>(reader.Number()), text()};
+        document = {text(), text(), static_cast<int>(reader.Number()), text(), text()};
     }
     std::vector<BakeOutput::File> readFiles(reader.Count());
     for (BakeOutput::File& file : readFiles) {
-        file = {text(), text()};
+        file = {text(), text(), text()};
     }
     documents = std::move(readDocuments);
     files = std::move(readFiles);

@@ -12,6 +12,7 @@ struct BakedSource {
         int line = 1;
         /// From `EncodeValue`.
         std::string bytes;
+        std::string section;
     };
 
     std::string path;
@@ -20,7 +21,10 @@ struct BakedSource {
     std::vector<BakeOutput::File> files;
 
     void Take(BakeOutput output);
-    std::size_t ByteCount() const;
+    /// How packs.yaml names a section of this source; its plain path for the empty one.
+    std::string PathOf(const std::string& section) const {
+        return section.empty() ? path : path + "#" + section;
+    }
 
     /// The documents and files alone.
     std::string Encode() const;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 
 namespace wenla {
 namespace fs = std::filesystem;
@@ -114,6 +115,34 @@ std::vector<BakedSource> BakeSources(const std::vector<std::string>& paths, cons
     return baked;
 }
 
+std::vector<std::string> ClaimablePaths(const std::vector<BakedSource>& sources) {
+    std::set<std::string> paths;
+    for (const BakedSource& source : sources) {
+        paths.insert(source.path);
+        for (const BakedSource::Document& document : source.documents) {
+            paths.insert(source.PathOf(document.section));
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+void PackSources(const std::vector<BakedSource>& sources, const BakeOptions& options, BakeResult& result) {
+    const std::string planText = ReadFileIfAny(options.content / PackPlan::kFileName).value_or("");
+    PackSet packs(PackPlan(planText, ClaimablePaths(sources), result.errors), sources, result.errors);
+    if (result.errors.empty()) {
+        result.errors = CheckPacks(packs);
+    }
+    if (!result.errors.empty()) {
+        return;
+    }
+    packs.Write(options.output, options.remoteOutput.empty() ? options.output : options.remoteOutput);
+    for (std::size_t i = 0; i < packs.shares.size(); ++i) {
+        for (const auto& [path, bytes] : packs.shares[i]) {
+            result.sizes.push_back({path, packs.index.packs[i].name, packs.index.packs[i].remote, bytes});
+        }
+    }
+}
+
 /// A mistake in a template is met again in every scene that uses it, but is told once.
 void TidyErrors(std::vector<std::string>& errors) {
     const auto placeOf = [](const std::string& error) {
@@ -129,25 +158,13 @@ void TidyErrors(std::vector<std::string>& errors) {
 
 BakeResult BakeContent(const BakeOptions& options) {
     BakeResult result;
-    const std::vector<std::string> paths = ListSources(options.content);
-    const PackPlan plan(ReadFileIfAny(options.content / PackPlan::kFileName).value_or(""), paths,
-                        result.errors);
-    const std::vector<BakedSource> sources = BakeSources(paths, options, result);
-    PackSet packs(plan, sources, result.errors);
+    const std::vector<BakedSource> sources = BakeSources(ListSources(options.content), options, result);
+    result.sourceCount = sources.size();
     // A file that did not bake would make every reference to it look wrong too.
     if (result.errors.empty()) {
-        result.errors = CheckPacks(packs);
+        PackSources(sources, options, result);
     }
-    if (!result.errors.empty()) {
-        TidyErrors(result.errors);
-        return result;
-    }
-
-    packs.Write(options.output, options.remoteOutput.empty() ? options.output : options.remoteOutput);
-    for (const BakedSource& source : sources) {
-        const ContentPack& pack = packs.index.packs[packs.packOfSource.at(source.path)];
-        result.sources.push_back({source.path, pack.name, pack.remote, source.ByteCount()});
-    }
+    TidyErrors(result.errors);
     return result;
 }
 

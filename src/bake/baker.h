@@ -30,7 +30,9 @@ struct BakeResult {
     /// Each reads "file:line: message", with the file below the content folder. Sorted by file and line.
     /// When there are any, nothing was written.
     std::vector<std::string> errors;
-    std::vector<SourceSize> sources;
+    /// What each source put in each pack.
+    std::vector<SourceSize> sizes;
+    std::size_t sourceCount = 0;
     /// How many of them were not in the cache.
     std::size_t bakedCount = 0;
 };

@@ -81,11 +81,11 @@ void ListSizes(std::vector<BakeResult::SourceSize> sources) {
 void PrintSummary(const BakeResult& result, std::chrono::duration<double> took) {
     double builtIn = 0;
     double remote = 0;
-    for (const BakeResult::SourceSize& source : result.sources) {
+    for (const BakeResult::SourceSize& source : result.sizes) {
         (source.remote ? remote : builtIn) += static_cast<double>(source.bytes);
     }
     fmt::print("Baked {} of {} files in {:.1f} s: {:.2f} MiB at first load, {:.2f} MiB on demand\n",
-               result.bakedCount, result.sources.size(), took.count(), builtIn / kMiB, remote / kMiB);
+               result.bakedCount, result.sourceCount, took.count(), builtIn / kMiB, remote / kMiB);
 }
 
 int Run(CommandLine command) {
@@ -105,7 +105,7 @@ int Run(CommandLine command) {
         return kExitFailed;
     }
     if (command.listSizes) {
-        ListSizes(result.sources);
+        ListSizes(result.sizes);
     }
     PrintSummary(result, std::chrono::steady_clock::now() - start);
     return 0;

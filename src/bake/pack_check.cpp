@@ -27,7 +27,7 @@ public:
             return;
         }
         const ContentPack& needed = Index().packs[target->second.pack];
-        if (!needed.remote) {
+        if (!needed.remote || packs_.declaredAt.at(target->first).File() == from.File()) {
             return;
         }
         if (Index().packs[source->second].remote) {

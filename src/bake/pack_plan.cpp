@@ -5,26 +5,43 @@
 #include "engine/core/format.h"
 #include "engine/core/text_tools.h"
 
+#include <fnmatch.h>
+
 #include <algorithm>
 #include <set>
 
 namespace wenla {
 namespace {
 
-bool IsAtOrBelow(const std::string& path, const std::string& claimed) {
-    return path == claimed || path.starts_with(claimed + "/");
+/// The folder of a file, or the file of a section; empty at the top.
+std::string_view HolderOf(std::string_view path) {
+    const std::size_t end = path.find_last_of("/#");
+    return path.substr(0, end == path.npos ? 0 : end);
+}
+
+/// The folders, files and sections that a path with wildcards stands for.
+std::set<std::string> Matches(const std::string& pattern, const std::vector<std::string>& sourcePaths) {
+    std::set<std::string> matches;
+    for (const std::string& source : sourcePaths) {
+        std::string outermost;
+        for (std::string path = source; !path.empty(); path.resize(HolderOf(path).size())) {
+            if (fnmatch(pattern.c_str(), path.c_str(), FNM_PATHNAME) == 0) {
+                outermost = path;
+            }
+        }
+        if (!outermost.empty()) {
+            matches.insert(outermost);
+        }
+    }
+    return matches;
 }
 
 std::set<std::string> SubfoldersOf(const std::string& folder, const std::vector<std::string>& sourcePaths) {
-    std::set<std::string> names;
-    const std::size_t start = folder.size() + 1;
-    for (const std::string& path : sourcePaths) {
-        if (const std::size_t slash = path.find('/', start);
-            IsAtOrBelow(path, folder) && slash != path.npos) {
-            names.insert(path.substr(start, slash - start));
-        }
+    std::set<std::string> subfolders;
+    for (const std::string& inside : Matches(folder + "/*/*", sourcePaths)) {
+        subfolders.emplace(HolderOf(inside));
     }
-    return names;
+    return subfolders;
 }
 
 } // namespace
@@ -65,18 +82,19 @@ void PackPlan::ReadEntry(const Value::Member& entry, const std::vector<std::stri
 
     const std::size_t index = AddPack(pack, entry.value);
     for (const Value& item : entry.value.At("paths").Items()) {
-        const std::string path = item.AsText();
-        if (std::none_of(sourcePaths.begin(), sourcePaths.end(),
-                         [&](const std::string& source) { return IsAtOrBelow(source, path); })) {
-            item.Fail(Format("there is no file or folder '{}'", path));
+        const std::set<std::string> paths = Matches(item.AsText(), sourcePaths);
+        if (paths.empty()) {
+            item.Fail(Format("there is no file, folder or atlas '{}'", item.AsText()));
         }
-        Claim(path, index, item);
-        for (const std::string& name :
-             packPerFolder ? SubfoldersOf(path, sourcePaths) : std::set<std::string>()) {
-            ContentPack own = pack;
-            own.name += "_" + name;
-            own.labels.push_back(path + "/" + name);
-            Claim(path + "/" + name, AddPack(std::move(own), item), item);
+        for (const std::string& path : paths) {
+            Claim(path, index, item);
+            for (const std::string& folder :
+                 packPerFolder ? SubfoldersOf(path, sourcePaths) : std::set<std::string>()) {
+                ContentPack own = pack;
+                own.name += "_" + folder.substr(path.size() + 1);
+                own.labels.push_back(folder);
+                Claim(folder, AddPack(std::move(own), item), item);
+            }
         }
     }
 }
@@ -100,8 +118,7 @@ void PackPlan::Claim(const std::string& path, std::size_t pack, const Value& whe
 }
 
 std::size_t PackPlan::PackOf(std::string_view path) const {
-    for (std::size_t end = path.size(); end != path.npos; end = path.rfind('/')) {
-        path = path.substr(0, end);
+    for (; !path.empty(); path = HolderOf(path)) {
         if (const auto claim = claims_.find(path); claim != claims_.end()) {
             return claim->second;
         }

@@ -12,13 +12,14 @@ public:
     /// The built-in pack that holds whatever no other claims.
     static constexpr std::size_t kCore = 0;
 
-    /// `sourcePaths` are all the files below the content root. Mistakes are appended to `errors`.
+    /// `sourcePaths` are all the files below the content root, and their sections.
+    /// Mistakes are appended to `errors`.
     PackPlan(std::string_view yaml, const std::vector<std::string>& sourcePaths,
              std::vector<std::string>& errors);
 
     /// With their names, labels and whether they are remote.
     const std::vector<ContentPack>& Packs() const { return packs_; }
-    /// The claim on the file itself, or else on the nearest folder above it, decides.
+    /// The claim on the path itself, or else on the nearest file or folder that holds it, decides.
     std::size_t PackOf(std::string_view path) const;
 
 private:

@@ -22,10 +22,10 @@ void WriteIfChanged(const fs::path& path, const std::string& bytes) {
 
 PackSet::PackSet(const PackPlan& plan, const std::vector<BakedSource>& sources,
                  std::vector<std::string>& errors)
-    : packBytes(plan.Packs().size()) {
+    : packBytes(plan.Packs().size()), shares(plan.Packs().size()) {
     index.packs = plan.Packs();
     for (const BakedSource& source : sources) {
-        Add(source, source.alwaysBuiltIn ? PackPlan::kCore : plan.PackOf(source.path), errors);
+        Add(source, plan, errors);
     }
     for (const auto& [address, id] : index.addresses) {
         if (const auto hidden = declaredAt.find(address); hidden != declaredAt.end() && address != id) {
@@ -42,8 +42,11 @@ PackSet::PackSet(const PackPlan& plan, const std::vector<BakedSource>& sources,
     }
 }
 
-void PackSet::Add(const BakedSource& source, std::size_t pack, std::vector<std::string>& errors) {
-    packOfSource[source.path] = pack;
+void PackSet::Add(const BakedSource& source, const PackPlan& plan, std::vector<std::string>& errors) {
+    const auto packOf = [&](const std::string& section) {
+        return source.alwaysBuiltIn ? PackPlan::kCore : plan.PackOf(source.PathOf(section));
+    };
+    packOfSource[source.path] = packOf({});
     for (const BakedSource::Document& document : source.documents) {
         const Origin origin(source.path, document.line);
         const auto reportTaken = [&](std::string_view what, const std::string& name,
@@ -56,22 +59,23 @@ void PackSet::Add(const BakedSource& source, std::size_t pack, std::vector<std::
             reportTaken("id", document.id, document.id);
             continue;
         }
-        index.documents[document.id] = Append(pack, document.bytes);
+        index.documents[document.id] = Append(packOf(document.section), source, document.bytes);
         if (!document.address.empty() && !index.addresses.emplace(document.address, document.id).second) {
             reportTaken("address", document.address, index.addresses.at(document.address));
         }
     }
     for (const BakeOutput::File& file : source.files) {
-        if (!index.files.emplace(file.name, Append(pack, file.bytes)).second) {
+        if (!index.files.emplace(file.name, Append(packOf(file.section), source, file.bytes)).second) {
             const std::string message = Format("another source makes a file '{}' too", file.name);
             errors.emplace_back(ContentError(Origin(source.path, 1), message).what());
         }
     }
 }
 
-ContentEntry PackSet::Append(std::size_t pack, std::string_view bytes) {
+ContentEntry PackSet::Append(std::size_t pack, const BakedSource& source, std::string_view bytes) {
     const auto offset = static_cast<std::int64_t>(packBytes[pack].size());
     packBytes[pack] += bytes;
+    shares[pack][source.path] += bytes.size();
     return {pack, offset, static_cast<std::int64_t>(bytes.size())};
 }
 

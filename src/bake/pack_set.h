@@ -22,13 +22,16 @@ struct PackSet {
     ContentIndex index;
     /// In the order of the index's packs.
     std::vector<std::string> packBytes;
+    /// Where each source went, its sections aside.
     ContentIndex::Table<std::size_t> packOfSource;
+    /// For each pack, the bytes that each source put in it.
+    std::vector<ContentIndex::Table<std::size_t>> shares;
     /// By id.
     ContentIndex::Table<Origin> declaredAt;
 
 private:
-    void Add(const BakedSource& source, std::size_t pack, std::vector<std::string>& errors);
-    ContentEntry Append(std::size_t pack, std::string_view bytes);
+    void Add(const BakedSource& source, const PackPlan& plan, std::vector<std::string>& errors);
+    ContentEntry Append(std::size_t pack, const BakedSource& source, std::string_view bytes);
 };
 
 } // namespace wenla

@@ -1,6 +1,7 @@
 #include "bake/file_io.h"
 #include "engine/content/content_keys.h"
 #include "engine/content/pack_store.h"
+#include "engine/core/per_run.h"
 #include "engine/scene/component.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_registry.h"
@@ -93,7 +94,7 @@ TEST_F(BakerTest, EachMistakeIsReportedWithItsFileAndLine) {
         {{{"a.svg", Svg("<g id='x'/>\n<g id='x'/>")}}, "a.svg:3:", "used on line 2"},
         {{{"a.svg", Svg("<image href='/etc/logo.png'/>")}}, "a.svg:2:", "its own elements"},
         {{{"a.svg", Svg("<path id='way' class='shape' d='M0 0L5'/>")}}, "a.svg:2:", "expected a number"},
-        {{{"packs.yaml", far}}, "packs.yaml:2:", "no file or folder 'far'"},
+        {{{"packs.yaml", far}}, "packs.yaml:2:", "no file, folder or atlas 'far'"},
         {{{"packs.yaml", far + "  remot: true"}, {"far/b.yaml", ""}}, "packs.yaml:4:", "remot"},
         {{{"packs.yaml", "../up: {paths: []}"}}, "packs.yaml:1:", "snake_case"},
         {{{"packs.yaml", far}, {"far/b.yaml", "B: {}"}, {"a.yaml", "A:\n  Signpost: {target: far/b#B}\n"}},
@@ -159,6 +160,23 @@ TEST_F(BakerTest, ASplitBuildKeepsTextsAndUnclaimedFilesInItsCore) {
     EXPECT_FALSE(store.Document("salons/spa/spa#Tub"));
     EXPECT_THAT(fs::directory_iterator(folder.options.remoteOutput)->path().filename(),
                 StartsWith("salon_spa-"));
+}
+
+TEST_F(BakerTest, TheAtlasesOfOneDrawingCanGoToDifferentPacks) {
+    const ContentFolder folder(
+        {{"packs.yaml", "hats: {paths: [hats], remote: true}\nicons: {paths: ['hats/*#icons']}"},
+         {"hats/straw.svg", Svg("<g data-atlas='boater'>"
+                                "<g id='boater' class='sprite'><circle r='30'/></g>"
+                                "<g id='icon' class='sprite' data-atlas='icons'><circle r='9'/></g></g>")},
+         {"shop.yaml", "Button: {SpriteRenderer: {sprite: hats/straw#icon}}"}});
+    ASSERT_THAT(folder.Bake().errors, IsEmpty());
+
+    const MemoryFiles files = ContentFolder::FilesIn(folder.options.output);
+    PackStore store(files, "http://packs.test");
+    EXPECT_FALSE(store.Document("hats/straw#boater"));
+    const std::string page = store.Document("hats/straw#icon")->At("texture").AsText();
+    EXPECT_TRUE(store.File(store.Document("hats/straw" + page)->At("file").AsText()));
+    ResetRunState();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <map>
 
 namespace wenla {
 namespace {
@@ -29,6 +30,13 @@ glm::dvec2 TurnedUp(glm::dvec2 point) {
 std::string_view SettingOf(pugi::xml_node sprite, const char* name) {
     const pugi::xml_attribute own = sprite.attribute(name);
     return (own ? own : sprite.root().first_child().attribute(name)).value();
+}
+
+std::string_view AtlasNameOf(pugi::xml_node sprite) {
+    while (sprite && !sprite.attribute("data-atlas")) {
+        sprite = sprite.parent();
+    }
+    return sprite.attribute("data-atlas").value();
 }
 
 std::vector<double> NumbersOf(std::string_view text, std::size_t count, std::string_view usage) {
@@ -103,11 +111,11 @@ Bitmap ReadSprite(const SvgSource& source, pugi::xml_node sprite, Drawing::Sprit
 
 void ReadSprites(const SvgSource& source, Drawing& drawing, BakeOutput& output) {
     const std::vector<pugi::xml_node>& nodes = source.Sprites();
-    drawing.sprites.resize(nodes.size());
+    std::vector<Drawing::SpriteInfo> infos(nodes.size());
     std::vector<Bitmap> bitmaps(nodes.size());
     std::vector<BakeOutput> reports(nodes.size(), BakeOutput(output.path));
     ParallelFor(nodes.size(), [&](std::size_t i) {
-        Drawing::SpriteInfo& info = drawing.sprites[i];
+        Drawing::SpriteInfo& info = infos[i];
         info.name = nodes[i] == source.Root() ? "" : nodes[i].attribute("id").value();
         info.line = source.LineOf(nodes[i]);
         reports[i].Attempt(info.line, [&] {
@@ -122,10 +130,23 @@ void ReadSprites(const SvgSource& source, Drawing& drawing, BakeOutput& output) 
         output.errors.insert(output.errors.end(), report.errors.begin(), report.errors.end());
     }
     if (!output.errors.empty() || bitmaps.front().IsEmpty()) {
-        drawing.sprites.clear();
         return;
     }
-    drawing.atlas = PackAtlas(bitmaps);
+
+    std::map<std::string_view, std::vector<std::size_t>> byAtlas;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        byAtlas[AtlasNameOf(nodes[i])].push_back(i);
+    }
+    for (const auto& [name, members] : byAtlas) {
+        Drawing::Sheet& sheet = drawing.sheets.emplace_back();
+        sheet.name = name;
+        std::vector<Bitmap> sheetBitmaps;
+        for (const std::size_t i : members) {
+            sheet.sprites.push_back(std::move(infos[i]));
+            sheetBitmaps.push_back(std::move(bitmaps[i]));
+        }
+        sheet.atlas = PackAtlas(sheetBitmaps);
+    }
 }
 
 Drawing::ShapeInfo ReadShape(const SvgSource& source, pugi::xml_node node) {

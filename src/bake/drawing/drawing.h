@@ -31,10 +31,16 @@ struct Drawing {
         SvgCurve curve;
     };
 
-    /// In the order of the atlas's slots.
-    std::vector<SpriteInfo> sprites;
+    /// The sprites that share a `data-atlas` name; the name is empty for those that have none.
+    struct Sheet {
+        std::string name;
+        /// In the order of the atlas's slots.
+        std::vector<SpriteInfo> sprites;
+        Atlas atlas;
+    };
+
+    std::vector<Sheet> sheets;
     std::vector<ShapeInfo> shapes;
-    Atlas atlas;
     bool lossless = false;
 };
 

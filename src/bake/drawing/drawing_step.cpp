@@ -36,16 +36,16 @@ Value InUnits(const std::vector<glm::dvec2>& points, glm::dvec2 origin = glm::dv
 }
 
 /// The hyphen keeps it apart from every sprite and shape.
-std::string PageKey(std::size_t page) {
-    return fmt::format("#page-{}", page);
+std::string PageKey(const Drawing::Sheet& sheet, std::size_t page) {
+    return fmt::format("#{}-{}", sheet.name.empty() ? "main-page" : sheet.name, page);
 }
 
-void AddPages(const SourceFile& source, const Drawing& drawing, BakeOutput& output) {
-    const std::vector<Bitmap>& pages = drawing.atlas.pages;
+void AddPages(const SourceFile& source, const Drawing::Sheet& sheet, bool lossless, BakeOutput& output) {
+    const std::vector<Bitmap>& pages = sheet.atlas.pages;
     std::vector<EncodedPage> encoded(pages.size());
-    ParallelFor(pages.size(), [&](std::size_t i) { encoded[i] = EncodePage(pages[i], drawing.lossless); });
+    ParallelFor(pages.size(), [&](std::size_t i) { encoded[i] = EncodePage(pages[i], lossless); });
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        const std::string id = source.Id() + PageKey(i);
+        const std::string id = source.Id() + PageKey(sheet, i);
         const std::string file = id + (encoded[i].isJpeg ? ".jpg" : ".png");
         Value texture = Value::Map({{"asset", "Texture"},
                                     {"file", file},
@@ -61,8 +61,9 @@ void AddPages(const SourceFile& source, const Drawing& drawing, BakeOutput& outp
     }
 }
 
-void AddSprite(const SourceFile& source, const Drawing::SpriteInfo& sprite, const Atlas::Slot& slot,
-               BakeOutput& output) {
+void AddSprite(const SourceFile& source, const Drawing::Sheet& sheet, std::size_t index, BakeOutput& output) {
+    const Drawing::SpriteInfo& sprite = sheet.sprites[index];
+    const Atlas::Slot& slot = sheet.atlas.slots[index];
     Value border = Value::List();
     for (const double side : sprite.border) {
         border.Items().push_back(Rounded(side * sprite.density));
@@ -74,7 +75,7 @@ void AddSprite(const SourceFile& source, const Drawing::SpriteInfo& sprite, cons
     const PixelRect& area = slot.area;
     output.AddDocument(sprite.name.empty() ? source.Id() : source.Id() + "#" + sprite.name, {},
                        Value::Map({{"asset", "Sprite"},
-                                   {"texture", PageKey(slot.page)},
+                                   {"texture", PageKey(sheet, slot.page)},
                                    {"rect", Value::List({area.x, area.y, area.width, area.height})},
                                    {"pivot", Pair((sprite.pivot - sprite.bottomLeft) * sprite.density)},
                                    {"pixelsPerUnit", Rounded(kDrawingPixelsPerUnit * sprite.density)},
@@ -97,12 +98,15 @@ void AddShape(const SourceFile& source, const Drawing::ShapeInfo& shape, BakeOut
 
 void DrawingStep::Bake(const SourceFile& source, BakeOutput& output) const {
     const Drawing drawing = ReadDrawing(source.bytes, output);
-    AddPages(source, drawing, output);
-    for (std::size_t i = 0; i < drawing.sprites.size(); ++i) {
-        AddSprite(source, drawing.sprites[i], drawing.atlas.slots[i], output);
-    }
     for (const Drawing::ShapeInfo& shape : drawing.shapes) {
         AddShape(source, shape, output);
+    }
+    for (const Drawing::Sheet& sheet : drawing.sheets) {
+        output.BeginSection(sheet.name);
+        AddPages(source, sheet, drawing.lossless, output);
+        for (std::size_t i = 0; i < sheet.sprites.size(); ++i) {
+            AddSprite(source, sheet, i, output);
+        }
     }
 }
 

@@ -31,11 +31,17 @@ struct Coarseness {
     }
 };
 
-constexpr Coarseness kBrightness{3, 2, 8, 1};
-constexpr Coarseness kColour{3, 3, 11, 2};
+struct JpegSetting {
+    Coarseness brightness;
+    Coarseness colour;
+};
+
+/// Cut-outs have the outlines and faces that are looked at; backdrops are soft, and stand behind them.
+constexpr JpegSetting kCutOut{{3, 2, 9, 1}, {3, 3, 12, 2}};
+constexpr JpegSetting kBackdrop{{3, 3, 10, 2}, {3, 4, 14, 4}};
 
 /// Exact colours are worth this many more bytes a page.
-constexpr std::size_t kLosslessAllowance = 6 * 1024;
+constexpr std::size_t kLosslessAllowance = 1024;
 /// A larger page never comes within that allowance unless it is flat, which JPEG keeps as well.
 constexpr std::size_t kLargestLosslessTry = 512 * 512;
 /// Where neighbours' alphas differ by more than this, the pixel is on an edge and not in a soft fade.
@@ -125,7 +131,7 @@ void BlankUnseenBlocks(Bitmap& page) {
     }
 }
 
-std::string ColourJpeg(Bitmap page) {
+std::string ColourJpeg(Bitmap page, const JpegSetting& setting) {
     BlankUnseenBlocks(page);
     jpeg_compress_struct jpeg{};
     jpeg_error_mgr errors{};
@@ -140,8 +146,8 @@ std::string ColourJpeg(Bitmap page) {
     jpeg.input_components = sizeof(Pixel);
     jpeg.in_color_space = JCS_EXT_RGBX;
     jpeg_set_defaults(&jpeg);
-    SetCoarseness(jpeg, 0, kBrightness);
-    SetCoarseness(jpeg, 1, kColour);
+    SetCoarseness(jpeg, 0, setting.brightness);
+    SetCoarseness(jpeg, 1, setting.colour);
     // The outlines are coloured, so colour keeps its full resolution.
     jpeg.comp_info[0].h_samp_factor = 1;
     jpeg.comp_info[0].v_samp_factor = 1;
@@ -165,7 +171,9 @@ EncodedPage EncodePage(const Bitmap& page, bool lossless) {
     if (lossless) {
         return {WholePng(page), false, {}};
     }
-    EncodedPage lossy{ColourJpeg(page), true, IsOpaque(page) ? std::string() : AlphaPng(page)};
+    const bool opaque = IsOpaque(page);
+    EncodedPage lossy{ColourJpeg(page, opaque ? kBackdrop : kCutOut), true,
+                      opaque ? std::string() : AlphaPng(page)};
     if (PixelCount(page) <= kLargestLosslessTry) {
         std::string exact = WholePng(page);
         if (exact.size() <= lossy.colour.size() + lossy.alpha.size() + kLosslessAllowance) {

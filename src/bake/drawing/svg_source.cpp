@@ -148,6 +148,11 @@ void SvgSource::Index(pugi::xml_node element, BakeOutput& output) {
     if (std::string_view(element.name()) == "style") {
         styles_.push_back(element);
     }
+    if (const pugi::xml_attribute atlas = element.attribute("data-atlas");
+        atlas && !IsSnakeCase(atlas.value())) {
+        output.AddError(LineOf(element),
+                        fmt::format("data-atlas is a snake_case name, not '{}'", atlas.value()));
+    }
     if (IsSprite(element) || IsShape(element)) {
         (IsSprite(element) ? sprites_ : shapes_).push_back(element);
         if (!IsSnakeCase(id)) {
