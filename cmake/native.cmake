@@ -11,3 +11,13 @@ wenla_library(wenla_native src/hosts/native)
 target_link_libraries(wenla_native PUBLIC wenla_hosts PkgConfig::SYSTEM)
 
 include(cmake/baker.cmake)
+
+wenla_library(wenla_drive src/hosts/drive)
+target_link_libraries(wenla_drive PUBLIC wenla_native)
+add_executable(wenla-drive src/hosts/drive/main.cpp)
+target_link_libraries(wenla-drive PRIVATE wenla_drive)
+
+pkg_check_modules(WINDOW REQUIRED IMPORTED_TARGET sdl2)
+wenla_sources(desktop_sources src/hosts/desktop)
+add_executable(wenla src/hosts/desktop/main.cpp ${desktop_sources})
+target_link_libraries(wenla PRIVATE wenla_native PkgConfig::WINDOW)

@@ -5,7 +5,7 @@ include(GoogleTest)
 
 wenla_library(wenla_test_support tests/support)
 target_include_directories(wenla_test_support PUBLIC tests)
-target_link_libraries(wenla_test_support PUBLIC wenla_native wenla_bake header_libraries GTest::gmock)
+target_link_libraries(wenla_test_support PUBLIC wenla_drive wenla_bake header_libraries GTest::gmock)
 wenla_is_game_code(wenla_test_support testing)
 set_source_files_properties(tests/support/engine_test.cpp PROPERTIES
                             COMPILE_DEFINITIONS WENLA_FONT_FILE="${WENLA_FONT_FILE}")
@@ -21,4 +21,20 @@ foreach(folder ${test_folders})
         gtest_discover_tests(wenla-${folder}-tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST
                              DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
     endif()
+endforeach()
+
+# Each script is a test: tests/play/salons/spa.play is play.salons.spa.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/play)
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.play)
+foreach(script ${scripts})
+    string(REGEX REPLACE "\\.play$" "" name ${script})
+    string(REPLACE "/" "." name ${name})
+    add_test(NAME ${name} COMMAND wenla-drive ${CMAKE_SOURCE_DIR}/tests/${script}
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/play)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
+endforeach()
+
+foreach(name drive_program)
+    add_test(NAME hosts.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/hosts/${name}.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(hosts.${name} PROPERTIES TIMEOUT 300)
 endforeach()

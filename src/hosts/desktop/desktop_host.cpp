@@ -1,0 +1,188 @@
+#include "hosts/desktop/desktop_host.h"
+
+#include "engine/assets/assets.h"
+#include "engine/audio/sound.h"
+#include "engine/device/device.h"
+#include "engine/input/input_queue.h"
+#include "engine/render/rendering.h"
+#include "engine/render/sprite.h"
+#include "hosts/common/openal_output.h"
+#include "hosts/native/folders.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace wenla {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr const char* kIconSprite = "common/app_icon";
+constexpr int kIconSide = 128;
+
+} // namespace
+
+DesktopHost::DesktopHost(const DesktopOptions& options)
+    : window_(options.size),
+      platform_(OpenStorage(options.data, options.content, SqliteSettings::Survives::PowerCut),
+                options.device),
+      sound_(OpenAlOutput::Open()), run_(platform_) {
+    platform_.onTurn = [this](Orientation orientation) {
+        window_.Turn(orientation);
+        view_.Turn(orientation);
+    };
+    view_.Fit(window_.SizeInPixels());
+    Rendering::SetBackend(&view_.Backend());
+    Sound::SetOutput(sound_.get());
+    run_.Launch(RandomSeed(), RealFrameTime(0));
+    ShowIcon();
+}
+
+void DesktopHost::ShowIcon() {
+    if (const Ref<Sprite> icon = Assets::Load<Sprite>(kIconSprite)) {
+        window_.SetIcon(icon->ReadPixels().Scaled(kIconSide, kIconSide));
+    }
+}
+
+void DesktopHost::Run() {
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+    SDL_Event event;
+    while (!closed_ && !Device::WantsToQuit()) {
+        if (hidden_) {
+            if (SDL_WaitEvent(&event)) {
+                Handle(event);
+            }
+            lastFrame = Clock::now();
+            continue;
+        }
+        if (SDL_PollEvent(&event)) {
+            Handle(event);
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        RunFrame(Duration(now - std::exchange(lastFrame, now)).count());
+
+        // The swap waits for the display, but an unchanged frame is not swapped, and some displays are
+        // faster.
+        nextFrame += std::chrono::duration_cast<Clock::duration>(Duration(1.0 / platform_.FrameRate()));
+        nextFrame = std::max(nextFrame, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void DesktopHost::RunFrame(double elapsed) {
+    if ((secondsSinceRefresh_ += elapsed) >= 1) {
+        secondsSinceRefresh_ = 0;
+        platform_.Refresh();
+    }
+    view_.Fit(window_.SizeInPixels());
+    bool drew = false;
+    run_.GetEngine().Step(RealFrameTime(elapsed), [&] { drew = view_.Present(); });
+    if (drew) {
+        window_.Swap();
+    }
+}
+
+void DesktopHost::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        closed_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindow(event.window);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        HandleKey(event.key);
+        break;
+    case SDL_TEXTINPUT:
+        InputQueue::TextTyped(event.text.text);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        HandleFinger(event.tfinger);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            const Vec2 position = MouseToScreen(event.button.x, event.button.y);
+            event.button.state == SDL_PRESSED ? InputQueue::MousePressed(position)
+                                              : InputQueue::MouseReleased(position);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        InputQueue::MouseMoved(MouseToScreen(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        InputQueue::WheelTurned(event.wheel.preciseY);
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopHost::HandleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        SetHidden(true);
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        SetHidden(false);
+        [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+        view_.Backend().Invalidate();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        run_.GetEngine().SetFocused(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        InputQueue::ReleaseEverything();
+        run_.GetEngine().SetFocused(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopHost::HandleKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode code = event.keysym.sym;
+    const bool pressed = event.state == SDL_PRESSED;
+    if (code == SDLK_F11 && pressed && !event.repeat) {
+        window_.ToggleFullScreen();
+    }
+    if (const std::optional<Key> key =
+            code == SDLK_KP_ENTER ? Key::KeypadEnter : KeyNamed(SDL_GetKeyName(code))) {
+        pressed ? InputQueue::KeyPressed(*key) : InputQueue::KeyReleased(*key);
+    }
+}
+
+void DesktopHost::HandleFinger(const SDL_TouchFingerEvent& event) {
+    // A touch pad reports its fingers too, but they move the mouse and are not on the screen.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
+        return;
+    }
+    const auto report = event.type == SDL_FINGERDOWN ? &InputQueue::TouchBegan
+                        : event.type == SDL_FINGERUP ? &InputQueue::TouchEnded
+                                                     : &InputQueue::TouchMoved;
+    report(static_cast<int>(event.fingerId), view_.ToScreen(event.x, event.y));
+}
+
+Vec2 DesktopHost::MouseToScreen(int x, int y) const {
+    const PixelSize size = window_.Size();
+    return view_.ToScreen((x + 0.5) / size.width, (y + 0.5) / size.height);
+}
+
+void DesktopHost::SetHidden(bool hidden) {
+    hidden_ = hidden;
+    run_.GetEngine().SetPaused(hidden);
+}
+
+} // namespace wenla

@@ -1,0 +1,55 @@
+/// The game in a window: its events, and a frame loop that sleeps whenever it can.
+#pragma once
+
+#include "engine/audio/sound_output.h"
+#include "hosts/common/game_run.h"
+#include "hosts/common/game_view.h"
+#include "hosts/desktop/desktop_platform.h"
+#include "hosts/desktop/desktop_window.h"
+
+#include <filesystem>
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_TouchFingerEvent;
+struct SDL_WindowEvent;
+
+namespace wenla {
+
+struct DesktopOptions {
+    std::filesystem::path data;
+    std::filesystem::path content;
+    std::optional<PixelSize> size;
+    std::vector<KeyValue> device;
+};
+
+class DesktopHost {
+public:
+    /// Throws, with a sentence for the player, when the game cannot start.
+    explicit DesktopHost(const DesktopOptions& options);
+
+    /// Returns when the player closes the window.
+    void Run();
+
+private:
+    void ShowIcon();
+    void RunFrame(double elapsed);
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    Vec2 MouseToScreen(int x, int y) const;
+    void SetHidden(bool hidden);
+
+    DesktopWindow window_;
+    DesktopPlatform platform_;
+    GameView view_;
+    std::unique_ptr<SoundOutput> sound_;
+    /// After all that the game uses, so that it ends first.
+    GameRun run_;
+    double secondsSinceRefresh_ = 0;
+    bool hidden_ = false;
+    bool closed_ = false;
+};
+
+} // namespace wenla

@@ -1,0 +1,19 @@
+/// The drive host's device: the pretend phone, with a real data folder, real archives and a real
+/// network as far as this computer and the content server.
+#pragma once
+
+#include "engine/device/recording_platform.h"
+
+namespace wenla {
+
+class DrivePlatform final : public RecordingPlatform {
+public:
+    explicit DrivePlatform(PlatformStorage storage);
+
+    std::vector<ArchiveEntry> ReadZip(std::string_view archive) override;
+
+private:
+    SimulatedNetwork::Answer Fetch(const HttpRequest& request) const;
+};
+
+} // namespace wenla

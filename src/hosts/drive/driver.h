@@ -1,0 +1,83 @@
+/// Carries out the drive commands (docs/drive.md) on a game of its own.
+#pragma once
+
+#include "hosts/drive/driven_game.h"
+#include "hosts/drive/hand.h"
+#include "hosts/native/folders.h"
+
+namespace wenla {
+
+/// One at a time in a process. Commands that concern the script or the process (`include`, `quit`,
+/// `kill`, `relaunch`) are `ScriptRunner`'s.
+class Driver {
+public:
+    explicit Driver(DriveOptions options);
+
+    /// Returns the command's value, and throws when it fails or the game logs an error meanwhile.
+    Value Run(Arguments words);
+    Value Run(std::string_view line) { return Run(Arguments::FromLine(line)); }
+
+    DrivenGame& Game() { return *game_; }
+    /// The options with which another run would go on from here: same data folder, device and clock.
+    DriveOptions NextRunOptions() const;
+    bool OwnsDataFolder() const { return temporaryData_.has_value(); }
+    /// Makes it remove the data folder when it ends, as it would one of its own making.
+    void AdoptDataFolder() { temporaryData_.emplace(options_.data); }
+    /// Ends the game properly; no command can follow. Throws when that logs an error.
+    void Quit();
+    /// Ends the game properly and starts another on the same data folder.
+    void Restart();
+
+private:
+    struct Command {
+        std::string_view name;
+        std::string_view usage;
+        Value (Driver::*run)(Arguments&);
+    };
+    static const std::vector<Command>& Commands();
+
+    void OpenGame();
+
+    Value Wait(Arguments& arguments);
+    Value Until(Arguments& arguments);
+    Value Expect(Arguments& arguments);
+    Value Allow(Arguments& arguments);
+    Value Options(Arguments& arguments);
+
+    Value Tap(Arguments& arguments);
+    Value Down(Arguments& arguments);
+    Value Aim(Arguments& arguments);
+    Value Move(Arguments& arguments);
+    Value Up(Arguments& arguments);
+    Value Rub(Arguments& arguments);
+    Value Pointer(Arguments& arguments);
+    Value PressKey(Arguments& arguments);
+    Value TypeText(Arguments& arguments);
+
+    Value Setting(Arguments& arguments);
+    Value Settings(Arguments& arguments);
+    Value Field(Arguments& arguments);
+    Value Text(Arguments& arguments);
+    Value Tree(Arguments& arguments);
+    Value LogLines(Arguments& arguments);
+    Value DeviceState(Arguments& arguments);
+    Value Stats(Arguments& arguments);
+    Value Shot(Arguments& arguments);
+
+    Value Clock(Arguments& arguments);
+    Value Resize(Arguments& arguments);
+    Value Pause(Arguments& arguments);
+    Value Resume(Arguments& arguments);
+    Value Page(Arguments& arguments);
+    Value Load(Arguments& arguments);
+
+    void RunFrames(int count);
+    void LeaveBootScene();
+
+    DriveOptions options_;
+    std::optional<TemporaryFolder> temporaryData_;
+    std::optional<DrivenGame> game_;
+    std::optional<Hand> hand_;
+};
+
+} // namespace wenla

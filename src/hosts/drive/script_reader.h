@@ -1,0 +1,40 @@
+/// Reads lines from a script or from standard input, and from the scripts that those include.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wenla {
+
+class ScriptReader {
+public:
+    /// How far one script has been read. An empty file is standard input.
+    struct Place {
+        std::filesystem::path file;
+        int line = 0;
+    };
+
+    /// Reads on in `place.file`, after `place.line`. Throws when it cannot be read.
+    void Open(const Place& place);
+    /// `file` is looked for beside the script being read, and then in the working folder.
+    void Include(const std::filesystem::path& file);
+    /// The innermost script's next line; none at its end.
+    std::optional<std::string> ReadLine();
+    void CloseInnermost() { open_.pop_back(); }
+
+    std::size_t Depth() const { return open_.size(); }
+    /// The outermost first.
+    std::vector<Place> Places() const;
+
+private:
+    struct Script {
+        Place place;
+        std::vector<std::string> lines;
+    };
+
+    std::vector<Script> open_;
+};
+
+} // namespace wenla

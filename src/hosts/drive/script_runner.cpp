@@ -1,0 +1,192 @@
+#include "hosts/drive/script_runner.h"
+
+#include "engine/core/text_tools.h"
+#include "hosts/common/folder_files.h"
+#include "hosts/drive/drive_error.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace wenla {
+namespace fs = std::filesystem;
+namespace {
+
+// What a relaunch tells the new process: "--resume LINE FILE" for each open script.
+constexpr const char* kResumeOption = "--resume";
+constexpr const char* kTemporaryDataOption = "--temporary-data";
+
+Value Success(const Value& value) {
+    return Value::Map({{"ok", true}, {"value", value}});
+}
+
+void Print(const Value& answer) {
+    std::puts(answer.ToJson().c_str());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+ScriptRunner::Start ScriptRunner::Start::From(Arguments arguments) {
+    Start start;
+    while (!arguments.IsEmpty()) {
+        if (start.options.TakeOption(arguments)) {
+            continue;
+        }
+        if (arguments.TakeIf(kResumeOption)) {
+            const int line = ParseInt(arguments.Take("a line")).value_or(0);
+            start.scripts.push_back({arguments.Take("a script"), line});
+            start.resumed = true;
+        } else if (arguments.TakeIf(kTemporaryDataOption)) {
+            start.dataIsTemporary = true;
+        } else {
+            const std::string word = arguments.Take("a script");
+            if (word.starts_with("--") || !start.scripts.empty()) {
+                throw UsageError(Format("'{}' is not an option", word));
+            }
+            start.scripts.push_back({word == "-" ? "" : word});
+        }
+    }
+    if (start.scripts.empty()) {
+        start.scripts.emplace_back();
+    }
+    return start;
+}
+
+ScriptRunner::ScriptRunner(const Start& start) : script_(start.scripts.front().file) {
+    for (const ScriptReader::Place& place : start.scripts) {
+        reader_.Open(place);
+    }
+    driver_.emplace(start.options);
+    if (start.resumed) {
+        if (start.dataIsTemporary) {
+            driver_->AdoptDataFolder();
+        }
+        Answer({});
+    }
+}
+
+int ScriptRunner::Run() {
+    while (!over_) {
+        try {
+            RunNextLine();
+        } catch (const std::exception& error) {
+            ReportFailure(error.what());
+        }
+    }
+    return failed_ ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+void ScriptRunner::RunNextLine() {
+    const std::optional<std::string> line = reader_.ReadLine();
+    line_ = line.value_or("(the end)");
+    if (line) {
+        if (Arguments words = Arguments::FromLine(*line); !words.IsEmpty()) {
+            RunCommand(std::move(words));
+        }
+    } else if (reader_.Depth() > 1) {
+        reader_.CloseInnermost();
+        Answer({});
+    } else {
+        over_ = true;
+        driver_->Quit();
+    }
+}
+
+void ScriptRunner::RunCommand(Arguments words) {
+    if (words.TakeIf("include")) {
+        const std::string file = words.Take("the script to include");
+        words.ExpectEnd();
+        reader_.Include(file);
+    } else if (words.TakeIf("quit")) {
+        words.ExpectEnd();
+        over_ = true;
+        driver_->Quit();
+        Print(Success({}));
+    } else if (words.TakeIf("kill")) {
+        words.ExpectEnd();
+        Kill();
+    } else if (words.TakeIf("relaunch")) {
+        const std::string manner = words.IsEmpty() ? "after quit" : words.TakeRest("");
+        if (manner == "after kill") {
+            KillAndRelaunch();
+        }
+        if (manner != "after quit") {
+            throw DriveError("usage: relaunch [after quit|after kill]");
+        }
+        driver_->Restart();
+        Answer({});
+    } else {
+        Answer(driver_->Run(std::move(words)));
+    }
+}
+
+void ScriptRunner::Answer(const Value& value) const {
+    if (reader_.Depth() == 1) {
+        Print(Success(value));
+    }
+}
+
+void ScriptRunner::ReportFailure(std::string_view error) {
+    const ScriptReader::Place place = reader_.Places().back();
+    const std::string where = place.file.empty() ? "" : Format("{}:{}: ", place.file.string(), place.line);
+    const std::string message =
+        where.empty() ? std::string(error) : Format("{}{}: {}", where, Trim(line_), error);
+    Value answer = Value::Map({{"ok", false}, {"error", message}});
+    if (script_.empty()) {
+        while (reader_.Depth() > 1) {
+            reader_.CloseInnermost();
+        }
+    } else {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        if (const std::optional<std::string> picture = over_ ? std::nullopt : LeaveScreenshot()) {
+            std::fprintf(stderr, "The screen at the failure: %s\n", picture->c_str());
+            answer.Set("screenshot", *picture);
+        }
+        over_ = true;
+        failed_ = true;
+    }
+    Print(answer);
+}
+
+std::optional<std::string> ScriptRunner::LeaveScreenshot() {
+    const fs::path file = fs::absolute(script_.stem().string() + ".failure.png");
+    try {
+        WriteWholeFile(file, driver_->Game().Photograph());
+        return file.string();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "No screenshot could be taken: %s\n", error.what());
+        return std::nullopt;
+    }
+}
+
+void ScriptRunner::Kill() {
+    if (driver_->OwnsDataFolder()) {
+        fs::remove_all(driver_->NextRunOptions().data);
+    }
+    Print(Success({}));
+    _exit(EXIT_SUCCESS);
+}
+
+// Replacing the process is a true crash: no hook runs, nothing is saved, and no static lives on.
+void ScriptRunner::KillAndRelaunch() {
+    std::vector<std::string> words = driver_->NextRunOptions().ToWords();
+    words.insert(words.begin(), ProgramFile().string());
+    for (const ScriptReader::Place& place : reader_.Places()) {
+        words.insert(words.end(), {kResumeOption, std::to_string(place.line), place.file.string()});
+    }
+    if (driver_->OwnsDataFolder()) {
+        words.emplace_back(kTemporaryDataOption);
+    }
+    std::vector<char*> pointers;
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
+    }
+    pointers.push_back(nullptr);
+    execv(pointers.front(), pointers.data());
+    throw std::system_error(errno, std::generic_category(), "the relaunch failed");
+}
+
+} // namespace wenla

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The drive host as a process: its answers, its exit status, and what it leaves behind.
+# Usage: drive_program.sh BUILD_FOLDER
+source "$(dirname "$0")/shell_test.sh"
+
+drive() {
+    "$build/wenla-drive" --fixture hosts --size 270x480 "$@"
+}
+
+# A script stops at its first failure, with a screenshot.
+printf '%s\n' 'wait 0.1  # settle' '' 'expect visible Light' 'setting Reached 1' >false.play
+status=0
+drive --data save false.play >answers || status=$?
+expect_equal "the status of a false expect" $status 1
+expect_equal "its answers" "$(cut -d, -f1 answers | tr '\n' ' ')" '{"ok":true {"ok":false '
+grep -q 'false.play:3' answers || fail "the failure does not name its line"
+grep -q PNG false.failure.png || fail "no screenshot was left"
+
+# Standard input goes on after a failure, answers an include once, and ends at a kill.
+printf '%s\n' 'setting Coins 7' 'wait 0.1' >seed.steps
+printf '%s\n' 'tap Nothing' 'include seed.steps' 'setting Reached' kill 'setting Coins 8' |
+    drive --data save >answers
+expect_equal "the answers" "$(cut -d, -f1 answers | tr '\n' ' ')" '{"ok":false {"ok":true {"ok":true {"ok":true '
+expect_equal "the save" "$(sqlite3 save/settings.db 'SELECT key, value, typeof(value) FROM settings')" 'Coins|7|integer'
+
+# A second instance on one folder is refused.
+coproc first { drive --data save; }
+echo 'setting Coins' >&"${first[1]}"
+read -r _ <&"${first[0]}"
+drive --data save </dev/null 2>refusal && fail "a second instance ran"
+grep -q 'already running' refusal || fail "the refusal is not clear: $(cat refusal)"
+echo quit >&"${first[1]}"
+wait
+
+# A temporary data folder goes, however the run ends.
+mkdir tmp
+printf '%s\n' 'relaunch after kill' 'wait 0.1' kill | TMPDIR=$PWD/tmp drive >/dev/null
+TMPDIR=$PWD/tmp drive </dev/null
+expect_equal "what is left in the temporary folder" "$(ls tmp)" ''

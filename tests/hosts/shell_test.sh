@@ -1,0 +1,19 @@
+# What the tests written as shell scripts share. Sourcing it moves into a scratch folder.
+# shellcheck shell=bash
+set -euo pipefail
+
+# shellcheck disable=SC2034
+build=$(readlink -f "$1")
+scratch=$(mktemp -d)
+trap 'jobs -p | xargs -r kill 2>/dev/null; rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# expect_equal WHAT ACTUAL EXPECTED
+expect_equal() {
+    [[ $2 == "$3" ]] || fail "$1 is '$2', not '$3'"
+}
