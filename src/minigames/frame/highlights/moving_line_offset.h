@@ -1,0 +1,59 @@
+/// Makes a line crawl along its path, and fades it in and out.
+#pragma once
+
+#include "engine/core/enums.h"
+#include "engine/scene/component.h"
+
+namespace wenla {
+
+class BezierPath;
+class LineRenderer;
+
+class MovingLineOffset final : public Component {
+public:
+    /// `Default` leaves the line's points as they were written.
+    WENLA_NESTED_ENUM(PathType, Default, WayPoints, Spline, PathComponent, Circle)
+
+    PathType typeOfPath = PathType::Default;
+    bool updatePathRunTime = false;
+    /// The pattern moves by this many repeats in 50 seconds.
+    float speed = 1;
+    bool tileMaterial = false;
+    Vec2 tiling{1, 1};
+    float radiusForCircle = 1;
+    int segments = 32;
+    Ref<SceneObject> wayPointParent;
+    Ref<BezierPath> spline;
+    int discrete = 32;
+    Ref<BezierPath> pathComponent;
+    /// Its own line when not set.
+    Ref<LineRenderer> lr;
+
+    /// Shown or fading in.
+    bool active = false;
+
+    void UpdateLinePath();
+    void SmoothActivate();
+    void SmoothHide();
+    void SetLrAlpha(float alpha);
+
+    /// `count` + 1 points, from the start to the end.
+    static std::vector<Vec2> GetDiscretePoints(const BezierPath& path, int count);
+
+    void OnLoaded() override;
+    void Validate(ContentCheck& check) const override;
+    static void Describe(TypeTable<MovingLineOffset>& type);
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    std::vector<Vec2> CreateCircle() const;
+    std::vector<Vec2> InWorld(std::vector<Vec2> localPoints) const;
+    Routine SmoothShowing();
+    Routine SmoothDisable();
+
+    TaskHandle fade_;
+    float defaultAlpha_ = 1;
+};
+
+} // namespace wenla

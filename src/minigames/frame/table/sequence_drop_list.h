@@ -1,0 +1,39 @@
+/// The id that ties a stage to its tools, tasks and close-ups.
+#pragma once
+
+#include "engine/types/describe.h"
+
+#include <string>
+
+namespace wenla {
+
+class ReadContext;
+class Value;
+enum class WriteStyle;
+
+/// Content writes the id alone: `sequence: wash`.
+struct SequenceDropList {
+    std::string id;
+
+    /// Whether the table is at this stage now.
+    bool IsCurrent() const;
+};
+
+template <class T>
+struct Codec;
+template <>
+struct Codec<SequenceDropList> {
+    static void Read(const Value& value, SequenceDropList& target, ReadContext& context);
+    static Value Write(const SequenceDropList& source, WriteStyle style);
+};
+
+/// Anything that belongs to one stage. The baker checks that its salon has that stage.
+class ISequenceCorresponding {
+public:
+    virtual ~ISequenceCorresponding() = default;
+    virtual const std::string& SequenceID() const = 0;
+
+    bool IsOfCurrentStage() const;
+};
+
+} // namespace wenla

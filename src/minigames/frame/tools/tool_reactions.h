@@ -1,0 +1,36 @@
+/// Small things that react to tools and to being shown.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+
+namespace wenla {
+
+/// Scales its object while a tool is in hand. Of nested ones only the outermost acts.
+class ScaleHandler final : public Component {
+public:
+    float scalePercent = 1;
+
+    void ZoomIn() { Owner().SetLocalScale(Owner().LocalScale() * scalePercent); }
+    void ZoomOut() { Owner().SetLocalScale(Owner().LocalScale() / scalePercent); }
+
+    void Validate(ContentCheck& check) const override;
+    static void Describe(TypeTable<ScaleHandler>& type);
+
+private:
+    void OnStart() override;
+};
+
+class OnEanbleDesableCustomEvent final : public Component {
+public:
+    Event<> OnEnableEvent;
+    Event<> OnDisableEvent;
+
+    static void Describe(TypeTable<OnEanbleDesableCustomEvent>& type);
+
+private:
+    void OnEnabled() override { OnEnableEvent.Raise(); }
+    void OnDisabled() override { OnDisableEvent.Raise(); }
+};
+
+} // namespace wenla
