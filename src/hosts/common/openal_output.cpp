@@ -19,12 +19,17 @@ constexpr size_t kQueuedChunks = 16;
 constexpr int kChunksPerFrame = 2;
 /// More than this at once is only noise.
 constexpr size_t kMostVoices = 48;
+/// A browser holds all sound until the first touch. Effects that wait this long for it are dropped, or they
+/// would all burst out together.
+constexpr int kMostFramesUnheard = 30;
+/// At the clips' own rate, a browser joins the chunks without resampling each one, which would click.
+constexpr ALCint kContextAttributes[] = {ALC_FREQUENCY, 44100, 0};
 
 } // namespace
 
 struct OpenAlOutput::Device {
     ALCdevice* device = alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+    ALCcontext* context = device ? alcCreateContext(device, kContextAttributes) : nullptr;
 
     ~Device() {
         if (context) {
@@ -65,8 +70,12 @@ public:
 
     /// Tops the queue up and keeps the source playing. False once the last chunk has been heard.
     bool Feed() {
+        if (settings_.paused) {
+            return true;
+        }
         // Read first: were the source to run dry after its played chunks are taken off, it would replay one.
         const bool playing = Get(AL_SOURCE_STATE) == AL_PLAYING;
+        heard_ = heard_ || Get(AL_BUFFERS_PROCESSED) > 0 || Get(AL_SAMPLE_OFFSET) > 0;
         for (ALint played = Get(AL_BUFFERS_PROCESSED); played > 0; --played) {
             alSourceUnqueueBuffers(source_, 1, &idleBuffers_.emplace_back());
         }
@@ -74,10 +83,10 @@ public:
             QueueChunk();
         }
         const bool hasSound = idleBuffers_.size() < buffers_.size();
-        if (hasSound && !playing && !settings_.paused) {
+        if (hasSound && !playing) {
             alSourcePlay(source_);
         }
-        return hasSound;
+        return hasSound && (heard_ || settings_.loop || ++framesUnheard_ < kMostFramesUnheard);
     }
 
 private:
@@ -106,6 +115,8 @@ private:
 
     VorbisReader reader_;
     VoiceSettings settings_;
+    bool heard_ = false;
+    int framesUnheard_ = 0;
     ALuint source_ = 0;
     std::array<ALuint, kQueuedChunks> buffers_{};
     std::vector<ALuint> idleBuffers_;

@@ -6,6 +6,8 @@
 #include "engine/types/type_registry.h"
 #include "support/engine_test.h"
 
+#include <gmock/gmock.h>
+
 namespace wenla {
 namespace {
 
@@ -52,10 +54,10 @@ TEST_F(LocalizationTest, AnUnknownTermAndOneDefinedTwiceFailTheBake) {
     TypeRegistry::Instance().Add<Signpost>();
     AddTable("c", "{Bye: {en: Ciao, es: Chao}}");
     store.AddYaml("road.yaml", "Sign: {Signpost: {words: Helo}}");
-    EXPECT_TRUE(
-        Contains(Join(Assets::Check("road#Sign"), ""), "road.yaml:1: unknown term 'Helo'; did you mean"));
-    EXPECT_TRUE(
-        Contains(Join(Assets::Check("c#Table"), ""), "c.yaml:1: the term 'Bye' is also defined at b.yaml:1"));
+    EXPECT_THAT(Join(Assets::Check("road#Sign"), ""),
+                testing::HasSubstr("road.yaml:1: unknown term 'Helo'; did you mean"));
+    EXPECT_THAT(Join(Assets::Check("c#Table"), ""),
+                testing::HasSubstr("c.yaml:1: c#Table: the term 'Bye' is also defined at b.yaml:1"));
 }
 
 } // namespace
