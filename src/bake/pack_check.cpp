@@ -15,7 +15,10 @@ namespace {
 class CheckingStore final : public PackStore {
 public:
     CheckingStore(const DataFiles& files, const PackSet& packs, std::vector<std::string>& errors)
-        : PackStore(files), packs_(packs), errors_(errors), refersTo_(packs.index.packs.size()) {
+        : PackStore(files), packs_(packs), errors_(errors) {
+        for (const ContentPack& pack : packs.index.packs) {
+            refersTo_.emplace_back(pack.needs.begin(), pack.needs.end());
+        }
         Assets::SetStore(*this);
     }
     ~CheckingStore() override { ResetRunState(); }

@@ -74,10 +74,18 @@ void PackPlan::ReadEntry(const Value::Member& entry, const std::vector<std::stri
             for (const Value& label : value.Items()) {
                 pack.labels.push_back(label.AsText());
             }
+        } else if (key == "needs") {
+            for (const Value& name : value.Items()) {
+                pack.needs.push_back(EarlierPack(name));
+            }
         } else if (key != "paths") {
             value.Fail(Format("a pack has no setting '{}'{}", key,
-                              Suggestion(key, {"paths", "labels", "remote", "packPerFolder"})));
+                              Suggestion(key, {"paths", "labels", "needs", "remote", "packPerFolder"})));
         }
+    }
+
+    if (!pack.remote && !pack.needs.empty()) {
+        entry.value.At("needs").Fail("only a remote pack can need others");
     }
 
     const std::size_t index = AddPack(pack, entry.value);
@@ -97,6 +105,15 @@ void PackPlan::ReadEntry(const Value::Member& entry, const std::vector<std::stri
             }
         }
     }
+}
+
+std::size_t PackPlan::EarlierPack(const Value& name) const {
+    for (std::size_t i = 0; i < packs_.size(); ++i) {
+        if (packs_[i].name == name.AsText()) {
+            return i;
+        }
+    }
+    name.Fail(Format("there is no pack '{}' above this one", name.AsText()));
 }
 
 std::size_t PackPlan::AddPack(ContentPack pack, const Value& where) {

@@ -17,13 +17,14 @@ public:
     PackPlan(std::string_view yaml, const std::vector<std::string>& sourcePaths,
              std::vector<std::string>& errors);
 
-    /// With their names, labels and whether they are remote.
+    /// With their names and labels, whether they are remote, and the needs that the file states.
     const std::vector<ContentPack>& Packs() const { return packs_; }
     /// The claim on the path itself, or else on the nearest file or folder that holds it, decides.
     std::size_t PackOf(std::string_view path) const;
 
 private:
     void ReadEntry(const Value::Member& entry, const std::vector<std::string>& sourcePaths);
+    std::size_t EarlierPack(const Value& name) const;
     std::size_t AddPack(ContentPack pack, const Value& where);
     void Claim(const std::string& path, std::size_t pack, const Value& where);
 

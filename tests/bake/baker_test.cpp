@@ -96,6 +96,7 @@ TEST_F(BakerTest, EachMistakeIsReportedWithItsFileAndLine) {
         {{{"a.svg", Svg("<path id='way' class='shape' d='M0 0L5'/>")}}, "a.svg:2:", "expected a number"},
         {{{"packs.yaml", far}}, "packs.yaml:2:", "no file, folder or atlas 'far'"},
         {{{"packs.yaml", far + "  remot: true"}, {"far/b.yaml", ""}}, "packs.yaml:4:", "remot"},
+        {{{"packs.yaml", far + "  needs: [near]"}, {"far/b.yaml", ""}}, "packs.yaml:4:", "no pack 'near'"},
         {{{"packs.yaml", "../up: {paths: []}"}}, "packs.yaml:1:", "snake_case"},
         {{{"packs.yaml", far}, {"far/b.yaml", "B: {}"}, {"a.yaml", "A:\n  Signpost: {target: far/b#B}\n"}},
          "a.yaml:2:",

@@ -19,12 +19,15 @@ using testing::IsEmpty;
 
 constexpr const char* kServer = "http://packs.test/v1/";
 
-/// A game whose salons are remote. The spa uses a tub of the fittings pack, which uses a tap of the plumbing's.
+/// A game whose salons are remote. The spa uses a tub of the fittings pack, which uses a tap of the
+/// plumbing's.
 class CatalogueTest : public testing::Test {
 protected:
     CatalogueTest() {
         const ContentFolder folder({
-            {"packs.yaml", "salon: {paths: [salons], packPerFolder: true, labels: [Salons], remote: true}"},
+            {"packs.yaml", "salon: {paths: [salons], packPerFolder: true, labels: [Salons], remote: true}\n"
+                           "show: {paths: [show.yaml], needs: [salon_fittings], remote: true}"},
+            {"show.yaml", "Stage: {}"},
             {"menu.scene.yaml", "{address: Menu, objects: [{name: Title}]}"},
             {"things.yaml", "Note: {asset: TextAsset, text: hello}\nLamp: {}"},
             {"salons/spa/spa.scene.yaml", "{address: Spa, objects: [{template: ../fittings/kit#Tub}]}"},
@@ -76,6 +79,8 @@ TEST_F(CatalogueTest, ASceneDownloadsWithAllItRefersToAndStaysForTheNextRun) {
     EXPECT_EQ(Catalogue::DownloadSize("Spa"), spa);
     EXPECT_EQ(Catalogue::DownloadSize(std::vector<std::string>{"Spa", "Salons"}),
               spa + Pack("salons/nails").size);
+    EXPECT_GT(Catalogue::DownloadSize("show#Stage"),
+              Pack("salons/fittings").size + Pack("salons/plumbing").size);
 
     const LoadHandle download = Catalogue::Download("Spa");
     std::vector<float> progress;
