@@ -2,8 +2,11 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/per_run.h"
+#include "engine/core/text_tools.h"
+#include "engine/localization/localization.h"
 #include "engine/render/texture.h"
 #include "engine/text/typeface.h"
+#include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 
 #include <stdexcept>
@@ -33,6 +36,22 @@ void Font::Describe(TypeTable<Font>& type) {
     type.Required("file", &Font::file_);
 }
 
+void Font::Validate(ContentCheck& check) const {
+    if (Assets::Store().IdOf(kDefaultAddress) != Id()) {
+        return;
+    }
+    for (const std::string& term : Localization::AllTerms()) {
+        for (const auto& [language, text] : Localization::TextsOf(term)->Members()) {
+            for (char32_t character : ToCharacters(text.AsText())) {
+                if (character >= U' ' && !Face().Has(character)) {
+                    check.FailAt(text.WrittenAt(), Format("the font has no '{}' for the term '{}' in '{}'",
+                                                          FromCharacters({&character, 1}), term, language));
+                }
+            }
+        }
+    }
+}
+
 Ref<Font> Font::Default() {
     Ref<Font>& font = PerRun<DefaultFont>().font;
     if (!font) {
@@ -44,7 +63,7 @@ Ref<Font> Font::Default() {
     return font;
 }
 
-const Typeface& Font::Face() {
+const Typeface& Font::Face() const {
     if (!face_) {
         std::optional<Bytes> bytes = Assets::Store().File(file_);
         if (!bytes) {

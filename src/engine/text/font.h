@@ -36,16 +36,18 @@ public:
     static Ref<Font> Default();
 
     /// Reads the file on first use.
-    const Typeface& Face();
+    const Typeface& Face() const;
     const Glyph& GlyphOf(char32_t character);
 
+    /// The default font must have every character of every translation.
+    void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<Font>& type);
 
 private:
     Glyph Store(const GlyphField& field);
 
     std::string file_;
-    std::unique_ptr<Typeface> face_;
+    mutable std::unique_ptr<Typeface> face_;
     std::map<char32_t, Glyph> glyphs_;
     // The page that is being filled, shelf by shelf from the bottom.
     Ref<Texture> page_;

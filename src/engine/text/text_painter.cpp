@@ -3,15 +3,15 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
+#include "engine/text/glyph_field.h"
 #include "engine/text/text_layout.h"
-#include "engine/text/typeface.h"
 
 #include <cmath>
 
 namespace wenla {
 namespace {
 
-constexpr float kAlphaOnOutline = 128.f / 255;
+constexpr float kAlphaOnOutline = GlyphField::kOnOutline / 255.f;
 constexpr float kAlphaPerEm = kAlphaOnOutline * GlyphField::kTexelsPerEm / GlyphField::kReach;
 constexpr float kShadowBlur = 0.04f;
 
@@ -88,12 +88,13 @@ void PaintText(DrawList& list, const Affine& toTarget, const TextLayout& layout,
     // What lies under the letters fades faster than they do, or it would show through them.
     const float opacity = look.color.a * look.tint.a;
     const Color underTint = look.tint.WithAlpha(opacity * opacity);
-    const float grow = look.outlineColor.a > 0 ? look.outlineWidth : 0;
+    const float grow = look.weight + (look.outlineColor.a > 0 ? look.outlineWidth : 0);
     PaintCoat(list, layout, font,
               {.color = look.shadowColor, .grow = grow, .blur = kShadowBlur, .offset = look.shadowOffset},
               underTint, scale);
     PaintCoat(list, layout, font, {.color = look.outlineColor, .grow = grow}, underTint, scale);
-    PaintCoat(list, layout, font, {.color = look.color, .takesMarkup = true}, look.tint, scale);
+    PaintCoat(list, layout, font, {.color = look.color, .takesMarkup = true, .grow = look.weight}, look.tint,
+              scale);
     PaintIcons(list, layout, icons, look.tint.WithAlpha(opacity));
 }
 

@@ -18,7 +18,8 @@ struct TextLook {
     Color color;
     /// Multiplies everything, icons and marked-up colours included.
     Color tint;
-    /// Widths and offsets are in ems; an outline can be about a sixth of one.
+    /// Widths and offsets are in ems; weight and outline together can be about a sixth of one.
+    float weight = 0;
     float outlineWidth = 0;
     Color outlineColor = Color::Clear();
     Vec2 shadowOffset;

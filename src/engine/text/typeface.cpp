@@ -1,6 +1,8 @@
 #include "engine/text/typeface.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -9,10 +11,22 @@ namespace wenla {
 namespace {
 
 constexpr size_t kTableDirectorySize = 12;
-constexpr unsigned char kOnOutline = 128;
+/// How far, in texels, straight edges may stray from the curve that they stand for.
+constexpr float kCurveTolerance = 0.04f;
 
 int CodeOf(char32_t character) {
     return static_cast<int>(character);
+}
+
+void AddCurve(Vec2 start, Vec2 handle, Vec2 end, std::vector<GlyphField::Edge>& outline) {
+    const float bulge = Distance(handle, (start + end) / 2) / 2;
+    const int edges = Max(CeilToInt(std::sqrt(bulge / kCurveTolerance)), 1);
+    Vec2 pen = start;
+    for (int edge = 1; edge <= edges; ++edge) {
+        const float t = static_cast<float>(edge) / static_cast<float>(edges);
+        const Vec2 next = Lerp(Lerp(start, handle, t), Lerp(handle, end, t), t);
+        outline.push_back({std::exchange(pen, next), next});
+    }
 }
 
 } // namespace
@@ -55,22 +69,28 @@ float Typeface::Kerning(char32_t first, char32_t second) const {
 }
 
 GlyphField Typeface::FieldOf(char32_t character) const {
-    GlyphField field;
-    int top = 0;
-    unsigned char* rowsFromTop = stbtt_GetCodepointSDF(
-        &tables_->info, emsPerUnit_ * GlyphField::kTexelsPerEm, CodeOf(character), GlyphField::kReach,
-        kOnOutline, float{kOnOutline} / GlyphField::kReach, &field.width, &field.height, &field.left, &top);
-    if (!rowsFromTop) {
-        return {};
-    }
+    const float scale = emsPerUnit_ * GlyphField::kTexelsPerEm;
+    const auto point = [&](stbtt_vertex_type x, stbtt_vertex_type y) {
+        return Vec2{static_cast<float>(x), static_cast<float>(y)} * scale;
+    };
+    stbtt_vertex* vertices = nullptr;
+    const int count = stbtt_GetCodepointShape(&tables_->info, CodeOf(character), &vertices);
 
-    field.bottom = -top - field.height;
-    for (int row = field.height - 1; row >= 0; --row) {
-        const unsigned char* begin = rowsFromTop + row * field.width;
-        field.distances.insert(field.distances.end(), begin, begin + field.width);
+    std::vector<GlyphField::Edge> outline;
+    Vec2 pen;
+    for (int index = 0; index < count; ++index) {
+        const stbtt_vertex& vertex = vertices[index];
+        const Vec2 end = point(vertex.x, vertex.y);
+        // TrueType outlines hold only lines and quadratic curves.
+        if (vertex.type == STBTT_vcurve) {
+            AddCurve(pen, point(vertex.cx, vertex.cy), end, outline);
+        } else if (vertex.type != STBTT_vmove) {
+            outline.push_back({pen, end});
+        }
+        pen = end;
     }
-    stbtt_FreeSDF(rowsFromTop, nullptr);
-    return field;
+    stbtt_FreeShape(&tables_->info, vertices);
+    return GlyphField::Of(outline);
 }
 
 } // namespace wenla

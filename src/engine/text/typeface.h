@@ -1,25 +1,13 @@
 /// The outlines and measures of a TrueType font. Lengths are in ems, y up from the base line.
 #pragma once
 
+#include "engine/text/glyph_field.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace wenla {
-
-/// A glyph as each texel's distance from its outline: 128 on it, more inside, 0 at `kReach` outside.
-struct GlyphField {
-    static constexpr int kTexelsPerEm = 64;
-    static constexpr int kReach = 12;
-
-    /// Texels from the pen to the field's bottom left corner.
-    int left = 0;
-    int bottom = 0;
-    int width = 0;
-    int height = 0;
-    /// Rows from the bottom; none for a blank.
-    std::vector<uint8_t> distances;
-};
 
 class Typeface {
 public:

@@ -5,13 +5,14 @@
 namespace wenla {
 
 void UiGroup::Describe(TypeTable<UiGroup>& type) {
-    type.Field("alpha", &UiGroup::alpha)
+    type.Field("color", &UiGroup::color)
+        .Property("alpha", &UiGroup::Alpha, &UiGroup::SetAlpha)
         .Field("interactable", &UiGroup::interactable)
         .Field("catchesPointer", &UiGroup::catchesPointer);
 }
 
 void UiGroup::Affect(UiView& view) const {
-    view.tint.a *= Clamp01(alpha);
+    view.tint = view.tint * color.WithAlpha(Clamp01(color.a));
     view.catchesPointer = view.catchesPointer && catchesPointer;
 }
 

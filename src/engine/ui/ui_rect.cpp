@@ -5,6 +5,8 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/layout/layout.h"
 
+#include <cmath>
+
 namespace wenla {
 namespace {
 
@@ -196,16 +198,14 @@ Vec2 UiRect::AnchorSpan() const {
     return anchors_.min == anchors_.max ? Vec2{} : AnchorArea().Size();
 }
 
-std::optional<Vec2> UiRect::GivenSize() const {
-    return width_ && height_ ? std::optional(Vec2{*width_, *height_}) : std::nullopt;
+Vec2 UiRect::GivenSize() const {
+    return {width_.value_or(NAN), height_.value_or(NAN)};
 }
 
-void UiRect::GiveSize(std::optional<Vec2> size) {
-    // No `Changed`: this runs while loading, and the next frame's layout sees what an animation sets.
-    if (size) {
-        width_ = size->x;
-        height_ = size->y;
-    }
+void UiRect::GiveSize(Vec2 size) {
+    // No `Changed`: this runs while loading, and the frame's layout pass sees what an animation sets.
+    width_ = std::isnan(size.x) ? width_ : size.x;
+    height_ = std::isnan(size.y) ? height_ : size.y;
 }
 
 void UiRect::Changed() {

@@ -68,8 +68,9 @@ private:
     /// The anchors in the parent's space.
     Rect AnchorArea() const;
     Vec2 AnchorSpan() const;
-    std::optional<Vec2> GivenSize() const;
-    void GiveSize(std::optional<Vec2> size);
+    // The field `size`: a plain pair, so that clips can animate it, with not-a-number for "not given".
+    Vec2 GivenSize() const;
+    void GiveSize(Vec2 size);
     void Changed();
 
     Anchors anchors_;

@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "engine/localization/localization.h"
 #include "engine/text/font.h"
 #include "engine/text/typeface.h"
@@ -94,6 +95,14 @@ TEST_F(TextTest, ATermFollowsTheLanguageAndItsRectangleFollowsIt) {
     EXPECT_EQ(On<UiRect>("Title").Width(), WidthOf("Vamos a jugar"));
     On<UiText>("Title").SetText("7");
     EXPECT_EQ(ShownTextOf(Named("Title")), "7");
+}
+
+TEST_F(TextTest, ATranslationThatTheFontCannotShowFailsTheBake) {
+    store.AddYaml("terms.yaml",
+                  "T: {asset: TermTable, address: Terms/T, terms: {Cat: {en: cat, ru: кот, ja: 猫}}}");
+    const std::vector<std::string> errors = Assets::Check(Font::Default()->Id());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(Contains(errors[0], "terms.yaml:1") && Contains(errors[0], "猫")) << errors[0];
 }
 
 TEST_F(TextTest, AFileThatIsNoFontIsRefused) {

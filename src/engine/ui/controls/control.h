@@ -16,7 +16,7 @@ public:
     bool interactable = true;
     /// The scale that a press gives it; 1 for none. Large controls give way less.
     float squash = 0.9f;
-    Color disabledTint{0.86f, 0.82f, 0.92f, 0.6f};
+    Color disabledTint{0.95f, 0.93f, 1, 0.5f};
     /// Played when the player uses it.
     Ref<SoundClip> sound;
 

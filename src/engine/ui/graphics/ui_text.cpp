@@ -60,6 +60,7 @@ void UiText::Describe(TypeTable<UiText>& type) {
         .Field("overflow", &UiText::overflow)
         .Field("markup", &UiText::markup)
         .Field("icons", &UiText::icons)
+        .Field("weight", &UiText::weight)
         .Field("outline", &UiText::outline)
         .Field("outlineWidth", &UiText::outlineWidth)
         .Field("shadow", &UiText::shadow)
@@ -132,7 +133,7 @@ void UiText::Draw(DrawList& list, const UiView& view) const {
     const TextLayout& layout = Shown(view.area);
     const Affine toScreen = view.toScreen * Affine{.offset = padding.Inside(view.area).min};
     PaintText(list, toScreen, layout, UsedFont(), IconSprites(),
-              {color, view.tint, outlineWidth, outline, shadowOffset, shadow});
+              {color, view.tint, weight, outlineWidth, outline, shadowOffset, shadow});
     if (caret_) {
         DrawCaret(list, layout, color * view.tint);
     }

@@ -34,9 +34,10 @@ public:
     bool markup = true;
     /// By name, for `<icon=name>`. One that is named by a single character replaces that character.
     OrderedMap<std::string, Ref<Sprite>> icons;
-    /// Widths and offsets are in ems, so they suit any size.
+    /// Widths and offsets are in ems, so they suit any size. The weight thickens the letters.
+    float weight = 0;
     Color outline = Color::Clear();
-    float outlineWidth = 0.1f;
+    float outlineWidth = 0.08f;
     Color shadow = Color::Clear();
     Vec2 shadowOffset{0, -0.07f};
 
