@@ -25,7 +25,7 @@ void ReadNumbers(const Value& value, std::string_view keys, std::initializer_lis
 
 Value WriteNumbers(std::string_view keys, std::initializer_list<float> numbers, WriteStyle style) {
     if (style == WriteStyle::Readable) {
-        return Value::List({numbers.begin(), numbers.end()});
+        return Value::List(std::vector<Value>(numbers.begin(), numbers.end()));
     }
     Value map = Value::Map();
     for (const float number : numbers) {
