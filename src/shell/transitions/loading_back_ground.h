@@ -1,0 +1,28 @@
+/// A cover that hides a change of scene by fading its sprites and images in and out.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+namespace wenla {
+
+class LoadingBackGround : public Component {
+public:
+    /// It is coming or going.
+    bool InAnimation() const { return inAnimation_; }
+    /// Takes over from a `Hide` that is under way, which would otherwise uncover the change.
+    virtual void Show(float time);
+    virtual void Hide(float time);
+
+    void Validate(ContentCheck& check) const override;
+
+protected:
+    void SetInAnimation(bool inAnimation) { inAnimation_ = inAnimation; }
+    void FinishHiding();
+
+private:
+    Tween loadingTween_;
+    bool inAnimation_ = false;
+};
+
+} // namespace wenla

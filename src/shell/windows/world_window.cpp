@@ -1,0 +1,48 @@
+#include "shell/windows/world_window.h"
+
+#include "engine/animation/animator.h"
+#include "engine/types/content_check.h"
+#include "engine/types/type_table.h"
+
+namespace wenla {
+
+namespace {
+
+constexpr std::string_view kIsOpen = "IsOpen";
+
+} // namespace
+
+void WorldWindow::Describe(TypeTable<WorldWindow>& type) {
+    type.Field("closeSpeed", &WorldWindow::closeSpeed)
+        .Operation("OpenWindow", &WorldWindow::OpenWindow)
+        .Operation("CloseWindow", &WorldWindow::CloseWindow)
+        .Operation("DisablePanel", &WorldWindow::DisablePanel);
+}
+
+void WorldWindow::Validate(ContentCheck& check) const {
+    if (check.Expect(static_cast<bool>(Get<Animator>()), "a world window needs an Animator on its object")) {
+        OpenCloseAnimator().ExpectParameters(check, {kIsOpen});
+    }
+}
+
+void WorldWindow::OpenWindow() {
+    Owner().SetActive(true);
+    OpenCloseAnimator().SetBool(kIsOpen, true);
+}
+
+void WorldWindow::CloseWindow() {
+    OpenCloseAnimator().SetBool(kIsOpen, false);
+    CallAfter(closeSpeed, {*this, &WorldWindow::DisablePanel});
+}
+
+void WorldWindow::DisablePanel() {
+    if (!OpenCloseAnimator().GetBool(kIsOpen)) {
+        Owner().SetActive(false);
+    }
+}
+
+Animator& WorldWindow::OpenCloseAnimator() const {
+    return *Get<Animator>();
+}
+
+} // namespace wenla

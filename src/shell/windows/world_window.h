@@ -1,0 +1,27 @@
+/// A panel in the game world that opens and closes by the bool "IsOpen" of its object's animator.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace wenla {
+
+class Animator;
+
+class WorldWindow : public Component {
+public:
+    /// Seconds from closing until its object is deactivated.
+    float closeSpeed = 1;
+
+    void OpenWindow();
+    void CloseWindow();
+    /// Unless it has been opened again.
+    void DisablePanel();
+
+    void Validate(ContentCheck& check) const override;
+    static void Describe(TypeTable<WorldWindow>& type);
+
+protected:
+    Animator& OpenCloseAnimator() const;
+};
+
+} // namespace wenla
