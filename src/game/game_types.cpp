@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/scene/layer.h"
 #include "engine/types/type_registry.h"
+#include "shell/shell_types.h"
 
 namespace wenla {
 
@@ -11,6 +12,7 @@ void RegisterAllTypes() {
 
     TypeRegistry& types = TypeRegistry::Instance();
     RegisterEngineTypes(types);
+    RegisterShellTypes(types);
 }
 
 } // namespace wenla

@@ -1,9 +1,9 @@
 #include "shell/coins/gold_counter_panel.h"
 
 #include "engine/animation/animator.h"
-#include "shell/coins/text_gold_counter.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
+#include "shell/coins/text_gold_counter.h"
 
 namespace wenla {
 
@@ -22,7 +22,8 @@ void GoldCounterPanel::Describe(TypeTable<GoldCounterPanel>& type) {
 }
 
 void GoldCounterPanel::Validate(ContentCheck& check) const {
-    check.Expect(Owner().IsActive(), "a coin panel is authored active; isActiveOnStart says whether it shows");
+    check.Expect(Owner().IsActive(),
+                 "a coin panel is authored active; isActiveOnStart says whether it shows");
     if (goldCounterAnimator) {
         goldCounterAnimator->ExpectParameters(check, {kShow});
     }

@@ -1,7 +1,7 @@
 #include "shell/coins/panel_shop.h"
 
-#include "shell/coins/gold_counter.h"
 #include "engine/types/type_table.h"
+#include "shell/coins/gold_counter.h"
 
 namespace wenla {
 

@@ -3,12 +3,12 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/text_tools.h"
-#include "shell/coins/gold_counter.h"
-#include "shell/sound/sound_manager.h"
-#include "shell/util/scene_routine_host.h"
 #include "engine/tween/ease.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "shell/coins/gold_counter.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/util/scene_routine_host.h"
 
 namespace wenla {
 
@@ -53,7 +53,8 @@ bool TextGoldCounter::Shows(int count) const {
 
 Routine TextGoldCounter::AddCoinsCor(int count, float time) {
     if (Owner().IsActiveInWorld() && SoundManager::Instance) {
-        SoundManager::Instance->PlayAudioClip(SoundManager::SharedSounds::money_1, SoundManager::AudioType::Source);
+        SoundManager::Instance->PlayAudioClip(SoundManager::SharedSounds::money_1,
+                                              SoundManager::AudioType::Source);
     }
     const int start = lastCount_;
     for (float elapsed = 0; elapsed <= time;) {

@@ -12,7 +12,8 @@ namespace {
 
 bool IsAmong(const ClipEvent& event, const std::vector<const ClipEvent*>& others) {
     return std::any_of(others.begin(), others.end(), [&](const ClipEvent* other) {
-        return other->time == event.time && other->operation == event.operation && other->Text() == event.Text();
+        return other->time == event.time && other->operation == event.operation &&
+               other->Text() == event.Text();
     });
 }
 
@@ -54,7 +55,8 @@ Routine AnimationPlayer::Play(ClipPlayer& animation, std::string clipName, Callb
     return PlayManual({animation, std::move(clipName), std::move(onComplete), &Time::Delta});
 }
 
-Routine AnimationPlayer::PlayWithUnscaledTime(ClipPlayer& animation, std::string clipName, Callback<> onComplete) {
+Routine AnimationPlayer::PlayWithUnscaledTime(ClipPlayer& animation, std::string clipName,
+                                              Callback<> onComplete) {
     return PlayManual({animation, std::move(clipName), std::move(onComplete), &Time::UnscaledDelta});
 }
 

@@ -31,7 +31,8 @@ public:
     /// Events of one time, operation and argument text fire once in each pass.
     static Routine PlayManual(PlayManualParams prms);
     static Routine Play(ClipPlayer& animation, std::string clipName = {}, Callback<> onComplete = {});
-    static Routine PlayWithUnscaledTime(ClipPlayer& animation, std::string clipName = {}, Callback<> onComplete = {});
+    static Routine PlayWithUnscaledTime(ClipPlayer& animation, std::string clipName = {},
+                                        Callback<> onComplete = {});
 };
 
 } // namespace wenla

@@ -19,7 +19,8 @@ void CheckedBehaviour::Describe(TypeTable<CheckedBehaviour>& type) {
 
 void CheckedBehaviour::OnWake() {
     if (Type().HasMarker(CanBeAddedInRuntime)) {
-        Log::Info("Component {} can be added in runtime, so its wake-up skips InitCheckedBehaviour", Type().name);
+        Log::Info("Component {} can be added in runtime, so its wake-up skips InitCheckedBehaviour",
+                  Type().name);
     } else {
         InitCheckedBehaviour();
     }
@@ -70,8 +71,9 @@ void CheckedBehaviour::CheckFields() const {
         const FieldKind::Category category = field.kind->category;
         if (category == FieldKind::Category::Number && !field.HasMarker(CanBeNegative)) {
             if (const double value = read().AsDouble(); value < 0) {
-                Log::Error("{} is {} in {}. It can't be < 0. You should set it to something >= 0 in the Inspector",
-                           field.name, static_cast<float>(value), Whereabouts());
+                Log::Error(
+                    "{} is {} in {}. It can't be < 0. You should set it to something >= 0 in the Inspector",
+                    field.name, static_cast<float>(value), Whereabouts());
             }
         } else if (field.HasMarker(CanBeEmpty)) {
             continue;

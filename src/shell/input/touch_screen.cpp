@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "shell/util/singleton.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer/pointers.h"
 #include "engine/ui/pointer/raycast.h"
+#include "shell/util/singleton.h"
 
 namespace wenla {
 

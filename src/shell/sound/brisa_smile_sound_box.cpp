@@ -1,8 +1,8 @@
 #include "shell/sound/brisa_smile_sound_box.h"
 
 #include "engine/audio/sound_clip.h"
-#include "shell/sound/sfx.h"
 #include "engine/types/type_table.h"
+#include "shell/sound/sfx.h"
 
 namespace wenla {
 

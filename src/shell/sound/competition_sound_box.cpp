@@ -2,8 +2,8 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_emitter.h"
-#include "shell/sound/sound_manager.h"
 #include "engine/types/type_table.h"
+#include "shell/sound/sound_manager.h"
 
 namespace wenla {
 

@@ -3,9 +3,9 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_emitter.h"
 #include "engine/render/particle_effect.h"
-#include "shell/sound/sfx.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/controls/button.h"
+#include "shell/sound/sfx.h"
 
 namespace wenla {
 
@@ -96,7 +96,8 @@ void SoundCall::OnStart() {
 }
 
 void SoundParticle::Describe(TypeTable<SoundParticle>& type) {
-    type.Required("soundToPlay", &SoundParticle::soundToPlay).Field("myParticles", &SoundParticle::myParticles);
+    type.Required("soundToPlay", &SoundParticle::soundToPlay)
+        .Field("myParticles", &SoundParticle::myParticles);
 }
 
 void SoundParticle::OnStart() {

@@ -3,8 +3,8 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_emitter.h"
 #include "engine/device/device.h"
-#include "shell/sound/sfx.h"
 #include "engine/types/type_table.h"
+#include "shell/sound/sfx.h"
 
 namespace wenla {
 

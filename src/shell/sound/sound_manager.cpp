@@ -7,10 +7,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "engine/types/type_table.h"
 #include "shell/save/prefs.h"
 #include "shell/sound/sound_box.h"
 #include "shell/util/singleton.h"
-#include "engine/types/type_table.h"
 
 #include <cmath>
 

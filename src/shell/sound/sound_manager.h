@@ -17,7 +17,8 @@ public:
     /// `Source` prefers the one of `availableSources` that has the clip; `Ambient` plays nothing.
     WENLA_NESTED_ENUM(AudioType, PhoneMusic, SoundEffect, Source, Ambient)
     /// Each name is its clip's address.
-    WENLA_NESTED_ENUM(SharedSounds, shine_1, whoosh_1, whoosh_2, whoosh_3, fanfare_1, money_1, firework_1, woop_1)
+    WENLA_NESTED_ENUM(SharedSounds, shine_1, whoosh_1, whoosh_2, whoosh_3, fanfare_1, money_1, firework_1,
+                      woop_1)
 
     static constexpr float kMusicChangeSeconds = 1;
 

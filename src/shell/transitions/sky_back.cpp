@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_emitter.h"
-#include "shell/sound/sfx.h"
 #include "engine/types/type_table.h"
+#include "shell/sound/sfx.h"
 
 namespace wenla {
 

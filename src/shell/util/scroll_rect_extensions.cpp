@@ -32,7 +32,8 @@ float VerticalPosition(const ScrollView& scroll, Vec2 point, float above) {
 
 } // namespace
 
-Vec2 ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(const ScrollView& scroll, const UiRect& child) {
+Vec2 ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(const ScrollView& scroll,
+                                                                 const UiRect& child) {
     Canvas::UpdateAll();
     return -(scroll.Viewport().Owner().LocalPosition() + child.Owner().LocalPosition());
 }

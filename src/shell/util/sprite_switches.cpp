@@ -33,7 +33,8 @@ void SpriteSwitchButton::NextSprite() {
 }
 
 void SpriteSwitchToggle::Describe(TypeTable<SpriteSwitchToggle>& type) {
-    type.Required("unPressed", &SpriteSwitchToggle::unPressed).Required("pressed", &SpriteSwitchToggle::pressed);
+    type.Required("unPressed", &SpriteSwitchToggle::unPressed)
+        .Required("pressed", &SpriteSwitchToggle::pressed);
 }
 
 void SpriteSwitchToggle::OnStart() {

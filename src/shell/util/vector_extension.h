@@ -11,7 +11,8 @@ public:
     static constexpr float InverseLerp(Vec2 from, Vec2 to, Vec2 value) {
         constexpr float kNoLengthSquared = 1e-10f;
         const Vec2 span = to - from;
-        return span.SquaredLength() < kNoLengthSquared ? 0.5f : Dot(value - from, span) / span.SquaredLength();
+        return span.SquaredLength() < kNoLengthSquared ? 0.5f
+                                                       : Dot(value - from, span) / span.SquaredLength();
     }
 };
 

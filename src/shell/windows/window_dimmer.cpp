@@ -12,7 +12,8 @@ void WindowDimmer::Describe(TypeTable<WindowDimmer>& type) {
 }
 
 void WindowDimmer::Validate(ContentCheck& check) const {
-    check.Expect(Contains(Name(), "Screen"), "a dimmer's name must contain \"Screen\", or its window scales it");
+    check.Expect(Contains(Name(), "Screen"),
+                 "a dimmer's name must contain \"Screen\", or its window scales it");
     check.Expect(static_cast<bool>(Get<UiImage>()), "a dimmer needs a UiImage");
 }
 

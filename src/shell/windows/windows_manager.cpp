@@ -1,11 +1,11 @@
 #include "shell/windows/windows_manager.h"
 
 #include "engine/core/text_tools.h"
-#include "shell/sound/sfx.h"
 #include "engine/tween/tweens.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "shell/sound/sfx.h"
 
 namespace wenla {
 
@@ -39,7 +39,8 @@ void WindowsManager::Validate(ContentCheck& check) const {
     }
 }
 
-void WindowsManager::ShowWindow(bool stat, Ref<SceneObject> window, bool deactivateSelf, Callback<> onComplete) {
+void WindowsManager::ShowWindow(bool stat, Ref<SceneObject> window, bool deactivateSelf,
+                                Callback<> onComplete) {
     PlayShowSound();
     if (window) {
         window->SetActive(true);
@@ -94,7 +95,8 @@ Vec2 WindowsManager::GetObjectScale(SceneObject& object) {
 
 WindowsManager::Objects WindowsManager::AnimatedChildren() const {
     Objects children = Owner().Children();
-    std::erase_if(children, [](const Ref<SceneObject>& child) { return Contains(child->Name(), kUnscaledMark); });
+    std::erase_if(children,
+                  [](const Ref<SceneObject>& child) { return Contains(child->Name(), kUnscaledMark); });
     return children;
 }
 

@@ -1,0 +1,50 @@
+#include "shell/shell_types.h"
+
+#include "engine/types/type_registry.h"
+#include "engine/types/type_table.h"
+#include "shell/coins/gold_counter_panel.h"
+#include "shell/coins/panel_shop.h"
+#include "shell/coins/text_gold_counter.h"
+#include "shell/dev/debug_module_object.h"
+#include "shell/fx/animation_call_back_handler.h"
+#include "shell/fx/fire_flies.h"
+#include "shell/fx/heart_animation.h"
+#include "shell/fx/lissaju_mover.h"
+#include "shell/fx/pulse_by_sin.h"
+#include "shell/fx/set_animation_trigger_handler.h"
+#include "shell/fx/state_behaviours.h"
+#include "shell/fx/toast_message.h"
+#include "shell/input/drag_button.h"
+#include "shell/input/touch_screen.h"
+#include "shell/sound/brisa_smile_sound_box.h"
+#include "shell/sound/competition_sound_box.h"
+#include "shell/sound/sound_behaviours.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/util/copy_transform.h"
+#include "shell/util/markers.h"
+#include "shell/util/screen_resolution_events.h"
+#include "shell/util/sprite_switches.h"
+#include "shell/util/string_drop_list.h"
+#include "shell/windows/window_dimmer.h"
+#include "shell/windows/world_window.h"
+#include "shell/windows/yes_no_pop_up.h"
+
+namespace wenla {
+
+void RegisterShellTypes(TypeRegistry& types) {
+    types.Add<TextGoldCounter, GoldCounterPanel, PanelShop>();
+    types.Add<WindowsManager, WindowDimmer, PopupPanel, YesNoPopUp, WorldWindow>();
+    types.Add<SoundManager, SoundBox, BrisaSmileSoundBox, CompetitionSoundBox>();
+    types.Add<AnimationSound, AnimationSoundsHelper, BtnSound, ButtonClicker, MusicStarter, SoundCall,
+              SoundParticle>();
+    types.Add<TouchScreen, DragButton>();
+    types.Add<DebugModuleObject, StoryDebugCheck>();
+    types.Add<PulseBySin, FireFlies, FireFliesUI, HeartAnimation, LissajuMover, ToastMessage>();
+    types.Add<AnimationCallBackHandler, AnimationCallBackBehavior, DisableAnimatorBehaviour,
+              HideObjectAnimationBehavior, SetAnimationTriggerHandler>();
+    types.Add<ScreenResolutionEvents, CopyTransform, SpriteSwitchButton, SpriteSwitchToggle, CutSceneList>();
+    types.Add<ButtonClickSoundIniter, College, ControllersDebugInitter, DisableAnimatiionBihavior,
+              FireBaseVersionChecker, MenuLoader, GlassAnimationBehavior, Line, PieceDestroyAnimation>();
+}
+
+} // namespace wenla
