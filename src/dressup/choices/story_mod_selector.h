@@ -1,0 +1,44 @@
+/// Keeps what the player chooses in a salon, and adds it to the heroine's outfit when the visit ends.
+#pragma once
+
+#include "dressup/choices/story_doll_slot.h"
+#include "engine/scene/component.h"
+
+namespace wenla {
+
+class StoryModSelector final : public Component {
+public:
+    using AvailableSlots = wenla::AvailableSlots;
+
+    static inline Ref<StoryModSelector> instance;
+
+    std::vector<StoryDollSlot> slots;
+    Event<const StoryDollSlot&> onSlotUpdate;
+
+    /// Both store the choice, even for a slot that this scene does not list.
+    void SetSlot(AvailableSlots slotType, int id);
+    void SetSlot(AvailableSlots slotType, SelectableItem& item);
+    /// Only the first call of a visit writes.
+    void SetSelectedItemsForDoll();
+    void LoadSlot(AvailableSlots slotType);
+    void AddTrackingGroup(AvailableSlots slotType, SelectionGroupItem& group);
+    void EnableSlot(AvailableSlots slotType);
+    void DisableSlot(AvailableSlots slotType);
+    Ref<SceneObject> GetSceneObjectInSlot(AvailableSlots slotType, bool returnDefault = false);
+    int GetSlotID(AvailableSlots slotType);
+    /// The stored choice, in any scene.
+    static int GetItemIDInSlot(AvailableSlots slotType);
+
+    void Validate(ContentCheck& check) const override;
+    static void Describe(TypeTable<StoryModSelector>& type);
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    StoryDollSlot* Find(AvailableSlots slotType);
+
+    /// She had a saved outfit at the start, and the choices are not in it yet.
+    bool outfitDue_ = false;
+};
+
+} // namespace wenla

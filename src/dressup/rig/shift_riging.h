@@ -1,0 +1,39 @@
+/// A part of an item that follows a tracking point, as irises follow her gaze.
+#pragma once
+
+#include "dressup/doll/init_on_equip.h"
+#include "engine/scene/component.h"
+
+namespace wenla {
+
+class TrackingPoint;
+
+class ShiftRiging final : public Component, public IInitOnEquip {
+public:
+    std::string anchorName;
+    /// Left out, it is the point named `anchorName` of the face that wears the item.
+    Ref<TrackingPoint> mainTrackingPoint;
+    /// How much of the point's movement it takes on.
+    float pushup = 1;
+    /// Turns with the point: about that point, or (the second type) on the spot.
+    bool rotation = false;
+    bool rotationSecondType = false;
+    float shiftAngle = 0;
+    bool scale = false;
+
+    void OnEquip() override;
+
+    static void Describe(TypeTable<ShiftRiging>& type);
+
+private:
+    void OnWake() override;
+    void OnLateUpdate() override { Follow(); }
+    void OnDestroyed() override;
+    void Follow() const;
+
+    Ref<SceneObject> item_;
+    /// Where it rests, within its item.
+    Vec2 newZeroPos_;
+};
+
+} // namespace wenla

@@ -1,0 +1,38 @@
+/// The button of one category in the room's side menu.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "shell/save/game_type.h"
+
+namespace wenla {
+
+class EquippableItemGroup;
+class ParticleEffect;
+class UiImage;
+class UiText;
+
+class ButtonGroup final : public Component {
+public:
+    using Queue = std::vector<Ref<ButtonGroup>>;
+
+    Ref<UiImage> groupImage;
+    Ref<UiText> groupText;
+    /// Lies over a closed category, and swallows its taps.
+    Ref<SceneObject> btnLock;
+    Ref<UiImage> blockGroupImage;
+    Ref<ParticleEffect> blockParticle;
+
+    Ref<EquippableItemGroup> myGroup;
+
+    /// A category that the story has just opened joins the queue; with none, it unlocks at once.
+    void Activate(EquippableItemGroup& group, GameType gType, Queue* unlockQueue);
+    void OnButtonClick();
+    void UnlockButton();
+    /// Opens it as the story would.
+    void OpenGroup();
+    void CameraZoom() const;
+
+    static void Describe(TypeTable<ButtonGroup>& type);
+};
+
+} // namespace wenla

@@ -1,0 +1,70 @@
+/// The rows of the room's item list.
+#pragma once
+
+#include "dressup/room/item_icon.h"
+#include "engine/scene/component.h"
+
+namespace wenla {
+
+class Button;
+class PanelPurchaseItem;
+class UiText;
+
+class ItemButton : public Component {
+public:
+    Ref<UiImage> itemImage;
+    Ref<UiImage> selected;
+    /// These two draw ":" as a heart, and each digit as the mark of that style.
+    Ref<UiText> harts;
+    Ref<UiText> styleColors;
+    Ref<SceneObject> notHaveNeetStylesBlock;
+    Ref<Button> myButton;
+
+    Ref<EquippableItem> myItem;
+
+    virtual void Activate(EquippableItem& item);
+    virtual void PressButton();
+    void Selected() const;
+    void Unselected() const;
+    void CheckSelect() const;
+    /// Greys the row unless its item would help the quest.
+    void CheckItemHaveQuestStyles() const;
+    void LoadIcon(const EquippableItem& item) { icon_.Show(item, *itemImage); }
+
+    static void Describe(TypeTable<ItemButton>& type);
+
+private:
+    void OnDisabled() override { icon_.Release(); }
+
+    ItemIcon icon_;
+};
+
+/// An item that she can put on.
+class WardrobeItemButton final : public ItemButton {
+public:
+    Ref<SceneObject> lockImage;
+    bool storyLock = false;
+
+    void Activate(EquippableItem& item) override;
+    void PressButton() override;
+    void CheckStoryLock();
+    void SetStoryLock(bool flag);
+
+    static void Describe(TypeTable<WardrobeItemButton>& type);
+};
+
+/// An item that has to be unlocked first.
+class ShopingItemButton final : public ItemButton {
+public:
+    Ref<UiText> priceItem;
+    Ref<SceneObject> rewardVideo;
+    Ref<SceneObject> coinMark;
+    Ref<PanelPurchaseItem> panelPurcahse;
+
+    void Activate(EquippableItem& item) override;
+    void PressButton() override;
+
+    static void Describe(TypeTable<ShopingItemButton>& type);
+};
+
+} // namespace wenla
