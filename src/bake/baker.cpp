@@ -2,9 +2,9 @@
 
 #include "bake/bake_cache.h"
 #include "bake/file_io.h"
-#include "bake/pack_check.h"
-#include "bake/pack_plan.h"
-#include "bake/pack_set.h"
+#include "bake/packing/pack_check.h"
+#include "bake/packing/pack_plan.h"
+#include "bake/packing/pack_set.h"
 #include "bake/parallel.h"
 #include "bake/text/text_steps.h"
 

@@ -20,6 +20,20 @@ std::optional<std::string> ReadFileIfAny(const fs::path& path) {
     return bytes;
 }
 
+bool FileHolds(const fs::path& path, std::string_view bytes) {
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::ifstream file(path, std::ios::binary);
+    std::string chunk(kChunk, '\0');
+    while (file) {
+        const auto count = static_cast<std::size_t>(file.read(chunk.data(), kChunk).gcount());
+        if (!bytes.starts_with(std::string_view(chunk.data(), count))) {
+            return false;
+        }
+        bytes.remove_prefix(count);
+    }
+    return file.eof() && bytes.empty();
+}
+
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path());
     const fs::path draft = fmt::format("{}.{:x}.draft", path.string(), std::random_device()());

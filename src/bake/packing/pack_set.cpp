@@ -1,7 +1,7 @@
-#include "bake/pack_set.h"
+#include "bake/packing/pack_set.h"
 
 #include "bake/file_io.h"
-#include "bake/pack_plan.h"
+#include "bake/packing/pack_plan.h"
 #include "engine/content/content_hash.h"
 #include "engine/core/format.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 /// An unchanged file keeps its date, so that nothing built from it is built again.
 void WriteIfChanged(const fs::path& path, const std::string& bytes) {
-    if (ReadFileIfAny(path) != bytes) {
+    if (!FileHolds(path, bytes)) {
         ReplaceFile(path, bytes);
     }
 }
@@ -24,6 +24,11 @@ PackSet::PackSet(const PackPlan& plan, const std::vector<BakedSource>& sources,
                  std::vector<std::string>& errors)
     : packBytes(plan.Packs().size()), shares(plan.Packs().size()) {
     index.packs = plan.Packs();
+    // Room that is never touched costs nothing, while growing step by step copies every pack many times.
+    constexpr std::size_t kUsualLargestPack = 32 << 20;
+    for (std::string& bytes : packBytes) {
+        bytes.reserve(kUsualLargestPack);
+    }
     for (const BakedSource& source : sources) {
         Add(source, plan, errors);
     }

@@ -1,4 +1,4 @@
-#include "bake/pack_plan.h"
+#include "bake/packing/pack_plan.h"
 
 #include "bake/bake_step.h"
 #include "bake/yaml.h"

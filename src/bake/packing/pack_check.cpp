@@ -1,16 +1,48 @@
-#include "bake/pack_check.h"
+#include "bake/packing/pack_check.h"
 
-#include "bake/pack_set.h"
+#include "bake/packing/pack_set.h"
 #include "engine/assets/assets.h"
 #include "engine/content/pack_store.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
-#include "engine/device/memory_files.h"
+#include "engine/device/data_files.h"
 
 #include <set>
 
 namespace wenla {
 namespace {
+
+/// The output folder as it would be, to read only.
+class UnwrittenFiles final : public DataFiles {
+public:
+    explicit UnwrittenFiles(const PackSet& packs) : index_(packs.index.Encode()) {
+        files_[ContentIndex::kFileName] = index_;
+        for (std::size_t i = 0; i < packs.packBytes.size(); ++i) {
+            files_[packs.index.packs[i].FileName()] = packs.packBytes[i];
+        }
+    }
+
+    std::optional<std::string> ReadRange(std::string_view name, std::int64_t offset,
+                                         std::int64_t length) const override {
+        if (!HoldsRange(name, offset, length)) {
+            return std::nullopt;
+        }
+        return std::string(files_.find(name)->second.substr(offset, length));
+    }
+    std::optional<std::int64_t> Size(std::string_view name) const override {
+        const auto file = files_.find(name);
+        return file == files_.end() ? std::nullopt : std::optional<std::int64_t>(file->second.size());
+    }
+    std::string FullPath(std::string_view name) const override { return std::string(name); }
+    std::vector<std::string> List(std::string_view) const override { return {}; }
+    bool Write(std::string_view, std::string_view) override { return false; }
+    bool Remove(std::string_view) override { return false; }
+    bool Rename(std::string_view, std::string_view) override { return false; }
+
+private:
+    std::string index_;
+    ContentIndex::Table<std::string_view> files_;
+};
 
 class CheckingStore final : public PackStore {
 public:
@@ -89,12 +121,7 @@ void CheckDocument(const PackSet& packs, const std::string& id, std::vector<std:
 } // namespace
 
 std::vector<std::string> CheckPacks(PackSet& packs) {
-    MemoryFiles files;
-    files.Write(ContentIndex::kFileName, packs.index.Encode());
-    for (std::size_t i = 0; i < packs.packBytes.size(); ++i) {
-        files.Write(packs.index.packs[i].FileName(), packs.packBytes[i]);
-    }
-
+    const UnwrittenFiles files(packs);
     std::vector<std::string> errors;
     CheckingStore store(files, packs, errors);
     for (const auto& [id, entry] : packs.index.documents) {
