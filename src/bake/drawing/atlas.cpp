@@ -76,6 +76,13 @@ PageLayout BestLayout(const std::vector<stbrp_rect>& cells) {
     return best;
 }
 
+/// It gets a page of its own and is drawn without blending. A small opaque sprite stays in the atlas, where the
+/// clear gap round it smooths its edges and it shares its neighbours' draw call.
+bool IsBackground(const Bitmap& sprite) {
+    constexpr int kFewestPixels = 400 * 400;
+    return sprite.Width() * sprite.Height() >= kFewestPixels && IsOpaque(sprite);
+}
+
 } // namespace
 
 Atlas PackAtlas(const std::vector<Bitmap>& sprites) {
@@ -84,7 +91,7 @@ Atlas PackAtlas(const std::vector<Bitmap>& sprites) {
     std::vector<stbrp_rect> waiting;
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const Bitmap& sprite = sprites[i];
-        if (IsOpaque(sprite)) {
+        if (IsBackground(sprite)) {
             atlas.slots[i] = {atlas.pages.size(), sprite.Area()};
             atlas.pages.push_back(sprite);
         } else {

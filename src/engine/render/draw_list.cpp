@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/input/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_data.h"
@@ -13,10 +14,15 @@ namespace {
 
 constexpr std::uint8_t kFull = 255;
 
-/// Below these densities the next smaller copy of a texture is read. A sprite stays as sharp as it can
-/// without shimmering; an opaque background is soft anyway, and large enough for the saving to matter.
-constexpr float kHalveSpriteBelow = 0.42f;
-constexpr float kHalveBackgroundBelow = 0.62f;
+/// The density below which the next smaller copy of a texture is read: as sharp as can be without shimmering.
+constexpr float kHalveBelow = 0.42f;
+/// A small screen leaves the full size sooner, even through pulses and slight zooms. That is a shade softer and
+/// takes a quarter of the memory.
+constexpr float kSmallScreenScale = 0.58f;
+
+/// A sprite baked below the usual density is soft on purpose. When it takes up less of its texture than this,
+/// a small screen finds it not worth having the whole texture at full size for.
+constexpr float kMinorShare = 0.1f;
 
 /// A sprite's quad reaches this far into the clear gap round it in its atlas, so that its edge fades out by
 /// filtering and is not cut off in steps by the rasteriser.
@@ -52,15 +58,6 @@ float DensityOf(const PlacedQuad& vertices) {
         squared = std::max(squared, texels > 0 ? pixels / texels : 0);
     }
     return squared > 0 ? std::sqrt(squared) : 1;
-}
-
-int ReductionFor(const TextureData& texture, float density) {
-    const float threshold = texture.IsOpaque() ? kHalveBackgroundBelow : kHalveSpriteBelow;
-    int reduction = 0;
-    for (; reduction < DrawList::kMaxReduction && density < threshold; density *= 2) {
-        ++reduction;
-    }
-    return reduction;
 }
 
 /// One axis of a stretched sprite: where its cuts lie on the target, and in its texture.
@@ -117,6 +114,7 @@ void DrawList::Begin(int width, int height, Color background) {
     height_ = height;
     background_ = Premultiplied(background, 0);
     covered_ = false;
+    smallScreen_ = IsScreenSmall();
     quads_.clear();
     DropQuads();
     ResetState();
@@ -159,9 +157,16 @@ void DrawList::SetMask(const Mask& mask) {
     MaskState state;
     state.texture = mask.sprite->texture->Data();
     state.revision = state.texture->Revision();
-    state.area = mask.sprite->rect;
+    // With the edge margin, or the shape would end in steps wherever it reaches the side of its sprite.
+    const PixelRect& rect = mask.sprite->rect;
+    constexpr int kMargin = kEdgeMarginPixels;
+    state.area = mask.sprite->texture->Area().Intersection(
+        {rect.x - kMargin, rect.y - kMargin, rect.width + 2 * kMargin, rect.height + 2 * kMargin});
 
-    const Rect bounds = mask.sprite->Bounds();
+    const Rect pixels = ToRect(state.area);
+    const Vec2 pivot = ToRect(rect).min + mask.sprite->pivot;
+    const float pixelsPerUnit = mask.sprite->pixelsPerUnit;
+    const Rect bounds{(pixels.min - pivot) / pixelsPerUnit, (pixels.max - pivot) / pixelsPerUnit};
     if (const auto inverse = (mask.toTarget * Affine::From(bounds.min, 0, bounds.Size())).Inverse()) {
         state.fromTarget = {inverse->xAxis.x, inverse->yAxis.x, inverse->offset.x,
                             inverse->xAxis.y, inverse->yAxis.y, inverse->offset.y};
@@ -213,7 +218,7 @@ void DrawList::Add(const Paint& paint, const Quad& quad) {
 
     BatchState state{texture, 0, texture ? paint.shading : Shading::Tint, solid && (texture || coversAll)};
     if (texture && paint.shading != Shading::DistanceField) {
-        state.reduction = ReductionFor(*texture, paint.density > 0 ? paint.density : DensityOf(vertices));
+        state.reduction = ReductionFor(paint.density > 0 ? paint.density : DensityOf(vertices));
     }
     if (mask_) {
         const auto known = std::find(masks_.begin(), masks_.end(), *mask_);
@@ -265,6 +270,10 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& area, float borderSca
     if (paint.density <= 0) {
         paint.density = std::max(transform_.ApplyToVector({columns.unitsPerTexel, 0}).Length(),
                                  transform_.ApplyToVector({0, rows.unitsPerTexel}).Length());
+        const Vec2 share = sprite.Uv().Size();
+        if (smallScreen_ && share.x * share.y < kMinorShare) {
+            paint.density *= std::min(sprite.pixelsPerUnit / Sprite::kPixelsPerUnit, 1.0f);
+        }
     }
 
     const auto corner = [&](int column, int row) {
@@ -332,6 +341,19 @@ void DrawList::Append(const BatchState& state, const Texture* texture, const Pla
     ++batches_[index].quadCount;
     footprints_[index].Add(box);
     pending_.push_back({vertices, index});
+}
+
+bool DrawList::IsScreenSmall() {
+    const Vec2 scale = Screen::Size() / Vec2{Screen::kDesignWidth, Screen::kDesignHeight};
+    return std::min(scale.x, scale.y) < kSmallScreenScale;
+}
+
+int DrawList::ReductionFor(float density) const {
+    int reduction = smallScreen_ && density < kSmallScreenScale ? 1 : 0;
+    while (reduction < kMaxReduction && density * static_cast<float>(1 << reduction) < kHalveBelow) {
+        ++reduction;
+    }
+    return reduction;
 }
 
 int DrawList::BatchFor(const BatchState& state, const Rect& box) const {

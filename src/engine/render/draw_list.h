@@ -100,6 +100,8 @@ public:
 
     /// Shrunken textures are read from a copy halved up to this often, which keeps their edges smooth.
     static constexpr int kMaxReduction = 2;
+    /// On a screen of about half the design's size or less, textures are rarely wanted at full size.
+    static bool IsScreenSmall();
 
     struct MaskState {
         std::shared_ptr<TextureData> texture;
@@ -178,6 +180,7 @@ private:
     };
 
     void Append(const BatchState& state, const Texture* texture, const PlacedQuad& vertices);
+    int ReductionFor(float density) const;
     int BatchFor(const BatchState& state, const Rect& box) const;
     void DropQuads();
 
@@ -185,6 +188,7 @@ private:
     int height_ = 0;
     Pixel background_;
     bool covered_ = false;
+    bool smallScreen_ = false;
 
     Affine transform_;
     float opacity_ = 1;

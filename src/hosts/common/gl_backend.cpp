@@ -128,7 +128,8 @@ public:
                 BindMask(program, list.Masks()[state.mask]);
             }
             if (state.texture) {
-                Bind(program, textures.Get(*state.texture, state.reduction), 1 << state.reduction);
+                const int reduction = textures.ReductionAtHand(*state.texture, state.reduction);
+                Bind(program, textures.Get(*state.texture, reduction), 1 << reduction);
             }
             Switch(GL_BLEND, !state.solid);
             DrawQuads(batch.firstQuad, batch.quadCount);
@@ -166,8 +167,9 @@ private:
         glActiveTexture(GL_TEXTURE0 + GlProgram::kMaskUnit);
         glBindTexture(GL_TEXTURE_2D, texture.name);
         glActiveTexture(GL_TEXTURE0 + GlProgram::kTextureUnit);
-        const float across = 1.0f / texture.width;
-        const float up = 1.0f / texture.height;
+        const int texelSize = 1 << textures.ReductionAtHand(*mask.texture, 0);
+        const float across = 1.0f / (texture.width * texelSize);
+        const float up = 1.0f / (texture.height * texelSize);
         glUniform3fv(program.maskRows, 2, mask.fromTarget.data());
         glUniform4f(program.maskArea, mask.area.x * across, mask.area.y * up, mask.area.width * across,
                     mask.area.height * up);
@@ -213,10 +215,15 @@ GlBackend::GlBackend(Repaint repaint)
 GlBackend::~GlBackend() = default;
 
 bool GlBackend::Present(const DrawList& list, const Layout& layout) {
+    if (device_->textures.TakeArrivals()) {
+        keptTiles_ = {};
+        Invalidate();
+    }
     if (layout == shownLayout_ && list.LooksLike(shown_)) {
         return false;
     }
-    device_->textures.Prepare(list);
+    // A zoom must not stutter while sharper textures are decoded.
+    device_->textures.Prepare(list, GlTextures::Detail::CatchUp);
     const PixelRect& picture = layout.picture;
     const bool kept = repaintsChanges_ && picture.width == list.Width() && picture.height == list.Height() &&
                       RepaintChanges(list);
@@ -269,7 +276,10 @@ Bitmap GlBackend::Capture(const DrawList& list) {
     if (picture.IsEmpty()) {
         return picture;
     }
-    device_->textures.Prepare(list);
+    device_->textures.Prepare(list, GlTextures::Detail::WaitFor);
+    // That may have brought detail which the window has not shown yet.
+    keptTiles_ = {};
+    Invalidate();
     const GlTexture target = GlTexture::Create(picture.Width(), picture.Height(), nullptr);
     device_->DrawInto(target);
     device_->Draw(list);

@@ -4,7 +4,10 @@
 #include "engine/render/texture_data.h"
 
 #include <algorithm>
-#include <future>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace wenla {
 namespace {
@@ -23,10 +26,10 @@ constexpr auto kDecodePolicy = std::launch::async;
 /// Each holds a whole picture or two in memory while it works.
 constexpr std::size_t kDecodersAtOnce = 4;
 
-/// An opaque background that is only ever shown small need not take memory at full size. Sprites grow and
-/// shrink all the time, and would be decoded over and over.
+/// On a small screen most textures are never needed at full size. On a large one, a texture that is first seen
+/// small is probably just growing into view.
 int ReductionToUpload(const TextureData& data, int finestWanted) {
-    return data.IsOpaque() && !data.Kept() ? std::min(finestWanted, 1) : 0;
+    return DrawList::IsScreenSmall() && !data.Kept() ? std::min(finestWanted, 1) : 0;
 }
 
 Bitmap ReadyForUpload(Bitmap pixels, bool opaque, int reduction) {
@@ -37,15 +40,6 @@ Bitmap ReadyForUpload(Bitmap pixels, bool opaque, int reduction) {
         pixels = pixels.Halved();
     }
     return pixels;
-}
-
-std::future<Bitmap> StartDecoding(const TextureData& data, int reduction) {
-    const Bitmap* kept = data.Kept();
-    TextureData::Decoder decode = kept ? [kept] { return *kept; } : data.Open();
-    return std::async(kept ? std::launch::deferred : kDecodePolicy,
-                      [decode = std::move(decode), opaque = data.IsOpaque(), reduction] {
-                          return ReadyForUpload(decode(), opaque, reduction);
-                      });
 }
 
 } // namespace
@@ -62,6 +56,30 @@ GlTexture GlTexture::Create(int width, int height, const Pixel* pixels) {
     return texture;
 }
 
+void GlTextures::Entry::StartDecoding() {
+    const std::shared_ptr<TextureData> source = data.lock();
+    const Bitmap* kept = source->Kept();
+    TextureData::Decoder decode = kept ? [pixels = *kept]() mutable { return std::move(pixels); } : source->Open();
+    source->TakeEdits();
+    decodingLevel = ReductionToUpload(*source, finestWanted);
+    decoding = std::async(kept ? std::launch::deferred : kDecodePolicy,
+                          [decode = std::move(decode), opaque = source->IsOpaque(), level = decodingLevel] {
+                              return ReadyForUpload(decode(), opaque, level);
+                          });
+}
+
+void GlTextures::Entry::FinishDecoding() {
+    Bitmap pixels = decoding.get();
+    if (pixels.IsEmpty()) {
+        Log::Error("A picture could not be decoded; it is left blank.");
+        pixels = Bitmap(1, 1);
+        decodingLevel = 0;
+    }
+    Release();
+    finest = coarsestFresh = decodingLevel;
+    levels[finest] = GlTexture::Create(pixels.Width(), pixels.Height(), pixels.Data());
+}
+
 void GlTextures::Entry::Release() {
     for (GlTexture& level : levels) {
         glDeleteTextures(1, &level.name);
@@ -70,13 +88,21 @@ void GlTextures::Entry::Release() {
     finest = kLevels;
 }
 
+GlTextures::GlTextures(Halver halve) : halve_(std::move(halve)) {
+#ifdef __GLIBC__
+    // Left alone, the allocator takes to holding on to blocks the size of a picture, once for each decoding thread.
+    constexpr int kReturnedWhenFreed = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kReturnedWhenFreed);
+#endif
+}
+
 GlTextures::~GlTextures() {
     for (auto& [data, entry] : entries_) {
         entry.Release();
     }
 }
 
-void GlTextures::Prepare(const DrawList& list) {
+void GlTextures::Prepare(const DrawList& list, Detail detail) {
     // First, so that a new texture at a dead one's address is never mistaken for it.
     DropIdleFor(kIdleFrames);
     ++frame_;
@@ -87,7 +113,7 @@ void GlTextures::Prepare(const DrawList& list) {
     for (const DrawList::MaskState& mask : list.Masks()) {
         Want(mask.texture, 0);
     }
-    UploadMissing();
+    UploadMissing(detail);
     for (Entry* entry : wanted_) {
         UploadEdits(*entry, *entry->data.lock());
         Derive(*entry);
@@ -95,8 +121,23 @@ void GlTextures::Prepare(const DrawList& list) {
     KeepWithinBudget();
 }
 
+bool GlTextures::TakeArrivals() {
+    bool any = false;
+    for (auto& [data, entry] : entries_) {
+        if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
+            entry.FinishDecoding();
+            any = true;
+        }
+    }
+    return any;
+}
+
+int GlTextures::ReductionAtHand(const TextureData& data, int reduction) const {
+    return std::max(reduction, entries_.at(&data).finest);
+}
+
 const GlTexture& GlTextures::Get(const TextureData& data, int reduction) const {
-    return entries_.at(&data).levels[reduction];
+    return entries_.at(&data).levels[ReductionAtHand(data, reduction)];
 }
 
 void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction) {
@@ -114,32 +155,33 @@ void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction) {
     entry.coarsestWanted = std::max(entry.coarsestWanted, reduction);
 }
 
-void GlTextures::UploadMissing() {
-    std::vector<Entry*> missing;
-    std::copy_if(wanted_.begin(), wanted_.end(), std::back_inserter(missing),
-                 [](const Entry* entry) { return entry->finestWanted < entry->finest; });
-
+void GlTextures::UploadMissing(Detail detail) {
     // A new scene brings several large pictures at once, so they are decoded side by side.
-    std::vector<std::future<Bitmap>> decoding;
-    const auto reductionOf = [](const Entry* entry) {
-        return ReductionToUpload(*entry->data.lock(), entry->finestWanted);
-    };
-    for (std::size_t done = 0; done < missing.size(); ++done) {
-        while (decoding.size() < std::min(missing.size(), done + kDecodersAtOnce)) {
-            const Entry* next = missing[decoding.size()];
-            decoding.push_back(StartDecoding(*next->data.lock(), reductionOf(next)));
+    std::vector<Entry*> awaited;
+    for (Entry* entry : wanted_) {
+        const bool edited = entry->data.lock()->Revision() > 0;
+        if (entry->finest <= (edited ? 0 : entry->finestWanted)) {
+            continue;
         }
-        Bitmap pixels = decoding[done].get();
-        if (pixels.IsEmpty()) {
-            Log::Error("A picture could not be decoded; it is left blank.");
-            pixels = Bitmap(1, 1);
+        if (entry->finest == kLevels || edited || detail == Detail::WaitFor) {
+            awaited.push_back(entry);
+        } else if (!entry->decoding.valid() && DecodingCount() < kDecodersAtOnce) {
+            entry->StartDecoding();
         }
-        Entry& entry = *missing[done];
-        entry.Release();
-        entry.finest = entry.coarsestFresh = reductionOf(&entry);
-        entry.levels[entry.finest] = GlTexture::Create(pixels.Width(), pixels.Height(), pixels.Data());
-        entry.data.lock()->TakeEdits();
     }
+    for (std::size_t done = 0, started = 0; done < awaited.size(); ++done) {
+        for (; started < std::min(awaited.size(), done + kDecodersAtOnce); ++started) {
+            if (!awaited[started]->decoding.valid()) {
+                awaited[started]->StartDecoding();
+            }
+        }
+        awaited[done]->FinishDecoding();
+    }
+}
+
+std::size_t GlTextures::DecodingCount() const {
+    return std::count_if(entries_.begin(), entries_.end(),
+                         [](const auto& pair) { return pair.second.decoding.valid(); });
 }
 
 void GlTextures::UploadEdits(Entry& entry, TextureData& data) {
@@ -147,17 +189,11 @@ void GlTextures::UploadEdits(Entry& entry, TextureData& data) {
     if (area.IsEmpty()) {
         return;
     }
-    if (entry.finest > 0) {
-        entry.Release();
-        entry.levels[0] =
-            GlTexture::Create(data.Width(), data.Height(), ReadyForUpload(*data.Kept(), false, 0).Data());
-    } else {
-        const Bitmap pixels = ReadyForUpload(data.Kept()->Cropped(area), false, 0);
-        glBindTexture(GL_TEXTURE_2D, entry.levels[0].name);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.Data());
-    }
-    entry.finest = entry.coarsestFresh = 0;
+    const Bitmap pixels = ReadyForUpload(data.Kept()->Cropped(area), false, 0);
+    glBindTexture(GL_TEXTURE_2D, entry.levels[0].name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.Data());
+    entry.coarsestFresh = 0;
 }
 
 void GlTextures::Derive(Entry& entry) {

@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <functional>
+#include <future>
 #include <unordered_map>
 
 namespace wenla {
@@ -27,14 +28,21 @@ public:
     /// Draws `from` at half its size into `to`.
     using Halver = std::function<void(const GlTexture& from, const GlTexture& to)>;
 
-    explicit GlTextures(Halver halve) : halve_(std::move(halve)) {}
+    explicit GlTextures(Halver halve);
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
 
+    /// What to do about a texture that is there, but in less detail than is now wanted.
+    enum class Detail { WaitFor, CatchUp };
+
     /// Brings all that the list draws up to date. Changes the bound texture and framebuffer.
-    void Prepare(const DrawList& list);
-    /// For a texture of the list last prepared.
+    void Prepare(const DrawList& list, Detail detail);
+    /// Uploads the detail that was left to catch up and is ready. Says whether there was any.
+    bool TakeArrivals();
+
+    /// For a texture of the list last prepared: that reduction, or the nearest there is.
+    int ReductionAtHand(const TextureData& data, int reduction) const;
     const GlTexture& Get(const TextureData& data, int reduction) const;
 
     void Sweep();
@@ -56,12 +64,18 @@ private:
         int finestWanted = 0;
         int coarsestWanted = 0;
         unsigned lastDrawn = 0;
+        /// Pixels on their way, and their reduction.
+        std::future<Bitmap> decoding;
+        int decodingLevel = 0;
 
+        void StartDecoding();
+        void FinishDecoding();
         void Release();
     };
 
     void Want(const std::shared_ptr<TextureData>& data, int reduction);
-    void UploadMissing();
+    void UploadMissing(Detail detail);
+    std::size_t DecodingCount() const;
     static void UploadEdits(Entry& entry, TextureData& data);
     void Derive(Entry& entry);
     void DropIdleFor(unsigned frames);
