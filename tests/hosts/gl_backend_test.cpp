@@ -10,6 +10,8 @@
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 
+#include <chrono>
+
 namespace wenla {
 namespace {
 
@@ -185,6 +187,23 @@ TEST_F(GlBackendTest, TexturesComeBackAfterASweepAndAfterALostContext) {
     backend.OnContextRestored();
     EXPECT_EQ(ShownAt(0, 0), kRed);
     EXPECT_EQ(ShownAt(50, 90), kBlue);
+}
+
+TEST_F(GlBackendTest, ASmallScreenHoldsHalfATextureUntilAZoomNeedsItAll) {
+    Named("Square").SetLocalScale({0.5f, 0.5f});
+    EXPECT_EQ(ShownAt(0, 0), kRed);
+    EXPECT_EQ(backend.TextureBytes(), 24u * 24 * 4);
+
+    Named("Square").SetLocalScale({2, 2});
+    EXPECT_EQ(ShownAt(35, 35), kRed);
+    EXPECT_EQ(ShownAt(45, 0), kBlue);
+    // The detail comes from another thread, and is shown although the scene stands still.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (backend.TextureBytes() < 48u * 48 * 4 && std::chrono::steady_clock::now() < deadline) {
+        Present();
+    }
+    const Bitmap shown = window->Read();
+    EXPECT_LE(LargestDifference(shown, Rendering::TakeScreenshot()), 1);
 }
 
 TEST_F(GlBackendTest, ADamagedPictureIsReportedOnceAndLeftBlank) {

@@ -76,10 +76,10 @@ PageLayout BestLayout(const std::vector<stbrp_rect>& cells) {
     return best;
 }
 
-/// It gets a page of its own and is drawn without blending. A small opaque sprite stays in the atlas, where the
-/// clear gap round it smooths its edges and it shares its neighbours' draw call.
+/// It gets a page of its own and is drawn without blending. A small opaque sprite stays in the atlas, where
+/// the clear gap round it smooths its edges and it shares its neighbours' draw call.
 bool IsBackground(const Bitmap& sprite) {
-    constexpr int kFewestPixels = 400 * 400;
+    constexpr int kFewestPixels = 256 * 256;
     return sprite.Width() * sprite.Height() >= kFewestPixels && IsOpaque(sprite);
 }
 

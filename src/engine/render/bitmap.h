@@ -37,6 +37,9 @@ struct PixelRect {
 /// Rows run from the bottom: pixel (x, y) is number x + width * y. Alpha is straight, not premultiplied.
 class Bitmap {
 public:
+    /// The longest side that is read from a file: a damaged header must not ask for gigabytes.
+    static constexpr int kLargestDecoded = 8192;
+
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 

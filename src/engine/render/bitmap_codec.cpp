@@ -1,7 +1,8 @@
 #include "engine/render/bitmap_codec.h"
 
-// A damaged header must not make us ask for gigabytes.
-#define STBI_MAX_DIMENSIONS 8192
+#include "engine/render/fast_jpeg.h"
+
+#define STBI_MAX_DIMENSIONS wenla::Bitmap::kLargestDecoded
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
@@ -15,6 +16,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -66,9 +68,10 @@ std::string WritePng(const Bitmap& shape, int channels, const void* rowsFromTop)
     return bytes;
 }
 
-} // namespace
-
-std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
+std::optional<Bitmap> DecodeColors(std::string_view bytes, bool halfWillDo) {
+    if (std::optional<Bitmap> jpeg = DecodeJpegFast(bytes, halfWillDo)) {
+        return jpeg;
+    }
     const Samples samples(bytes, kRgba);
     if (!samples) {
         return std::nullopt;
@@ -81,20 +84,44 @@ std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
     return bitmap;
 }
 
-std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes) {
-    std::optional<Bitmap> bitmap = DecodeBitmap(colorBytes);
-    const Samples alpha(alphaBytes, kGrey);
-    if (!bitmap || !alpha || alpha.width != bitmap->Width() || alpha.height != bitmap->Height()) {
-        return std::nullopt;
+/// Each pixel gets the mean of the samples it spans, which are `step` by `step`.
+template <int step>
+bool ApplyAlpha(const Samples& alpha, Bitmap& bitmap) {
+    if ((alpha.width + step - 1) / step != bitmap.Width() ||
+        (alpha.height + step - 1) / step != bitmap.Height()) {
+        return false;
     }
-    for (int y = 0; y < alpha.height; ++y) {
-        const stbi_uc* from = alpha.RowFromBottom(y);
-        Pixel* to = &bitmap->At(0, y);
-        for (int x = 0; x < alpha.width; ++x) {
-            to[x].a = from[x];
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const stbi_uc* lower = alpha.RowFromBottom(y * step);
+        const stbi_uc* upper = alpha.RowFromBottom(std::min(y * step + step, alpha.height) - 1);
+        Pixel* row = &bitmap.At(0, y);
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const int left = x * step;
+            const int right = std::min(left + step, alpha.width) - 1;
+            row[x].a =
+                static_cast<std::uint8_t>((lower[left] + lower[right] + upper[left] + upper[right] + 2) / 4);
         }
     }
-    return bitmap;
+    return true;
+}
+
+} // namespace
+
+std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
+    return DecodeColors(bytes, false);
+}
+
+std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes,
+                                   bool halfWillDo) {
+    std::optional<Bitmap> bitmap = DecodeColors(colorBytes, halfWillDo);
+    if (!bitmap || alphaBytes.empty()) {
+        return bitmap;
+    }
+    const Samples alpha(alphaBytes, kGrey);
+    if (alpha && (ApplyAlpha<1>(alpha, *bitmap) || (halfWillDo && ApplyAlpha<2>(alpha, *bitmap)))) {
+        return bitmap;
+    }
+    return std::nullopt;
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

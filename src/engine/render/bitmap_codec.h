@@ -12,8 +12,11 @@ namespace wenla {
 /// Reads a PNG or a JPEG. Gives nothing for bytes that are neither, or are damaged.
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes);
 
-/// Reads the colours from one file and the alpha from another, a grey picture of the same size.
-std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes);
+/// Reads the colours from one file and the alpha from another, a grey picture of the same size; without that
+/// the colour file's own alpha stands. With `halfWillDo` the result may be half the size, rounded up, where
+/// that is quicker.
+std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes,
+                                   bool halfWillDo = false);
 
 /// An empty bitmap gives no bytes.
 std::string EncodePng(const Bitmap& bitmap);

@@ -16,8 +16,8 @@ constexpr std::uint8_t kFull = 255;
 
 /// The density below which the next smaller copy of a texture is read: as sharp as can be without shimmering.
 constexpr float kHalveBelow = 0.42f;
-/// A small screen leaves the full size sooner, even through pulses and slight zooms. That is a shade softer and
-/// takes a quarter of the memory.
+/// A small screen leaves the full size sooner, even through pulses and slight zooms. That is a shade softer
+/// and takes a quarter of the memory.
 constexpr float kSmallScreenScale = 0.58f;
 
 /// A sprite baked below the usual density is soft on purpose. When it takes up less of its texture than this,

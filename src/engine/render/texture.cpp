@@ -27,12 +27,10 @@ std::string_view AsText(const Bytes& bytes) {
 }
 
 TextureData::Decoder OpenFiles(const std::string& file, const std::string& alphaFile) {
-    if (alphaFile.empty()) {
-        return [color = ReadFile(file)] { return DecodeBitmap(AsText(color)).value_or(Bitmap()); };
-    }
-    return [color = ReadFile(file), alpha = ReadFile(alphaFile)] {
-        return DecodeBitmap(AsText(color), AsText(alpha)).value_or(Bitmap());
-    };
+    return
+        [color = ReadFile(file), alpha = alphaFile.empty() ? Bytes() : ReadFile(alphaFile)](bool halfWillDo) {
+            return DecodeBitmap(AsText(color), AsText(alpha), halfWillDo).value_or(Bitmap());
+        };
 }
 
 } // namespace

@@ -277,9 +277,6 @@ Bitmap GlBackend::Capture(const DrawList& list) {
         return picture;
     }
     device_->textures.Prepare(list, GlTextures::Detail::WaitFor);
-    // That may have brought detail which the window has not shown yet.
-    keptTiles_ = {};
-    Invalidate();
     const GlTexture target = GlTexture::Create(picture.Width(), picture.Height(), nullptr);
     device_->DrawInto(target);
     device_->Draw(list);

@@ -4,6 +4,7 @@
 #include "engine/render/texture_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -26,17 +27,18 @@ constexpr auto kDecodePolicy = std::launch::async;
 /// Each holds a whole picture or two in memory while it works.
 constexpr std::size_t kDecodersAtOnce = 4;
 
-/// On a small screen most textures are never needed at full size. On a large one, a texture that is first seen
-/// small is probably just growing into view.
-int ReductionToUpload(const TextureData& data, int finestWanted) {
-    return DrawList::IsScreenSmall() && !data.Kept() ? std::min(finestWanted, 1) : 0;
+/// On a small screen most textures are never needed at full size. On a large one, a texture that is first
+/// seen small is probably just growing into view.
+bool HalfWillDo(const TextureData& data, int finestWanted) {
+    return DrawList::IsScreenSmall() && finestWanted > 0 && !data.Kept() && data.Width() > 1;
 }
 
-Bitmap ReadyForUpload(Bitmap pixels, bool opaque, int reduction) {
+/// Premultiplied, and halved until it is no wider than `width`.
+Bitmap ReadyForUpload(Bitmap pixels, bool opaque, int width) {
     if (!opaque) {
         pixels.Premultiply();
     }
-    for (int level = 0; level < reduction; ++level) {
+    while (pixels.Width() > width) {
         pixels = pixels.Halved();
     }
     return pixels;
@@ -59,12 +61,15 @@ GlTexture GlTexture::Create(int width, int height, const Pixel* pixels) {
 void GlTextures::Entry::StartDecoding() {
     const std::shared_ptr<TextureData> source = data.lock();
     const Bitmap* kept = source->Kept();
-    TextureData::Decoder decode = kept ? [pixels = *kept]() mutable { return std::move(pixels); } : source->Open();
+    TextureData::Decoder decode =
+        kept ? [pixels = *kept](bool) mutable { return std::move(pixels); } : source->Open();
     source->TakeEdits();
-    decodingLevel = ReductionToUpload(*source, finestWanted);
+    const bool halved = HalfWillDo(*source, finestWanted);
+    const int width = halved ? (source->Width() + 1) / 2 : source->Width();
+    decodingLevel = halved ? 1 : 0;
     decoding = std::async(kept ? std::launch::deferred : kDecodePolicy,
-                          [decode = std::move(decode), opaque = source->IsOpaque(), level = decodingLevel] {
-                              return ReadyForUpload(decode(), opaque, level);
+                          [decode = std::move(decode), opaque = source->IsOpaque(), halved, width] {
+                              return ReadyForUpload(decode(halved), opaque, width);
                           });
 }
 
@@ -90,7 +95,8 @@ void GlTextures::Entry::Release() {
 
 GlTextures::GlTextures(Halver halve) : halve_(std::move(halve)) {
 #ifdef __GLIBC__
-    // Left alone, the allocator takes to holding on to blocks the size of a picture, once for each decoding thread.
+    // Left alone, the allocator takes to holding on to blocks the size of a picture, once for each decoding
+    // thread.
     constexpr int kReturnedWhenFreed = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kReturnedWhenFreed);
 #endif
@@ -122,14 +128,14 @@ void GlTextures::Prepare(const DrawList& list, Detail detail) {
 }
 
 bool GlTextures::TakeArrivals() {
-    bool any = false;
     for (auto& [data, entry] : entries_) {
-        if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
+        if (entry.decoding.valid() &&
+            entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
             entry.FinishDecoding();
-            any = true;
+            sharpened_ = true;
         }
     }
-    return any;
+    return std::exchange(sharpened_, false);
 }
 
 int GlTextures::ReductionAtHand(const TextureData& data, int reduction) const {
@@ -175,6 +181,7 @@ void GlTextures::UploadMissing(Detail detail) {
                 awaited[started]->StartDecoding();
             }
         }
+        sharpened_ = sharpened_ || awaited[done]->finest < kLevels;
         awaited[done]->FinishDecoding();
     }
 }
@@ -189,7 +196,7 @@ void GlTextures::UploadEdits(Entry& entry, TextureData& data) {
     if (area.IsEmpty()) {
         return;
     }
-    const Bitmap pixels = ReadyForUpload(data.Kept()->Cropped(area), false, 0);
+    const Bitmap pixels = ReadyForUpload(data.Kept()->Cropped(area), false, area.width);
     glBindTexture(GL_TEXTURE_2D, entry.levels[0].name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.Data());

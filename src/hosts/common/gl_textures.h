@@ -38,7 +38,8 @@ public:
 
     /// Brings all that the list draws up to date. Changes the bound texture and framebuffer.
     void Prepare(const DrawList& list, Detail detail);
-    /// Uploads the detail that was left to catch up and is ready. Says whether there was any.
+    /// Uploads the detail that was left to catch up and is ready. Says whether any texture has gained detail
+    /// since the last call.
     bool TakeArrivals();
 
     /// For a texture of the list last prepared: that reduction, or the nearest there is.
@@ -85,6 +86,7 @@ private:
     std::unordered_map<const TextureData*, Entry> entries_;
     std::vector<Entry*> wanted_;
     unsigned frame_ = 0;
+    bool sharpened_ = false;
 };
 
 } // namespace wenla

@@ -121,7 +121,7 @@ void Driver::Restart() {
 
 Value Driver::Run(Arguments words) {
     const std::string name = words.Take("a command");
-    std::vector<std::string> names = {"include", "quit", "kill", "relaunch"};
+    std::vector<std::string> names = {"include", "match", "quit", "kill", "relaunch"};
     for (const Command& command : Commands()) {
         names.emplace_back(command.name);
         if (command.name != name) {

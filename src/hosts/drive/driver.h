@@ -7,7 +7,7 @@
 
 namespace wenla {
 
-/// One at a time in a process. Commands that concern the script or the process (`include`, `quit`,
+/// One at a time in a process. Commands that concern the script or the process (`include`, `match`, `quit`,
 /// `kill`, `relaunch`) are `ScriptRunner`'s.
 class Driver {
 public:

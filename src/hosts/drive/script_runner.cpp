@@ -1,8 +1,10 @@
 #include "hosts/drive/script_runner.h"
 
 #include "engine/core/text_tools.h"
+#include "engine/render/rendering.h"
 #include "hosts/common/folder_files.h"
 #include "hosts/drive/drive_error.h"
+#include "hosts/drive/picture_match.h"
 
 #include <unistd.h>
 
@@ -100,6 +102,12 @@ void ScriptRunner::RunCommand(Arguments words) {
         const std::string file = words.Take("the script to include");
         words.ExpectEnd();
         reader_.Include(file);
+    } else if (words.TakeIf("match")) {
+        const fs::path stored = reader_.Places().back().file.parent_path() / words.Take("the stored picture");
+        words.ExpectEnd();
+        driver_->Game().EnsureLaunched();
+        MatchPicture(Rendering::TakeScreenshot(), fs::absolute(stored), fs::current_path());
+        Answer({});
     } else if (words.TakeIf("quit")) {
         words.ExpectEnd();
         over_ = true;

@@ -18,12 +18,18 @@ Bitmap Flag() {
 TEST(BitmapCodec, ReadsBackWhatItWrote) {
     EXPECT_EQ(DecodeBitmap(EncodePng(Flag())), Flag());
 
-    const std::optional<Bitmap> joined = DecodeBitmap(EncodeJpeg(Flag(), 95), EncodeAlphaPng(Flag()));
-    ASSERT_TRUE(joined);
-    EXPECT_GT(joined->At(8, 2).r, 245);
-    EXPECT_EQ(joined->At(8, 2).a, kRed.a);
-    EXPECT_GT(joined->At(8, 30).b, 245);
-    EXPECT_EQ(joined->At(8, 30).a, kFaintBlue.a);
+    for (const bool half : {false, true}) {
+        const std::optional<Bitmap> joined =
+            DecodeBitmap(EncodeJpeg(Flag(), 95), EncodeAlphaPng(Flag()), half);
+        ASSERT_TRUE(joined);
+        ASSERT_EQ(joined->Height(), half ? 16 : 32);
+        const Pixel bottom = joined->At(4, 0);
+        const Pixel top = joined->At(4, joined->Height() - 1);
+        EXPECT_GT(bottom.r, 245);
+        EXPECT_EQ(bottom.a, kRed.a);
+        EXPECT_GT(top.b, 245);
+        EXPECT_EQ(top.a, kFaintBlue.a);
+    }
 }
 
 TEST(BitmapCodec, RefusesDamagedFiles) {
@@ -31,6 +37,7 @@ TEST(BitmapCodec, RefusesDamagedFiles) {
     EXPECT_FALSE(DecodeBitmap(""));
     EXPECT_FALSE(DecodeBitmap("not a picture"));
     EXPECT_FALSE(DecodeBitmap(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(DecodeBitmap(EncodeJpeg(Flag(), 95).substr(0, 200)));
     EXPECT_FALSE(DecodeBitmap(png, EncodeAlphaPng(Bitmap(3, 3))));
 }
 

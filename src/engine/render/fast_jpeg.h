@@ -1,0 +1,15 @@
+/// JPEG decoding by libjpeg, which browsers' builds lack. It is several times quicker than stb, chiefly
+/// because it writes straight into the bitmap and can decode at half size.
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+#include <optional>
+#include <string_view>
+
+namespace wenla {
+
+/// Gives nothing where the library is missing, and for all that is not a sound JPEG.
+std::optional<Bitmap> DecodeJpegFast(std::string_view bytes, bool halved);
+
+} // namespace wenla
