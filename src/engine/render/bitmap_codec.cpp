@@ -1,6 +1,6 @@
 #include "engine/render/bitmap_codec.h"
 
-#include "engine/render/fast_jpeg.h"
+#include "engine/render/pipeline/fast_jpeg.h"
 
 #define STBI_MAX_DIMENSIONS wenla::Bitmap::kLargestDecoded
 #define STBI_ONLY_PNG

@@ -1,6 +1,6 @@
 #include "engine/render/line_renderer.h"
 
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/render/ramp.h"
 #include "engine/render/stock_sprites.h"
 #include "engine/types/type_table.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/per_run.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/render/ramp.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"

@@ -1,6 +1,6 @@
 #include "engine/render/sprite_mask.h"
 
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/types/type_table.h"
 
 namespace wenla {

@@ -1,6 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/stock_sprites.h"
 
 #include "engine/core/per_run.h"
-#include "engine/render/texture_data.h"
+#include "engine/render/pipeline/texture_data.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/bitmap_codec.h"
+#include "engine/render/pipeline/texture_data.h"
 #include "engine/render/rendering.h"
-#include "engine/render/texture_data.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 

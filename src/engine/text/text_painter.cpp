@@ -1,6 +1,6 @@
 #include "engine/text/text_painter.h"
 
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_field.h"

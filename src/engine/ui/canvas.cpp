@@ -3,7 +3,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/per_run.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/layout/layout.h"

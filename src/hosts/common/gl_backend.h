@@ -1,9 +1,9 @@
 /// Draws lists with OpenGL ES 2, which is also WebGL 1.
 #pragma once
 
-#include "engine/render/draw_list.h"
-#include "engine/render/picture_tiles.h"
-#include "engine/render/render_backend.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/picture_tiles.h"
+#include "engine/render/pipeline/render_backend.h"
 
 #include <memory>
 

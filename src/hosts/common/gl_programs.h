@@ -1,7 +1,7 @@
 /// The shader programs of the GL backend, each compiled when it is first needed.
 #pragma once
 
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 
 #include <GLES2/gl2.h>
 

@@ -1,7 +1,7 @@
 #include "hosts/common/gl_textures.h"
 
 #include "engine/core/log.h"
-#include "engine/render/texture_data.h"
+#include "engine/render/pipeline/texture_data.h"
 
 #include <algorithm>
 #include <utility>

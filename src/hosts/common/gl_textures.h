@@ -1,7 +1,7 @@
 /// The graphics card's copies of textures: made when first drawn, dropped when not drawn lately.
 #pragma once
 
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 
 #include <GLES2/gl2.h>
 

@@ -1,7 +1,7 @@
 /// Draws with no window and no display.
 #pragma once
 
-#include "engine/render/render_backend.h"
+#include "engine/render/pipeline/render_backend.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
-#include "engine/render/draw_list.h"
-#include "engine/render/picture_tiles.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/picture_tiles.h"
 #include "engine/render/sprite.h"
 #include "support/engine_test.h"
 

@@ -1,5 +1,5 @@
-#include "engine/render/draw_list.h"
 #include "engine/render/particle_effect.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/render/rendering.h"
 #include "support/engine_test.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/graphics/ui_image.h"
 
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/types/type_table.h"
 

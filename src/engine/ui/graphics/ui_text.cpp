@@ -1,7 +1,7 @@
 #include "engine/ui/graphics/ui_text.h"
 
 #include "engine/core/text_tools.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
 #include "engine/text/text_painter.h"

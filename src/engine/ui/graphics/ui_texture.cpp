@@ -1,6 +1,6 @@
 #include "engine/ui/graphics/ui_texture.h"
 
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/types/type_table.h"
 

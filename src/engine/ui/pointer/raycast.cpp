@@ -3,7 +3,7 @@
 #include "engine/core/lists.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_order.h"
+#include "engine/render/pipeline/draw_order.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_element.h"

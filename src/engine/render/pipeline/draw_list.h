@@ -3,7 +3,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
-#include "engine/render/placed_quad.h"
+#include "engine/render/pipeline/placed_quad.h"
 
 #include <array>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/render/fast_jpeg.h"
+#include "engine/render/pipeline/fast_jpeg.h"
 
 #ifdef __EMSCRIPTEN__
 

@@ -1,4 +1,4 @@
-#include "engine/render/placed_quad.h"
+#include "engine/render/pipeline/placed_quad.h"
 
 #include <algorithm>
 

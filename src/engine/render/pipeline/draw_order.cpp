@@ -1,8 +1,8 @@
-#include "engine/render/draw_order.h"
+#include "engine/render/pipeline/draw_order.h"
 
 #include "engine/core/guard.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>

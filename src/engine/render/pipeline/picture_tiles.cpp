@@ -1,7 +1,7 @@
-#include "engine/render/picture_tiles.h"
+#include "engine/render/pipeline/picture_tiles.h"
 
-#include "engine/render/draw_list.h"
-#include "engine/render/texture_data.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/texture_data.h"
 
 #include <algorithm>
 #include <cstring>

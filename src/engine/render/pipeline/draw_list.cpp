@@ -1,9 +1,9 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 
 #include "engine/input/screen.h"
+#include "engine/render/pipeline/texture_data.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "engine/render/texture_data.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/texture_data.h"
+#include "engine/render/pipeline/texture_data.h"
 
 #include <utility>
 
