@@ -17,7 +17,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 
 if(EMSCRIPTEN)
-    add_compile_options(-fwasm-exceptions)
+    # Its standard library has coroutines only as an experiment, which its compiler frowns on.
+    add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
     add_link_options(-fwasm-exceptions)
 elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     string(REGEX MATCH "^[0-9]+" clang_version ${CMAKE_CXX_COMPILER_VERSION})
@@ -41,4 +42,9 @@ find_program(WENLA_CCACHE ccache)
 if(WENLA_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros ${WENLA_CCACHE})
+endif()
+
+if(EMSCRIPTEN)
+    # Each compile starts Python. A version manager's stand-in for it would take longer than the compile.
+    list(PREPEND CMAKE_CXX_COMPILER_LAUNCHER env PATH=/usr/bin:/bin)
 endif()

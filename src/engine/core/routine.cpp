@@ -138,7 +138,7 @@ void Task::Resume() {
     running_ = true;
     const bool succeeded = Guard(host.Get(), isTimedCall ? "a timed call" : "a routine", [&] {
         while (!stack_.empty() && !waiting_ && (failure || !IsOver())) {
-            const Routine::Frame frame = stack_.back().frame_;
+            Routine::Frame frame = stack_.back().frame_;
             frame.resume();
             if (frame.done()) {
                 stack_.pop_back();

@@ -38,7 +38,7 @@ DesktopWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11,kmsdrm");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SDL_Quit();
         throw std::runtime_error("Wenla needs a display to open its window on, and found none.");

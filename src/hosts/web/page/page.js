@@ -1,0 +1,211 @@
+// The script's half of the web host: starts the game, and does what its C++ half asks of the browser.
+//
+// A page that hosts the game may set, before this runs,
+//     window.wenlaOptions = { device: { store: '...', 'content-url': 'content' } };
+// define functions on `window` for the game to call, and call the game with wenla.send(entry, argument).
+
+import { Transfer } from './transfer.js';
+
+const TEXTS = {
+  en: { failed: 'Wenla could not start.', elsewhere: 'Wenla is open in another tab.', retry: 'Try again' },
+  es: { failed: 'Wenla no ha podido empezar.', elsewhere: 'Wenla está abierta en otra pestaña.', retry: 'Reintentar' },
+};
+// The art is drawn for 1080 pixels across; more than this only costs a phone its battery.
+const MOST_PIXELS_PER_POINT = 3;
+// After a reload, the page before may hold the save for a moment longer.
+const LOCK_WAIT_MILLISECONDS = 2000;
+
+const texts = TEXTS[navigator.language.slice(0, 2)] ?? TEXTS.en;
+const element = (id) => document.getElementById(id);
+
+let game; // The WebAssembly module.
+let lastPicture = null;
+let wakeLock = null;
+let wantsToStayAwake = false;
+let filesSaved = Promise.resolve();
+let filesWaiting = false;
+
+function showMessage(text) {
+  element('cover').hidden = false;
+  element('track').hidden = true;
+  Object.assign(element('message'), { hidden: false, textContent: text });
+  Object.assign(element('retry'), { hidden: false, textContent: texts.retry, onclick: () => location.reload() });
+}
+
+function measureScreen() {
+  const density = Math.min(devicePixelRatio, MOST_PIXELS_PER_POINT);
+  const box = element('game').getBoundingClientRect();
+  const unsafe = getComputedStyle(element('safe-area'));
+  page.screen = {
+    width: Math.max(1, Math.round(box.width * density)),
+    height: Math.max(1, Math.round(box.height * density)),
+    left: parseFloat(unsafe.paddingLeft) * density,
+    top: parseFloat(unsafe.paddingTop) * density,
+    right: parseFloat(unsafe.paddingRight) * density,
+    bottom: parseFloat(unsafe.paddingBottom) * density,
+  };
+}
+
+// Browsers drop the lock whenever the page is hidden.
+async function renewWakeLock() {
+  try {
+    await wakeLock?.release();
+    wakeLock = wantsToStayAwake && !document.hidden ? await navigator.wakeLock.request() : null;
+  } catch {
+    wakeLock = null;
+  }
+}
+
+// Copies the data folder from or to IndexedDB. Without that, files last for the visit.
+function syncFiles(fromBrowser) {
+  return new Promise((resolve) => {
+    const done = (error) => {
+      if (error) {
+        console.warn(`The browser does not keep the game's files: ${error.message ?? error}`);
+      }
+      resolve();
+    };
+    try {
+      game.FS.syncfs(fromBrowser, done);
+    } catch (error) {
+      done(error);
+    }
+  });
+}
+
+// Two tabs would overwrite each other's save. The lock is held until the page goes.
+function lockTheSave() {
+  if (!navigator.locks || !AbortSignal.timeout) {
+    return true;
+  }
+  return new Promise((resolve) => {
+    const holdForever = () => new Promise(() => resolve(true));
+    navigator.locks
+      .request('wenla', { signal: AbortSignal.timeout(LOCK_WAIT_MILLISECONDS) }, holdForever)
+      .catch((error) => resolve(error.name === 'SecurityError'));
+  });
+}
+
+// What the C++ half calls.
+const page = {
+  dataFolder: '/wenla',
+  contentFolder: 'content',
+  screen: null,
+
+  facts() {
+    const facts = {
+      language: navigator.language,
+      os: navigator.userAgent,
+      processors: navigator.hardwareConcurrency,
+      memory: navigator.deviceMemory && Math.round(navigator.deviceMemory * 1024),
+      ...window.wenlaOptions?.device,
+    };
+    return Object.entries(facts)
+      .filter(([, value]) => value !== undefined)
+      .map(([key, value]) => [key, String(value)]);
+  },
+
+  isOnline: () => navigator.onLine,
+  fetch: (method, url, headers) => new Transfer(method, url, headers),
+
+  readItem(name) {
+    try {
+      return localStorage.getItem(name);
+    } catch {
+      return null;
+    }
+  },
+
+  writeItem(name, text) {
+    try {
+      localStorage.setItem(name, text);
+      return true;
+    } catch {
+      return false;
+    }
+  },
+
+  keepFiles() {
+    if (!filesWaiting) {
+      filesWaiting = true;
+      filesSaved = filesSaved.then(() => {
+        filesWaiting = false;
+        return syncFiles(false);
+      });
+    }
+  },
+
+  openLink(url) {
+    // With 'noopener' the browser would not say whether it blocked the tab.
+    const tab = /^(https?|mailto):/.test(url) && URL.canParse?.(url) !== false && window.open(url, '_blank');
+    if (tab) {
+      tab.opener = null;
+    }
+    return Boolean(tab);
+  },
+
+  download(name, bytes) {
+    lastPicture = new File([bytes], name, { type: name.endsWith('.png') ? 'image/png' : 'image/jpeg' });
+    const link = Object.assign(document.createElement('a'), { href: URL.createObjectURL(lastPicture), download: name });
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+  },
+
+  share(title, text, pictureName) {
+    if (!navigator.share) {
+      return { result: 'NotAvailable' };
+    }
+    const files = lastPicture?.name === pictureName ? [lastPicture] : [];
+    const state = { result: '' };
+    navigator.share(navigator.canShare?.({ files }) ? { title, text, files } : { title, text }).then(
+      () => (state.result = 'Shared'),
+      () => (state.result = 'NotShared'),
+    );
+    return state;
+  },
+
+  keepAwake(awake) {
+    wantsToStayAwake = awake;
+    renewWakeLock();
+  },
+
+  // Outside the game's frame, so that a fault in the hosting page cannot unwind it.
+  callHost: (name) => queueMicrotask(() => window[name]?.()),
+
+  showProgress(fraction) {
+    element('bar').style.width = `${30 + 70 * fraction}%`;
+  },
+
+  showGame() {
+    element('cover').hidden = true;
+  },
+
+  showFailure(reason) {
+    console.error(reason);
+    showMessage(texts.failed);
+  },
+};
+
+async function start() {
+  const earlyMessages = [];
+  window.wenla = { send: (...message) => earlyMessages.push(message) };
+  if (!(await lockTheSave())) {
+    showMessage(texts.elsewhere);
+    return;
+  }
+  measureScreen();
+  addEventListener('resize', measureScreen);
+  addEventListener('contextmenu', (event) => event.preventDefault());
+  document.addEventListener('visibilitychange', renewWakeLock);
+
+  game = await createWenla({ page, onAbort: page.showFailure });
+  game.FS.mkdir(page.dataFolder);
+  game.FS.mount(game.FS.filesystems.IDBFS, {}, page.dataFolder);
+  await syncFiles(true);
+  game.callMain();
+
+  window.wenla.send = (entry, argument = '') => game.postPageMessage(String(entry), String(argument));
+  earlyMessages.forEach((message) => window.wenla.send(...message));
+}
+
+start().catch(page.showFailure);

@@ -1,0 +1,44 @@
+/// The game in a page: the first load, and then a frame whenever the browser is about to paint.
+#pragma once
+
+#include "engine/audio/sound_output.h"
+#include "hosts/common/game_run.h"
+#include "hosts/common/game_view.h"
+#include "hosts/web/first_load.h"
+#include "hosts/web/web_platform.h"
+
+namespace wenla {
+
+/// It lives as long as the page, since the browser's callbacks point to it.
+class WebHost {
+public:
+    /// Throws, with a sentence for the player, when the browser has no WebGL.
+    WebHost();
+
+    /// `milliseconds` is the browser's frame clock. Throws when the game cannot start.
+    void Frame(double milliseconds);
+
+private:
+    /// Makes the canvas's context current for good.
+    struct GlContext {
+        GlContext();
+    };
+
+    void Launch();
+    void ListenToPage();
+    void FitCanvas();
+    void SetHidden(bool hidden);
+
+    GlContext context_;
+    WebPlatform platform_;
+    GameView view_;
+    std::unique_ptr<SoundOutput> sound_;
+    GameRun run_;
+    std::optional<FirstLoad> firstLoad_;
+    PixelSize canvasSize_;
+    std::optional<double> lastFrame_;
+    bool contextLost_ = false;
+    bool hidden_ = false;
+};
+
+} // namespace wenla

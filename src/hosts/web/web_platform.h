@@ -1,0 +1,40 @@
+/// Does for each request of the game the nearest thing that a browser has.
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/device/platform.h"
+#include "hosts/web/fetch_client.h"
+
+namespace wenla {
+
+class WebPlatform final : public Platform {
+public:
+    /// Where `FirstLoad` puts the content that the game takes for built in.
+    static constexpr const char* kContentFolder = "/content";
+
+    WebPlatform();
+
+    Callback<Orientation> onTurn;
+    /// Looks again at what may change while the game runs; once a frame.
+    void Refresh();
+
+    HttpClient& Http() override { return http_; }
+    bool OpenLink(const std::string& url) override;
+    std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes) override;
+    void Share(const ShareRequest& request, std::function<void(ShareResult)> answer) override;
+    void TurnScreen(Orientation orientation) override { onTurn(orientation); }
+    void KeepScreenAwake(bool awake) override;
+    void CallPage(const std::string& function) override;
+
+private:
+    struct OpenShare {
+        /// The page sets its `result` when the sheet closes.
+        JsValue state;
+        std::function<void(ShareResult)> answer;
+    };
+
+    FetchClient http_;
+    std::vector<OpenShare> shares_;
+};
+
+} // namespace wenla

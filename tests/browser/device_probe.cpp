@@ -1,0 +1,62 @@
+// Lets a browser test use the device layer as game code would, through `window.probe`.
+
+#include "engine/device/data_files.h"
+#include "engine/device/device.h"
+#include "engine/device/http.h"
+#include "hosts/web/page.h"
+
+#include <emscripten/bind.h>
+
+namespace wenla {
+namespace {
+
+struct Probe {
+    void SetInt(const std::string& key, int value) { Device::Settings().SetInt(key, value); }
+    void SetFloat(const std::string& key, float value) { Device::Settings().SetFloat(key, value); }
+    void SetText(const std::string& key, const std::string& value) { Device::Settings().SetText(key, value); }
+    int GetInt(const std::string& key) { return Device::Settings().GetInt(key); }
+    float GetFloat(const std::string& key) { return Device::Settings().GetFloat(key); }
+    std::string GetText(const std::string& key) { return Device::Settings().GetText(key); }
+
+    bool Write(const std::string& name, const std::string& text) { return Device::Files().Write(name, text); }
+    std::string Read(const std::string& name) { return Device::Files().Read(name).value_or(""); }
+    void SaveToGallery(const std::string& name) { Device::SaveToGallery(name, "a picture"); }
+
+    void Get(const std::string& url) { request = Device::Http().Get(url); }
+    std::string Outcome() { return request->Succeeded() ? request->Body() : request->Error(); }
+
+    /// Calls the page, and keeps what the page says from then on.
+    void CallPage(const std::string& function) {
+        Device::pageMessage.Add(*listener, [this](const std::string& entry, const std::string& argument) {
+            heard += entry + ':' + argument;
+        });
+        Device::CallPage(function);
+    }
+    std::string Heard() { return heard; }
+
+    HttpHandle request;
+    std::string heard;
+    Hold<Object> listener = Make<Object>();
+};
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(probe) {
+    emscripten::class_<Probe>("Probe")
+        .function("setInt", &Probe::SetInt)
+        .function("setFloat", &Probe::SetFloat)
+        .function("setText", &Probe::SetText)
+        .function("getInt", &Probe::GetInt)
+        .function("getFloat", &Probe::GetFloat)
+        .function("getText", &Probe::GetText)
+        .function("write", &Probe::Write)
+        .function("read", &Probe::Read)
+        .function("saveToGallery", &Probe::SaveToGallery)
+        .function("get", &Probe::Get)
+        .function("outcome", &Probe::Outcome)
+        .function("callPage", &Probe::CallPage)
+        .function("heard", &Probe::Heard);
+    JsValue::global().set("probe", Probe());
+}
+
+} // namespace wenla

@@ -1,0 +1,97 @@
+// The web host, on the fixtures.
+
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import { eventually, onPhone } from './phone.js';
+
+// Where the switchboard's things are on a 412x915 screen.
+const LAMP = [0.5, 0.21];
+const SWITCH = [0.25, 0.35];
+
+test('it fills the screen, takes touches, and outlives a turn and a lost context', () =>
+  onPhone({ fixture: 'hosts' }, async (phone) => {
+    const { page } = phone;
+    assert.deepEqual(await page.$eval('#game', ({ width, height }) => [width, height]), [824, 1830]);
+    await phone.expectColour(LAMP, 'FF0000');
+    await phone.tap(SWITCH);
+    await phone.expectColour(LAMP, '00FF00');
+
+    await phone.drag([0.1, 0.5], [0.3, 0.5], [0.6, 0.5]);
+    await phone.expectColour([0.55, 0.5], 'FF00FF');
+    await phone.expectColour([0.65, 0.5], 'CCCCCC');
+
+    await page.$eval('#game', (canvas) => {
+      const control = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+      canvas.addEventListener('webglcontextlost', () => setTimeout(() => control.restoreContext(), 200));
+      control.loseContext();
+      return new Promise((resolve) => canvas.addEventListener('webglcontextrestored', () => resolve()));
+    });
+    await phone.expectColour(LAMP, '00FF00');
+
+    await page.setViewportSize({ width: 915, height: 412 });
+    await phone.expectColour([0.1, 0.5], '3A214A');
+    await phone.expectColour([0.5, 0.14], '00FF00');
+  }));
+
+for (const fixture of ['drawing', 'interface']) {
+  test(`the ${fixture} fixture draws with no error`, () =>
+    onPhone({ fixture }, async ({ page }) => {
+      const SMALLEST_BUSY_PICTURE = 100_000;
+      await eventually(async () => {
+        const png = await page.screenshot({ path: `${fixture}.png` });
+        assert(png.length > SMALLEST_BUSY_PICTURE);
+      });
+    }));
+}
+
+test('settings and files outlast a reload, and damaged settings give way to the last good ones', () =>
+  onPhone({ fixture: 'hosts', probe: true }, async (phone) => {
+    const { page } = phone;
+    const saved = () =>
+      page.evaluate(() => [probe.getInt('Coins'), probe.getFloat('Volume'), probe.getText('Name'), probe.read('a/b')]);
+    await page.evaluate(() => {
+      probe.setInt('Coins', 5);
+      probe.setFloat('Volume', 1);
+      probe.setText('Name', 'Iñés');
+      probe.write('a/b', 'doll');
+    });
+    await page.waitForFunction(() => localStorage['wenla.settings']?.includes('Coins'));
+    await page.waitForTimeout(1000); // IndexedDB is written in the background.
+    await phone.reload();
+    assert.deepEqual(await saved(), [5, 1, 'Iñés', 'doll']);
+
+    await page.evaluate(() => (localStorage['wenla.settings'] = '{"Coins":'));
+    await phone.reload();
+    assert.deepEqual(await saved(), [5, 1, 'Iñés', 'doll']);
+    await page.evaluate(() => probe.setInt('Coins', 6));
+    await page.waitForFunction(() => localStorage['wenla.settings.damaged-1'] === '{"Coins":');
+
+    const second = await page.context().newPage();
+    await second.goto(page.url());
+    await second.getByText('open in another tab').waitFor();
+  }));
+
+test('requests, the gallery and the hosting page are within reach', () =>
+  onPhone({ fixture: 'hosts', probe: true }, async (phone) => {
+    const { page } = phone;
+    const outcomeOf = async (url) => {
+      await page.evaluate((url) => probe.get(url), url);
+      return (await page.waitForFunction(() => probe.outcome())).jsonValue();
+    };
+    assert.match(await outcomeOf('index.html'), /<title>Wenla/);
+    assert.deepEqual(phone.errors, []);
+    assert.equal(await outcomeOf('missing'), 'HTTP 404');
+    assert.equal(await outcomeOf('http://127.0.0.1:1/'), 'Cannot connect to destination host');
+    await eventually(() => assert.equal(phone.errors.length, 2)); // The browser's own words on those two.
+    phone.errors = [];
+
+    const download = page.waitForEvent('download');
+    await page.evaluate(() => probe.saveToGallery('Wenla.png'));
+    assert.equal((await download).suggestedFilename(), 'Wenla.png');
+
+    await page.evaluate(() => {
+      window.GetCurrentLanguage = () => wenla.send('SetCurrentLanguage', 'es');
+      probe.callPage('GetCurrentLanguage');
+    });
+    await page.waitForFunction(() => probe.heard() === 'SetCurrentLanguage:es');
+  }));

@@ -1,0 +1,131 @@
+// The web build on a pretend phone: a loopback server, and headless Chromium with a touch screen.
+
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import path from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { inflateSync } from 'node:zlib';
+import { chromium } from 'playwright-core';
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
+const PATIENCE_MILLISECONDS = 60_000;
+
+function findChromium() {
+  const onPath = process.env.PATH.split(path.delimiter).map((folder) => path.join(folder, 'chromium'));
+  return process.env.WENLA_CHROMIUM ?? onPath.find(existsSync);
+}
+
+// Serves the site, with a fixture in place of its content and the probe in place of its program if asked.
+async function serve({ fixture, probe }) {
+  const build = process.env.WENLA_WEB_BUILD;
+  const fileFor = (name) => {
+    if (fixture && name.startsWith('/content/')) {
+      return path.join(process.env.WENLA_FIXTURES, fixture, name.slice('/content/'.length));
+    }
+    return path.join(build, probe && name.startsWith('/wenla.') ? 'probe' : 'site', name === '/' ? 'index.html' : name);
+  };
+  const server = createServer(async (request, response) => {
+    const file = fileFor(new URL(request.url, 'http://localhost').pathname);
+    const bytes = await readFile(file).catch(() => null);
+    response.statusCode = bytes ? 200 : 404;
+    response.setHeader('Content-Type', TYPES[path.extname(file)] ?? 'application/octet-stream');
+    response.end(bytes);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return server;
+}
+
+/** Retries `check` until it no longer throws. */
+export async function eventually(check) {
+  for (const deadline = Date.now() + PATIENCE_MILLISECONDS; ; await sleep(100)) {
+    try {
+      return await check();
+    } catch (error) {
+      if (Date.now() > deadline) {
+        throw error;
+      }
+    }
+  }
+}
+
+/** Places are [x, y] in fractions of the screen from its top left, as in play scripts. */
+class Phone {
+  errors = [];
+
+  constructor(page, input) {
+    this.page = page;
+    this.input = input;
+    page.on('console', (message) => message.type() === 'error' && this.errors.push(message.text()));
+    page.on('pageerror', (error) => this.errors.push(error.stack));
+  }
+
+  async untilStarted() {
+    await this.page.waitForSelector('#cover[hidden], #retry:not([hidden])', { state: 'attached' });
+    assert(await this.page.isHidden('#cover'), `the game did not start: ${this.errors}`);
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.untilStarted();
+  }
+
+  async tap(place) {
+    await this.drag(place);
+  }
+
+  async drag(first, ...others) {
+    const touch = (type, places) =>
+      this.input.send('Input.dispatchTouchEvent', { type, touchPoints: places.map((each) => this.#point(each)) });
+    await touch('touchStart', [first]);
+    for (const place of others) {
+      await touch('touchMove', [place]);
+    }
+    await touch('touchEnd', []);
+  }
+
+  /** Waits until the screen has that colour, "FF00FF", at that place. */
+  expectColour(place, colour) {
+    return eventually(async () => {
+      const png = await this.page.screenshot({ clip: { ...this.#point(place), width: 1, height: 1 }, scale: 'css' });
+      const start = png.indexOf('IDAT');
+      // No filter changes a picture's first pixel.
+      const row = inflateSync(png.subarray(start + 4, start + 4 + png.readUInt32BE(start - 4)));
+      assert.equal(row.toString('hex', 1, 4).toUpperCase(), colour, `the colour at ${place}`);
+    });
+  }
+
+  #point([x, y]) {
+    const { width, height } = this.page.viewportSize();
+    return { x: Math.round(x * width), y: Math.round(y * height) };
+  }
+}
+
+/** Runs `play(phone)` on the started game, and fails on any error in the console that it did not take. */
+export async function onPhone(options, play) {
+  const server = await serve(options);
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic'],
+  });
+  try {
+    const context = await browser.newContext({
+      viewport: { width: 412, height: 915 },
+      deviceScaleFactor: 2,
+      hasTouch: true,
+      isMobile: true,
+      locale: 'en-GB',
+    });
+    context.setDefaultTimeout(PATIENCE_MILLISECONDS);
+    const page = await context.newPage();
+    const phone = new Phone(page, await context.newCDPSession(page));
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await phone.untilStarted();
+    await play(phone);
+    assert.deepEqual(phone.errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
