@@ -1,15 +1,10 @@
 /// How far the story has come: the record that is saved at the end of every chapter.
 #pragma once
 
-#include "engine/core/enums.h"
 #include "engine/types/describe.h"
+#include "story/engine/story_doll_stages.h"
 
 namespace wenla {
-
-/// How the heroine looks. Saved by number.
-WENLA_ENUM(StoryDollStages, Start = 0, AfterHomeSpa = 10, AfterSpaSalon = 20, AfterEarSpa = 30,
-           AfterDentistry = 40, AfterOptics = 50, AfterHeelSpa = 55, AfterBeautySalon = 60,
-           AfterEyeStylist = 70, AfterLipsStylist = 80)
 
 struct ProgressData {
     static constexpr int kMainStory = -1;
