@@ -2,6 +2,15 @@
 
 #include "engine/types/type_registry.h"
 #include "engine/types/type_table.h"
+#include "shell/boot/scene_loader.h"
+#include "shell/boot/preloader.h"
+#include "shell/boot/meta_stuff.h"
+#include "shell/boot/prefab_spawner.h"
+#include "shell/transitions/loading_screen.h"
+#include "shell/transitions/sky_back.h"
+#include "shell/util/fill_screen.h"
+#include "shell/dev/load_test_scenes.h"
+#include "shell/dev/simple_fps_meter.h"
 #include "shell/coins/gold_counter_panel.h"
 #include "shell/coins/panel_shop.h"
 #include "shell/coins/text_gold_counter.h"
@@ -45,6 +54,7 @@ void RegisterShellTypes(TypeRegistry& types) {
     types.Add<ScreenResolutionEvents, CopyTransform, SpriteSwitchButton, SpriteSwitchToggle, CutSceneList>();
     types.Add<ButtonClickSoundIniter, College, ControllersDebugInitter, DisableAnimatiionBihavior,
               FireBaseVersionChecker, MenuLoader, GlassAnimationBehavior, Line, PieceDestroyAnimation>();
+    types.Add<SceneLoader, Preloader, MetaStuff, PrefabSpawner, LoadingScreen, LoadingBackGround, SkyBack, FillScreen, LoadTestScenes, SimpleFpsMeter>();
 }
 
 } // namespace wenla

@@ -6,7 +6,6 @@
 namespace wenla {
 
 class CoinsStream;
-class GoldCounterPanel;
 class UiText;
 
 /// The story is paused from the start of a celebration until its pile has shrunk.
@@ -37,7 +36,6 @@ private:
     void PauseStory();
     void ReleaseOnePause();
 
-    Ref<GoldCounterPanel> goldCounterPanel_;
     int pausesTaken_ = 0;
 };
 

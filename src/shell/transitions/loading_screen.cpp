@@ -1,0 +1,199 @@
+#include "shell/transitions/loading_screen.h"
+
+#include "ads/i_ads_service.h"
+#include "engine/assets/assets.h"
+#include "engine/content/catalogue.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/scene/container.h"
+#include "engine/scene/world.h"
+#include "shell/transitions/loading_back_ground.h"
+#include "shell/util/singleton.h"
+#include "engine/types/type_table.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace wenla {
+
+namespace {
+
+constexpr float kPauseBeforeLoad = 0.55f;
+constexpr float kLongLoadSeconds = 2.8f;
+constexpr float kUncoverSeconds = 1;
+
+} // namespace
+
+void LoadingScreen::Describe(TypeTable<LoadingScreen>& type) {
+    type.Required("screenBlackFade", &LoadingScreen::screenBlackFade)
+        .Required("screenCloudsFade", &LoadingScreen::screenCloudsFade)
+        .Required("loadIndicator", &LoadingScreen::loadIndicator)
+        .Field("onSceneReady", &LoadingScreen::onSceneReady)
+        .State("inLoading", &LoadingScreen::inLoading);
+}
+
+void LoadingScreen::OnWake() {
+    if (ClaimPersistentSingleton(Instance, *this)) {
+        chosenBackGround_ = screenBlackFade;
+    }
+}
+
+void LoadingScreen::OnStart() {
+    if (!inLoading) {
+        DeactivateAllScreens();
+    }
+}
+
+void LoadingScreen::LoadNewScene(const std::string& name, ScreenStyle screen, AddOption option,
+                                 float screenAnimationTime) {
+    inLoading = true;
+    awaitingScene_ = true;
+    finishing_.Stop();
+    ChooseScreen(screen);
+    PlayAnimChoosenScreen(screenAnimationTime);
+
+    loadCor_.Stop();
+    const Callback<> goOn{*this, [this, request = Request{name, option, ++latestRequest_}] {
+                              StartRoutine(OfferInterstitial(request));
+                          }};
+    if (screenAnimationTime < 0) {
+        goOn();
+    } else {
+        loadCor_ = CallAfter(screenAnimationTime, goOn);
+    }
+}
+
+void LoadingScreen::ChooseScreen(ScreenStyle screen) {
+    if (screen == ScreenStyle::Black) {
+        chosenBackGround_ = screenBlackFade;
+    } else if (screen == ScreenStyle::Clouds) {
+        chosenBackGround_ = screenCloudsFade;
+    }
+}
+
+void LoadingScreen::PlayAnimChoosenScreen(float time) {
+    chosenBackGround_->Show(time < 0 ? kDefaultCoverSeconds : time);
+}
+
+Routine LoadingScreen::OfferInterstitial(Request request) {
+    co_await While([this] { return chosenBackGround_->InAnimation(); });
+    const Ref<IAdsService> adsService = Container::Project().TryResolve<IAdsService>();
+    Log::Info("Ads service = {0}", adsService ? adsService.GetObject()->Label() : "");
+    const Callback<> load{*this, [this, request] { StartRoutine(LoadScene(request)); }};
+    switch (request.option) {
+    case AddOption::noAdd:
+        load();
+        break;
+    case AddOption::interstitial:
+    case AddOption::interstitialSometimes:
+        adsService ? adsService->ShowInterstitial(load) : load();
+        break;
+    default:
+        throw std::out_of_range(Format("option is out of range: {}", request.option));
+    }
+}
+
+Routine LoadingScreen::LoadScene(Request request) {
+    Assets::Sweep();
+    co_await Seconds(kPauseBeforeLoad);
+    Log::Info("Loading scene: {}", request.scene);
+    loadIndicatorCor_.Stop();
+    loadIndicatorCor_ = StartRoutine(WatchLongLoad());
+
+    const SceneLoad load = Catalogue::LoadScene(request.scene);
+    co_await load;
+    if (load.Succeeded()) {
+        Log::Info("Scene {} loaded successfully", World::SceneName());
+    } else {
+        Log::Error("Scene {} loading failed with error: {}", request.scene, load.Error());
+    }
+    if (request.number == latestRequest_) {
+        awaitingScene_ = false;
+        co_await LiftWhenReady(request.number);
+    }
+}
+
+Routine LoadingScreen::LiftWhenReady(int request) {
+    // Time for the new scene's objects to start and to subscribe.
+    co_await NextFrame();
+    co_await NextFrame();
+    // The last holder's report lifts the cover itself; one that is destroyed instead is noticed here.
+    const auto isSettled = [this, request] { return request != latestRequest_ || !inLoading || finishing_.IsRunning(); };
+    co_await Until([&] { return isSettled() || !IsHeld(); });
+    if (!isSettled()) {
+        DeactivateAllScreens();
+    }
+}
+
+Routine LoadingScreen::WatchLongLoad() {
+    co_await RealSeconds(kLongLoadSeconds);
+    Log::Info("LoadingScreen Showing indicator");
+    loadIndicator->SetActive(true);
+}
+
+void LoadingScreen::SubscribeInitObj(const Object& obj) {
+    if (inLoading) {
+        initializingObjects_.emplace_back(obj);
+    }
+}
+
+void LoadingScreen::UnsubscribeInitObj(const Object& obj) {
+    const bool wasHolder = RemoveFirst(initializingObjects_, &obj);
+    if (wasHolder && inLoading && !awaitingScene_ && !finishing_.IsRunning() && !IsHeld()) {
+        DeactivateAllScreens();
+    }
+}
+
+bool LoadingScreen::IsHeld() {
+    std::erase_if(initializingObjects_, [](const Ref<const Object>& holder) { return !holder; });
+    return !initializingObjects_.empty();
+}
+
+void LoadingScreen::DeactivateAllScreens() {
+    screenBlackFade->Hide(kUncoverSeconds);
+    screenCloudsFade->Hide(kUncoverSeconds);
+    loadIndicatorCor_.Stop();
+    loadIndicator->SetActive(false);
+    finishing_.Stop();
+    finishing_ = CallAfter(kUncoverSeconds, {*this, &LoadingScreen::FinishLoading});
+}
+
+void LoadingScreen::FinishLoading() {
+    inLoading = false;
+    onSceneReady.Raise();
+}
+
+bool LoadingScreen::IsCovering() const {
+    return inLoading || screenBlackFade->Owner().IsActive() || screenCloudsFade->Owner().IsActive();
+}
+
+void LoadingScreen::WaitForLoadComplete(Callback<> onComplete) {
+    StartRoutine(CallWhenIdle(std::move(onComplete)));
+}
+
+Routine LoadingScreen::CallWhenIdle(Callback<> onComplete) {
+    co_await While([this] { return inLoading; });
+    onComplete();
+}
+
+void LoadingScreen::LoadResurces(Callback<> after, float time, ScreenStyle screen) {
+    ChooseScreen(screen);
+    PlayAnimChoosenScreen(time);
+    if (loadCor_.IsRunning()) {
+        return;
+    }
+    if (time == kStayCovered) {
+        after();
+    } else {
+        loadCor_ = StartRoutine(CoverWork(std::move(after), time));
+    }
+}
+
+Routine LoadingScreen::CoverWork(Callback<> work, float delay) {
+    co_await Seconds(delay);
+    work();
+    co_await NextFrame();
+    DeactivateAllScreens();
+}
+
+} // namespace wenla
