@@ -1,8 +1,10 @@
 #include "game/game_types.h"
 
+#include "ads/ads_types.h"
 #include "engine/engine.h"
 #include "engine/scene/layer.h"
 #include "engine/types/type_registry.h"
+#include "frame/frame_types.h"
 #include "shell/shell_types.h"
 
 namespace wenla {
@@ -12,6 +14,8 @@ void RegisterAllTypes() {
 
     TypeRegistry& types = TypeRegistry::Instance();
     RegisterEngineTypes(types);
+    RegisterFrameTypes(types);
+    RegisterAdsTypes(types);
     RegisterShellTypes(types);
 }
 

@@ -2,19 +2,16 @@
 
 #include "engine/types/type_registry.h"
 #include "engine/types/type_table.h"
-#include "shell/boot/scene_loader.h"
-#include "shell/boot/preloader.h"
 #include "shell/boot/meta_stuff.h"
 #include "shell/boot/prefab_spawner.h"
-#include "shell/transitions/loading_screen.h"
-#include "shell/transitions/sky_back.h"
-#include "shell/util/fill_screen.h"
-#include "shell/dev/load_test_scenes.h"
-#include "shell/dev/simple_fps_meter.h"
+#include "shell/boot/preloader.h"
+#include "shell/boot/scene_loader.h"
 #include "shell/coins/gold_counter_panel.h"
 #include "shell/coins/panel_shop.h"
 #include "shell/coins/text_gold_counter.h"
 #include "shell/dev/debug_module_object.h"
+#include "shell/dev/load_test_scenes.h"
+#include "shell/dev/simple_fps_meter.h"
 #include "shell/fx/animation_call_back_handler.h"
 #include "shell/fx/fire_flies.h"
 #include "shell/fx/heart_animation.h"
@@ -29,7 +26,10 @@
 #include "shell/sound/competition_sound_box.h"
 #include "shell/sound/sound_behaviours.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/transitions/loading_screen.h"
+#include "shell/transitions/sky_back.h"
 #include "shell/util/copy_transform.h"
+#include "shell/util/fill_screen.h"
 #include "shell/util/markers.h"
 #include "shell/util/screen_resolution_events.h"
 #include "shell/util/sprite_switches.h"
@@ -54,7 +54,8 @@ void RegisterShellTypes(TypeRegistry& types) {
     types.Add<ScreenResolutionEvents, CopyTransform, SpriteSwitchButton, SpriteSwitchToggle, CutSceneList>();
     types.Add<ButtonClickSoundIniter, College, ControllersDebugInitter, DisableAnimatiionBihavior,
               FireBaseVersionChecker, MenuLoader, GlassAnimationBehavior, Line, PieceDestroyAnimation>();
-    types.Add<SceneLoader, Preloader, MetaStuff, PrefabSpawner, LoadingScreen, LoadingBackGround, SkyBack, FillScreen, LoadTestScenes, SimpleFpsMeter>();
+    types.Add<SceneLoader, Preloader, MetaStuff, PrefabSpawner, LoadingScreen, LoadingBackGround, SkyBack,
+              FillScreen, LoadTestScenes, SimpleFpsMeter>();
 }
 
 } // namespace wenla

@@ -2,9 +2,9 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
-#include "frame/coins/coin.h"
 #include "engine/tween/tweens.h"
 #include "engine/types/type_table.h"
+#include "frame/coins/coin.h"
 
 namespace wenla {
 
@@ -41,8 +41,10 @@ void CoinsStream::Play(Vec2 from, Vec2 target, Callback<> callbackFull, Callback
     StartRoutine(Stream({{from}, target, false, std::move(callbackFull), std::move(callbackEveryCoin)}));
 }
 
-void CoinsStream::Play(std::vector<Vec2> from, Vec2 target, Callback<> callbackFull, Callback<> callbackEveryCoin) {
-    StartRoutine(Stream({std::move(from), target, true, std::move(callbackFull), std::move(callbackEveryCoin)}));
+void CoinsStream::Play(std::vector<Vec2> from, Vec2 target, Callback<> callbackFull,
+                       Callback<> callbackEveryCoin) {
+    StartRoutine(
+        Stream({std::move(from), target, true, std::move(callbackFull), std::move(callbackEveryCoin)}));
 }
 
 Routine CoinsStream::Stream(Flight flight) {

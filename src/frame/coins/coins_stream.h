@@ -18,7 +18,8 @@ public:
     /// `callbackEveryCoin` comes just before each coin lands, and `callbackFull` after the last has.
     void Play(Vec2 from, Vec2 target, Callback<> callbackFull = {}, Callback<> callbackEveryCoin = {});
     /// The coins take turns at the starting points, and lean to one side on their way.
-    void Play(std::vector<Vec2> from, Vec2 target, Callback<> callbackFull = {}, Callback<> callbackEveryCoin = {});
+    void Play(std::vector<Vec2> from, Vec2 target, Callback<> callbackFull = {},
+              Callback<> callbackEveryCoin = {});
     int CoinsCount() const { return static_cast<int>(coinsPool.size()); }
 
     void OnLoaded() override;

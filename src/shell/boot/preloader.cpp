@@ -1,9 +1,9 @@
 #include "shell/boot/preloader.h"
 
 #include "engine/core/clock.h"
-#include "shell/boot/scene_loader.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "shell/boot/scene_loader.h"
 
 namespace wenla {
 

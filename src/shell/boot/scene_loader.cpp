@@ -37,8 +37,8 @@ Routine SceneLoader::Boot() {
     for (const Address<SceneObject>& controller : controllers) {
         const AssetLoad<SceneObject> load = Catalogue::Instantiate(controller);
         co_await Finish(load);
-        Log::Info("Controller {0} loaded with status: {1}", load.Result() ? load.Result()->Name() : controller.key,
-                  load.Status());
+        Log::Info("Controller {0} loaded with status: {1}",
+                  load.Result() ? load.Result()->Name() : controller.key, load.Status());
     }
 
     // The container owns the listener, which is to outlast this scene.
@@ -54,7 +54,8 @@ Routine SceneLoader::Boot() {
 Routine SceneLoader::PrepareScene() {
     Log::Info("LoadingSceneStart");
     asyncOperation_ = Catalogue::PrepareScene(scene.key);
-    asyncOperation_.Then([](const LoadHandle& load) { Log::Info("Boot complete with status{0}", load.Status()); });
+    asyncOperation_.Then(
+        [](const LoadHandle& load) { Log::Info("Boot complete with status{0}", load.Status()); });
     return Finish(asyncOperation_);
 }
 

@@ -1,9 +1,9 @@
 #include "shell/dev/load_test_scenes.h"
 
-#include "shell/dev/list_button.h"
-#include "shell/transitions/loading_screen.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/controls/button.h"
+#include "shell/dev/list_button.h"
+#include "shell/transitions/loading_screen.h"
 
 namespace wenla {
 

@@ -1,8 +1,8 @@
 #include "shell/transitions/loading_back_ground.h"
 
-#include "frame/util/tween_xts_vexa.h"
 #include "engine/types/content_check.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "frame/util/tween_xts_vexa.h"
 
 namespace wenla {
 
@@ -15,13 +15,15 @@ void LoadingBackGround::Show(float time) {
     loadingTween_.Kill();
     SetInAnimation(true);
     Owner().SetActive(true);
-    loadingTween_ = TweenXtsVexa::DOChangeAlphas(Owner(), 0, 1, time).OnKill(*this, [this] { SetInAnimation(false); });
+    loadingTween_ =
+        TweenXtsVexa::DOChangeAlphas(Owner(), 0, 1, time).OnKill(*this, [this] { SetInAnimation(false); });
 }
 
 void LoadingBackGround::Hide(float time) {
     loadingTween_.Kill();
     SetInAnimation(true);
-    loadingTween_ = TweenXtsVexa::DOChangeAlphas(Owner(), 1, 0, time).OnKill(*this, &LoadingBackGround::FinishHiding);
+    loadingTween_ =
+        TweenXtsVexa::DOChangeAlphas(Owner(), 1, 0, time).OnKill(*this, &LoadingBackGround::FinishHiding);
 }
 
 void LoadingBackGround::FinishHiding() {

@@ -7,9 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/container.h"
 #include "engine/scene/world.h"
+#include "engine/types/type_table.h"
 #include "shell/transitions/loading_back_ground.h"
 #include "shell/util/singleton.h"
-#include "engine/types/type_table.h"
 
 #include <memory>
 #include <stdexcept>
@@ -118,7 +118,9 @@ Routine LoadingScreen::LiftWhenReady(int request) {
     co_await NextFrame();
     co_await NextFrame();
     // The last holder's report lifts the cover itself; one that is destroyed instead is noticed here.
-    const auto isSettled = [this, request] { return request != latestRequest_ || !inLoading || finishing_.IsRunning(); };
+    const auto isSettled = [this, request] {
+        return request != latestRequest_ || !inLoading || finishing_.IsRunning();
+    };
     co_await Until([&] { return isSettled() || !IsHeld(); });
     if (!isSettled()) {
         DeactivateAllScreens();

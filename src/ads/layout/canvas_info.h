@@ -1,0 +1,24 @@
+/// Converts between screen pixels and the units of the canvas above a component.
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace wenla {
+
+class Canvas;
+class Component;
+
+class CanvasInfo {
+public:
+    /// Keeps the canvas that it found before. Throws when there is none above.
+    void Init(const Component& component);
+    bool IsInited() const { return static_cast<bool>(canScl_); }
+
+    float pixels2canvas() const { return 1 / canvas2pixels(); }
+    float canvas2pixels() const;
+
+private:
+    Ref<Canvas> canScl_;
+};
+
+} // namespace wenla
