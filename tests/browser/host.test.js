@@ -33,16 +33,41 @@ test('it fills the screen, takes touches, and outlives a turn and a lost context
     await phone.expectColour([0.5, 0.14], '00FF00');
   }));
 
-for (const fixture of ['drawing', 'interface']) {
+for (const [fixture, place, colour] of [
+  ['drawing', [0.87, 0.155], '3A1A28'], // The turned card.
+  ['interface', [0.08, 0.59], '7FE6D4'], // The button to drag.
+]) {
   test(`the ${fixture} fixture draws with no error`, () =>
-    onPhone({ fixture }, async ({ page }) => {
-      const SMALLEST_BUSY_PICTURE = 100_000;
-      await eventually(async () => {
-        const png = await page.screenshot({ path: `${fixture}.png` });
-        assert(png.length > SMALLEST_BUSY_PICTURE);
-      });
+    onPhone({ fixture }, async (phone) => {
+      await phone.expectColour(place, colour);
+      await phone.page.screenshot({ path: `${fixture}.png` });
     }));
 }
+
+test('a touch starts the sound, and a hidden page stops it', () =>
+  onPhone({ fixture: 'hosts' }, async (phone) => {
+    const { page } = phone;
+    // Held back as a phone would, which a headless browser does not.
+    await page.addInitScript(() => {
+      window.AudioContext = class extends AudioContext {
+        constructor(options) {
+          super(options);
+          window.audio = this;
+          this.suspend();
+        }
+      };
+    });
+    await phone.reload();
+    await page.waitForFunction(() => audio.state === 'suspended');
+    await phone.tap(LAMP);
+    await page.waitForFunction(() => audio.state === 'running');
+
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForFunction(() => audio.state === 'suspended');
+  }));
 
 test('settings and files outlast a reload, and damaged settings give way to the last good ones', () =>
   onPhone({ fixture: 'hosts', probe: true }, async (phone) => {

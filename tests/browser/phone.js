@@ -37,6 +37,18 @@ async function serve({ fixture, probe }) {
   return server;
 }
 
+function firstPixelOf(png) {
+  const data = [];
+  // After the signature, each chunk is a length, a type, the data and a checksum.
+  for (let at = 8; at < png.length; at += 12 + png.readUInt32BE(at)) {
+    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') {
+      data.push(png.subarray(at + 8, at + 8 + png.readUInt32BE(at)));
+    }
+  }
+  // A row begins with its filter, and no filter changes a picture's first pixel.
+  return inflateSync(Buffer.concat(data)).toString('hex', 1, 4).toUpperCase();
+}
+
 /** Retries `check` until it no longer throws. */
 export async function eventually(check) {
   for (const deadline = Date.now() + PATIENCE_MILLISECONDS; ; await sleep(100)) {
@@ -89,10 +101,7 @@ class Phone {
   expectColour(place, colour) {
     return eventually(async () => {
       const png = await this.page.screenshot({ clip: { ...this.#point(place), width: 1, height: 1 }, scale: 'css' });
-      const start = png.indexOf('IDAT');
-      // No filter changes a picture's first pixel.
-      const row = inflateSync(png.subarray(start + 4, start + 4 + png.readUInt32BE(start - 4)));
-      assert.equal(row.toString('hex', 1, 4).toUpperCase(), colour, `the colour at ${place}`);
+      assert.equal(firstPixelOf(png), colour, `the colour at ${place}`);
     });
   }
 

@@ -88,8 +88,9 @@ xdotool windowmap --sync "$window"
 eventually has_colour 500 108 00FF00
 stop_game
 
-for fixture in drawing interface; do
-    start_game $fixture
-    eventually eval '! has_colour 225 790 000000'
-    stop_game
-done
+start_game drawing
+eventually has_colour 392 54 3A1A28 # The turned card.
+stop_game
+start_game interface
+eventually has_colour 36 492 7FE6D4 # The button to drag.
+stop_game

@@ -23,6 +23,8 @@ namespace wenla {
 namespace {
 
 constexpr const char* kCanvas = "#game";
+/// How much of a period early a frame may run, since the browser's clock is coarse.
+constexpr double kEarliestFrame = 0.25;
 
 WebHost& HostOf(void* data) {
     return *static_cast<WebHost*>(data);
@@ -117,9 +119,12 @@ void WebHost::Frame(double milliseconds) {
         }
         Launch();
     }
-    if (hidden_) {
+    // Many phones paint 90 or 120 times a second, which would only warm them.
+    const double period = 1000.0 / platform_.FrameRate();
+    if (hidden_ || milliseconds < nextFrame_ - period * kEarliestFrame) {
         return;
     }
+    nextFrame_ = std::max(nextFrame_, milliseconds - period * kEarliestFrame) + period;
     const double elapsed = (milliseconds - lastFrame_.value_or(milliseconds)) / 1000;
     lastFrame_ = milliseconds;
     platform_.Refresh();

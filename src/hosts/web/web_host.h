@@ -37,6 +37,7 @@ private:
     std::optional<FirstLoad> firstLoad_;
     PixelSize canvasSize_;
     std::optional<double> lastFrame_;
+    double nextFrame_ = 0;
     bool contextLost_ = false;
     bool hidden_ = false;
 };

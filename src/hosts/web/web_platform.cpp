@@ -51,6 +51,10 @@ void WebPlatform::Share(const ShareRequest& request, std::function<void(ShareRes
         {Page().call<JsValue>("share", request.subject, request.text, request.file), std::move(answer)});
 }
 
+void WebPlatform::SetFrameRate(int framesPerSecond) {
+    frameRate_ = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
+
 void WebPlatform::KeepScreenAwake(bool awake) {
     Page().call<void>("keepAwake", awake);
 }

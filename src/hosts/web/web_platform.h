@@ -15,6 +15,7 @@ public:
     WebPlatform();
 
     Callback<Orientation> onTurn;
+    int FrameRate() const { return frameRate_; }
     /// Looks again at what may change while the game runs; once a frame.
     void Refresh();
 
@@ -23,6 +24,7 @@ public:
     std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes) override;
     void Share(const ShareRequest& request, std::function<void(ShareResult)> answer) override;
     void TurnScreen(Orientation orientation) override { onTurn(orientation); }
+    void SetFrameRate(int framesPerSecond) override;
     void KeepScreenAwake(bool awake) override;
     void CallPage(const std::string& function) override;
 
@@ -33,7 +35,10 @@ private:
         std::function<void(ShareResult)> answer;
     };
 
+    static constexpr int kDefaultFrameRate = 60;
+
     FetchClient http_;
+    int frameRate_ = kDefaultFrameRate;
     std::vector<OpenShare> shares_;
 };
 
