@@ -5,6 +5,7 @@
 #include "engine/scene/layer.h"
 #include "engine/types/type_registry.h"
 #include "frame/frame_types.h"
+#include "minigames/tasks/masks/mask_types.h"
 #include "shell/shell_types.h"
 
 namespace wenla {
@@ -17,6 +18,7 @@ void RegisterAllTypes() {
     RegisterFrameTypes(types);
     RegisterAdsTypes(types);
     RegisterShellTypes(types);
+    RegisterMaskTypes(types);
 }
 
 } // namespace wenla
