@@ -1,0 +1,38 @@
+/// The service that keeps the sticker collection. Stickers are always won in the order of their ids.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/container.h"
+
+#include <optional>
+
+namespace wenla {
+
+/// Whether the player owns one sticker.
+struct StickerData {
+    int id = 0;
+    bool available = false;
+
+    void Load();
+    void Save() const;
+    void Unlock();
+};
+
+class StickerService final : public Object, public IInitializeHook {
+public:
+    Event<int> onStickerUnlocked;
+
+    void Initialize() override;
+
+    const std::vector<StickerData>& GetAllStickers() const { return stickers_; }
+    /// The ids of those owned, ascending.
+    std::vector<int> GetAvailableStickers() const;
+    bool AllStickersAvailable() const { return GetAvailableStickers().size() == stickers_.size(); }
+    /// The id of the sticker handed out; none once the collection is complete.
+    std::optional<int> TryToUnlockSticker();
+
+private:
+    std::vector<StickerData> stickers_;
+};
+
+} // namespace wenla
