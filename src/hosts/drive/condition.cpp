@@ -17,8 +17,8 @@ namespace {
 using Outcome = Condition::Outcome;
 using Test = Condition::Test;
 
-Outcome Compare(std::string_view what, const Value& actual, const Comparison& wanted) {
-    return {wanted.Accepts(actual), Format("{} is {}", what, actual.ToJson())};
+Outcome Compare(const std::string& what, const Value& actual, const Comparison& wanted) {
+    return {wanted.Accepts(actual), [=] { return Format("{} is {}", what, actual.ToJson()); }};
 }
 
 Test SceneTest(DrivenGame& game, Arguments& arguments) {
@@ -27,9 +27,11 @@ Test SceneTest(DrivenGame& game, Arguments& arguments) {
     return [scene]() -> Outcome {
         const bool covered = IsSceneCovered();
         const std::optional<std::string> id = Assets::Store().IdOf(scene);
-        return {id && id == Assets::Store().IdOf(World::SceneName()) && !covered,
-                Format("the scene is '{}'{}{}", World::SceneName(), covered ? ", behind its cover" : "",
-                       id ? "" : Format(", and none has the address '{}'", scene))};
+        return {id && id == Assets::Store().IdOf(World::SceneName()) && !covered, [=] {
+                    return Format("the scene is '{}'{}{}", World::SceneName(),
+                                  covered ? ", behind its cover" : "",
+                                  id ? "" : Format(", and none has the address '{}'", scene));
+                }};
     };
 }
 
@@ -37,8 +39,8 @@ Test VisibleTest(DrivenGame& game, Arguments& arguments) {
     const Target target(arguments.Take("a target"));
     game.EnsureLaunched();
     return [target]() -> Outcome {
-        const std::string reason = target.WhyNotVisible();
-        return {reason.empty(), reason.empty() ? target.Text() + " is visible" : reason};
+        const bool visible = target.IsVisible();
+        return {visible, [=] { return visible ? target.Text() + " is visible" : target.WhyNotVisible(); }};
     };
 }
 
@@ -53,11 +55,8 @@ Test SettingTest(Arguments& arguments) {
 Test ObjectTest(DrivenGame& game, Target target, std::function<Outcome(SceneObject&)> test) {
     game.EnsureLaunched();
     return [target = std::move(target), test = std::move(test)]() -> Outcome {
-        try {
-            return test(target.FindObject());
-        } catch (const TargetAbsent& absence) {
-            return {false, absence.what()};
-        }
+        return target.Exists() ? test(target.FindObject())
+                               : Outcome{false, [=] { return target.WhyNotVisible(); }};
     };
 }
 
@@ -88,7 +87,10 @@ Test LogTest(DrivenGame& game, Arguments& arguments, bool movesOn) {
     game.EnsureLaunched();
     return [&log = game.GetLog(), text, movesOn]() -> Outcome {
         const bool found = movesOn ? log.Match(text) : log.Holds(text);
-        return {found, Format("{} line of the log since the last match has '{}'", found ? "a" : "no", text)};
+        return {found, [=] {
+                    return Format("{} line of the log since the last match has '{}'", found ? "a" : "no",
+                                  text);
+                }};
     };
 }
 
@@ -128,7 +130,7 @@ Condition::Condition(DrivenGame& game, Arguments& arguments) : negated_(argument
 
 void Condition::Expect() const {
     if (const Outcome outcome = test_(); outcome.holds == negated_) {
-        throw DriveError("{}", outcome.finding);
+        throw DriveError("{}", outcome.finding());
     }
 }
 
@@ -139,7 +141,7 @@ double Condition::Await(double patience, const std::function<void()>& runFrame) 
             return static_cast<double>(frames) / DrivenGame::kFramesPerSecond;
         }
         if (frames >= DrivenGame::FramesIn(patience)) {
-            throw DriveError("after {} s, {}", patience, outcome.finding);
+            throw DriveError("after {} s, {}", patience, outcome.finding());
         }
         runFrame();
     }

@@ -15,8 +15,8 @@ public:
 
     struct Outcome {
         bool holds = false;
-        /// What was found, for when it is not what the script wanted.
-        std::string finding;
+        /// Puts into words what was found. That can take a search, so it is left until a script fails.
+        std::function<std::string()> finding;
     };
     using Test = std::function<Outcome()>;
 

@@ -14,10 +14,4 @@ public:
         : std::runtime_error(Format(pattern, args...)) {}
 };
 
-/// A target names nothing, which may change as the game goes on.
-class TargetAbsent : public DriveError {
-public:
-    using DriveError::DriveError;
-};
-
 } // namespace wenla

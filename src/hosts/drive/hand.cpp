@@ -171,7 +171,7 @@ double Hand::RubUntil(const Target& target, const Condition& condition, double p
     return condition.Await(patience, [&] {
         if (way.empty()) {
             // What is rubbed away may go a while before the condition holds.
-            if (!area || target.WhyNotVisible().empty()) {
+            if (!area || target.IsVisible()) {
                 area = target.Area();
             }
             way = Trace(position_, Zigzag(Shifted(*area, -Reach()), pass++));

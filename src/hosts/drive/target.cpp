@@ -224,13 +224,13 @@ SceneObject& Target::FindObject() const {
     }
     const std::vector<SceneObject*> all = Candidates();
     if (all.empty()) {
-        throw TargetAbsent("{}", DescribeAbsence());
+        throw DriveError("{}", DescribeAbsence());
     }
     std::vector<SceneObject*> active = all;
     std::erase_if(active, [](const SceneObject* each) { return !each->IsActiveInWorld(); });
     if (NamesType()) {
         if (active.empty()) {
-            throw TargetAbsent("no {} is active: {}", text_, WhyInactive(*all.front()));
+            throw DriveError("no {} is active: {}", text_, WhyInactive(*all.front()));
         }
         // Two windows may each have a button for one operation, with one of them out of reach.
         const auto reachable = std::find_if(active.begin(), active.end(), [&](const SceneObject* each) {
@@ -246,14 +246,20 @@ SceneObject& Target::FindObject() const {
     return *best.front();
 }
 
-std::string Target::WhyNotVisible() const {
-    if (place_) {
-        return {};
-    }
+bool Target::Exists() const {
     const std::vector<SceneObject*> all = Candidates();
-    if (std::any_of(all.begin(), all.end(), [](const SceneObject* each) { return IsVisible(*each); })) {
-        return {};
-    }
+    return std::any_of(all.begin(), all.end(),
+                       [this](const SceneObject* each) { return !NamesType() || each->IsActiveInWorld(); });
+}
+
+bool Target::IsVisible() const {
+    const std::vector<SceneObject*> all = Candidates();
+    return place_ || std::any_of(all.begin(), all.end(),
+                                 [](const SceneObject* each) { return wenla::IsVisible(*each); });
+}
+
+std::string Target::WhyNotVisible() const {
+    const std::vector<SceneObject*> all = Candidates();
     return all.empty() ? DescribeAbsence() : WhyUnseen(*all.front());
 }
 
@@ -278,7 +284,7 @@ Vec2 Target::PressPoint() const {
     if (const std::optional<Vec2> point = PointThatReaches(object)) {
         return *point;
     }
-    if (!IsVisible(object)) {
+    if (!wenla::IsVisible(object)) {
         throw DriveError("{}", WhyUnseen(object));
     }
     const Ref<SceneObject> cover = Pointers::TargetsAt(middle).hit;

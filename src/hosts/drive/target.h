@@ -25,7 +25,11 @@ public:
 
     /// Of several that a path's ending fits, the only active one.
     SceneObject& FindObject() const;
-    /// Why a player could not see it; empty when they could.
+    /// Whether there is something for `FindObject` to find.
+    bool Exists() const;
+    /// Of several that it fits, any one will do.
+    bool IsVisible() const;
+    /// For one that is not.
     std::string WhyNotVisible() const;
     /// Its part of the screen, in pixels; a place is a rectangle of no size.
     Rect Area() const;
