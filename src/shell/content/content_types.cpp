@@ -1,0 +1,23 @@
+#include "shell/content/content_types.h"
+
+#include "engine/types/type_registry.h"
+#include "shell/content/bundle_initer.h"
+#include "shell/content/download_manager.h"
+#include "shell/content/game_pack_info.h"
+#include "shell/content/sprites/asset_preloader.h"
+#include "shell/content/sprites/dynamic_addressable_sprite.h"
+#include "shell/content/sprites/dynamic_sprite.h"
+#include "shell/content/windows/download_ask_panel.h"
+#include "shell/content/windows/download_panel.h"
+#include "shell/content/windows/download_progress_panel.h"
+
+namespace wenla {
+
+void RegisterShellContentTypes(TypeRegistry& types) {
+    types.Add<DownloadManager, SaloonSceneGamePack, DressUpGamePack, BundleIniter>()
+        .Add<DownloadPanel, DownloadAskPanel, DownloadProgressPanel>()
+        .Add<DynamicAddressableSprite, DynamicSprite, DynamicUnloader, AssetPreloader,
+             BundleSaveItemInScene>();
+}
+
+} // namespace wenla

@@ -1,0 +1,235 @@
+#include "shell/content/download_manager.h"
+
+#include "dressup/room/game_dress_up.h"
+#include "engine/content/catalogue.h"
+#include "engine/core/log.h"
+#include "engine/types/type_table.h"
+#include "shell/content/game_pack_info.h"
+#include "shell/content/windows/download_ask_panel.h"
+#include "shell/content/windows/download_panel.h"
+#include "shell/util/singleton.h"
+
+namespace wenla {
+
+namespace {
+
+/// A tenth of a mebibyte: less than that is not worth a question.
+constexpr std::int64_t kSmallestOfferedBytes = 104'858;
+
+} // namespace
+
+void DownloadManager::Describe(TypeTable<DownloadManager>& type) {
+    type.Field("packs", &DownloadManager::packs)
+        .Required("panel", &DownloadManager::panel)
+        .Field("releaseDressUpItemsBetweenScenes", &DownloadManager::releaseDressUpItemsBetweenScenes)
+        .State("missingBytes", &DownloadManager::GetFullGameDownloadSize)
+        .Operation("DressUpButtonPressed", &DownloadManager::DressUpButtonPressed)
+        .Operation("ResetAllDownloads", &DownloadManager::ResetAllDownloads);
+}
+
+void DownloadManager::OnWake() {
+    ClaimPersistentSingleton(Instance, *this);
+}
+
+void DownloadManager::OnLateUpdate() {
+    if (std::exchange(needToUnloadResoures, false)) {
+        Assets::Sweep();
+    }
+}
+
+void DownloadManager::InitPacks() const {
+    for (const Ref<GamePackInfo>& pack : packs) {
+        pack->Init();
+    }
+}
+
+std::vector<Ref<DressUpGamePack>> DownloadManager::DressUpPacks(bool loaded) const {
+    std::vector<Ref<DressUpGamePack>> matching;
+    for (const Ref<GamePackInfo>& pack : packs) {
+        if (Ref<DressUpGamePack> items = pack.As<DressUpGamePack>(); items && items->loaded == loaded) {
+            matching.push_back(std::move(items));
+        }
+    }
+    return matching;
+}
+
+bool DownloadManager::DressUpDownloaded() const {
+    return DressUpPacks(false).empty();
+}
+
+Ref<DressUpPacksLoadOperation> DownloadManager::DownloadDressUpBundle() {
+    if (!dressUpDownloadOperation_ && !DressUpDownloaded()) {
+        dressUpDownloadOperation_ = Make<DressUpPacksLoadOperation>(DressUpPacks(false));
+        dressUpDownloadOperation_->StartOperation();
+    }
+    return dressUpDownloadOperation_.Get();
+}
+
+void DownloadManager::DressUpButtonPressed() {
+    if (dressUpDownloadOperation_) {
+        ShowProgress(*dressUpDownloadOperation_);
+        return;
+    }
+    AskAboutDownload({*this, [this] {
+                          if (const Ref<LoadingOperation> download = DownloadDressUpBundle()) {
+                              ShowProgress(*download);
+                          }
+                      }});
+}
+
+void DownloadManager::PreloadDressUpItems(Callback<> onComplete) {
+    std::vector<Ref<DressUpGamePack>> onDevice = DressUpPacks(true);
+    if (preload_ && preload_->loadedPacks == onDevice) {
+        onComplete();
+        return;
+    }
+    if (preload_) {
+        preload_->Release();
+    }
+    preload_ = Make<PreloadingDressUpItems>();
+    preload_->loadedPacks = std::move(onDevice);
+    preload_->StartOperation(std::move(onComplete));
+}
+
+void DownloadManager::ReleaseDressUp() {
+    if (!releaseDressUpItemsBetweenScenes) {
+        return;
+    }
+    if (preload_) {
+        ReleaseOperation(*preload_);
+    }
+    if (dressUpDownloadOperation_ && dressUpDownloadOperation_->IsDone()) {
+        ReleaseOperation(*dressUpDownloadOperation_);
+    }
+}
+
+void DownloadManager::DownloadLocation(const std::string& sceneName, Callback<> onComplete) {
+    if (Catalogue::IsOnDevice(sceneName)) {
+        onComplete();
+        return;
+    }
+    if (GetLoadingOperation(sceneName)) {
+        return;
+    }
+    for (const Ref<GamePackInfo>& pack : packs) {
+        if (Contains(pack->GetKeys(), sceneName)) {
+            RemoveFirst(sceneLoadingQueue_, pack);
+            StartLocation(pack, std::move(onComplete));
+            return;
+        }
+    }
+    Log::Error("No pack holds the scene {}", sceneName);
+}
+
+void DownloadManager::StartLocation(Ref<GamePackInfo> pack, Callback<> onComplete) {
+    const Hold<LoadingOperation> operation =
+        operations_.emplace_back(Make<PackLoadingOperation>(std::move(pack)));
+    operation->StartOperation(std::move(onComplete));
+}
+
+Ref<LoadingOperation> DownloadManager::GetLoadingOperation(const std::string& key) const {
+    for (const Hold<LoadingOperation>& operation : operations_) {
+        if (Contains(operation->GetKeys(), key)) {
+            return operation.Get();
+        }
+    }
+    return {};
+}
+
+void DownloadManager::ShowFullDownloadPanel(Callback<> onComplete) {
+    const std::int64_t size = GetFullGameDownloadSize();
+    if (downloadingAllPacks_ || size < kSmallestOfferedBytes) {
+        onComplete();
+    } else {
+        panel->fullDownloadPanel->Show(size, onComplete, onComplete);
+    }
+}
+
+std::int64_t DownloadManager::GetFullGameDownloadSize() const {
+    return Catalogue::DownloadSize(KeysOf(packs));
+}
+
+void DownloadManager::DownloadAllPacks() {
+    if (std::exchange(downloadingAllPacks_, true)) {
+        return;
+    }
+    InitPacks();
+    for (const Ref<GamePackInfo>& pack : packs) {
+        if (pack.As<SaloonSceneGamePack>() && !pack->loaded &&
+            !GetLoadingOperation(pack->GetKeys().front())) {
+            sceneLoadingQueue_.push_back(pack);
+        }
+    }
+    StartNextQueued();
+    DownloadDressUpBundle();
+}
+
+void DownloadManager::StartNextQueued() {
+    if (!sceneLoadingQueue_.empty()) {
+        Ref<GamePackInfo> pack = sceneLoadingQueue_.front();
+        sceneLoadingQueue_.erase(sceneLoadingQueue_.begin());
+        StartLocation(std::move(pack));
+    }
+}
+
+void DownloadManager::AskAboutDownload(Callback<> onAgree) {
+    panel->ShowDownloadAskWindow(std::move(onAgree));
+}
+
+void DownloadManager::ShowProgress(LoadingOperation& operation) {
+    if (operation.HasFailed()) {
+        panel->ShowExceptionWindow(operation);
+    } else {
+        panel->ShowDownloadProgress(operation);
+    }
+}
+
+void DownloadManager::ReleaseOperation(LoadingOperation& operation) {
+    const Hold<LoadingOperation> memory(operation);
+    operation.Release();
+    if (&operation == dressUpDownloadOperation_.Get()) {
+        dressUpDownloadOperation_ = {};
+    } else if (&operation == preload_.Get()) {
+        preload_ = {};
+    } else {
+        std::erase_if(operations_,
+                      [&](const Hold<LoadingOperation>& held) { return held.Get() == &operation; });
+    }
+}
+
+void DownloadManager::RetryOperation(Ref<LoadingOperation> operation) {
+    if (operation) {
+        operation->Retry();
+    }
+}
+
+void DownloadManager::ResetAllDownloads() {
+    for (const Hold<LoadingOperation>& operation : std::vector(operations_)) {
+        operation->Retry();
+    }
+    RetryOperation(GetDressUpDownloadOperation());
+}
+
+void DownloadManager::HandlePackLoadingSucceed(PackLoadingOperation& operation) {
+    auto* wardrobe = dynamic_cast<DressUpPacksLoadOperation*>(&operation);
+    if (wardrobe) {
+        // Before the listeners, who ask whether the wardrobe is there now.
+        for (const Ref<DressUpGamePack>& pack : wardrobe->packs) {
+            pack->Init();
+        }
+    }
+    OnPackDownloadSucceed.Raise();
+    if (!wardrobe) {
+        ReleaseOperation(operation);
+        StartNextQueued();
+    } else if (!GameDressUp::Instance) {
+        ReleaseOperation(operation);
+    }
+}
+
+void DownloadManager::HandleDownloadOnFail(PackLoadingOperation& failedOperation) {
+    const bool isWardrobe = dynamic_cast<DressUpPacksLoadOperation*>(&failedOperation);
+    (isWardrobe ? OnDressUpDownloadFailed : OnLocationDownloadFailed).Raise();
+}
+
+} // namespace wenla

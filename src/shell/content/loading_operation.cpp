@@ -1,0 +1,104 @@
+#include "shell/content/loading_operation.h"
+
+#include "engine/content/catalogue.h"
+#include "engine/core/log.h"
+#include "shell/content/download_manager.h"
+#include "shell/content/game_pack_info.h"
+
+namespace wenla {
+
+namespace {
+
+/// So that a retry which fails at once is still seen to have tried.
+constexpr float kShortestFailedRetry = 3;
+
+} // namespace
+
+void LoadingOperation::Listen(Callback<> callback) {
+    if (callback) {
+        OnComplete.Add(*this, std::move(callback));
+    }
+}
+
+void PackLoadingOperation::StartOperation(Callback<> callback) {
+    Listen(std::move(callback));
+    downloadCor_ = DownloadManager::Instance->StartRoutine(Downloading());
+}
+
+Routine PackLoadingOperation::Downloading() {
+    const bool isRetry = std::exchange(status, OperationStatus::InProgress) == OperationStatus::Retry;
+    handle_ = Catalogue::Download(GetKeys());
+    while (handle_.IsRunning()) {
+        downloadProgress_ = handle_.Progress();
+        co_await NextFrame();
+    }
+    if (handle_.Succeeded()) {
+        status = OperationStatus::Done;
+        OnComplete.Raise();
+        DownloadManager::Instance->HandlePackLoadingSucceed(*this);
+        co_return;
+    }
+
+    if (isRetry) {
+        co_await Seconds(kShortestFailedRetry);
+    }
+    status = OperationStatus::Failed;
+    exception = handle_.Error();
+    DownloadManager::Instance->HandleDownloadOnFail(*this);
+    Log::Info("PackLoadingExcelption {}", exception);
+}
+
+void PackLoadingOperation::Stop() {
+    downloadCor_.Stop();
+    handle_.Release();
+}
+
+void PackLoadingOperation::Release() {
+    Stop();
+    OnComplete.RemoveAll();
+}
+
+void PackLoadingOperation::Retry() {
+    Stop();
+    status = OperationStatus::Retry;
+    StartOperation();
+}
+
+std::vector<std::string> PackLoadingOperation::GetKeys() const {
+    return package_->GetKeys();
+}
+
+std::vector<std::string> DressUpPacksLoadOperation::GetKeys() const {
+    return KeysOf(packs);
+}
+
+void PreloadingDressUpItems::StartOperation(Callback<> callback) {
+    std::vector<Address<Asset>> hooks;
+    for (const Ref<DressUpGamePack>& pack : loadedPacks) {
+        hooks.push_back(pack->hook);
+    }
+    Listen(std::move(callback));
+    handle_ = Catalogue::LoadAll(hooks);
+    handle_.Then({*this, &PreloadingDressUpItems::OnLoadEnded});
+}
+
+void PreloadingDressUpItems::OnLoadEnded(const LoadHandle& load) {
+    if (!load.Succeeded()) {
+        for (const Ref<DressUpGamePack>& pack : loadedPacks) {
+            pack->Init();
+        }
+        Log::Error("Failed to preload DressUp Items, error: {}", load.Error());
+    }
+    OnComplete.Raise();
+}
+
+void PreloadingDressUpItems::Retry() {
+    Release();
+    StartOperation();
+}
+
+std::vector<std::string> PreloadingDressUpItems::GetKeys() const {
+    return KeysOf(loadedPacks);
+}
+
+} // namespace wenla

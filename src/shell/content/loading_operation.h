@@ -1,0 +1,86 @@
+/// One download or preload, with its progress and how it ended.
+#pragma once
+
+#include "engine/content/load_handle.h"
+#include "engine/core/event.h"
+
+namespace wenla {
+
+class DressUpGamePack;
+class GamePackInfo;
+
+/// The download manager owns it until it is released; a `Ref` to it then reads as none, unless a window
+/// still shows it.
+class LoadingOperation : public Object {
+public:
+    WENLA_NESTED_ENUM(OperationStatus, Init, InProgress, Failed, Done, Retry)
+
+    OperationStatus status = OperationStatus::Init;
+    /// The text of the last failure.
+    std::string exception;
+    Event<> OnComplete;
+
+    bool HasFailed() const { return status == OperationStatus::Failed; }
+    bool IsDone() const { return status == OperationStatus::Done; }
+
+    /// From 0 to 1.
+    virtual float GetProgress() const = 0;
+    /// `callback` joins the listeners of `OnComplete`.
+    virtual void StartOperation(Callback<> callback = {}) = 0;
+    virtual void Release() = 0;
+    virtual std::vector<std::string> GetKeys() const = 0;
+    virtual void Retry() = 0;
+
+protected:
+    void Listen(Callback<> callback);
+};
+
+class PackLoadingOperation : public LoadingOperation {
+public:
+    explicit PackLoadingOperation(Ref<GamePackInfo> pack) : package_(std::move(pack)) {}
+
+    float GetProgress() const override { return handle_.IsValid() ? downloadProgress_ : 0; }
+    void StartOperation(Callback<> callback = {}) override;
+    void Release() override;
+    std::vector<std::string> GetKeys() const override;
+    void Retry() override;
+
+private:
+    Routine Downloading();
+    void Stop();
+
+    Ref<GamePackInfo> package_;
+    LoadHandle handle_;
+    TaskHandle downloadCor_;
+    float downloadProgress_ = 0;
+};
+
+/// All the missing wardrobe packs as one download.
+class DressUpPacksLoadOperation final : public PackLoadingOperation {
+public:
+    explicit DressUpPacksLoadOperation(std::vector<Ref<DressUpGamePack>> missing)
+        : PackLoadingOperation(nullptr), packs(std::move(missing)) {}
+
+    const std::vector<Ref<DressUpGamePack>> packs;
+
+    std::vector<std::string> GetKeys() const override;
+};
+
+/// Keeps the wardrobe packs that are on the device loaded. It completes even when it fails.
+class PreloadingDressUpItems final : public LoadingOperation {
+public:
+    std::vector<Ref<DressUpGamePack>> loadedPacks;
+
+    float GetProgress() const override { return handle_.Progress(); }
+    void StartOperation(Callback<> callback = {}) override;
+    void Release() override { handle_.Release(); }
+    std::vector<std::string> GetKeys() const override;
+    void Retry() override;
+
+private:
+    void OnLoadEnded(const LoadHandle& load);
+
+    LoadHandle handle_;
+};
+
+} // namespace wenla

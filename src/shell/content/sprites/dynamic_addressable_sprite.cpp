@@ -1,0 +1,36 @@
+#include "shell/content/sprites/dynamic_addressable_sprite.h"
+
+#include "engine/content/catalogue.h"
+#include "engine/core/log.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/types/content_check.h"
+#include "engine/types/type_table.h"
+
+namespace wenla {
+
+void DynamicAddressableSprite::Describe(TypeTable<DynamicAddressableSprite>& type) {
+    // Early, so that whatever else wakes with it finds the sprite in place.
+    type.Required("spriteRef", &DynamicAddressableSprite::spriteRef)
+        .State("isLoaded", &DynamicAddressableSprite::isLoaded)
+        .Order(-1);
+}
+
+void DynamicAddressableSprite::Validate(ContentCheck& check) const {
+    check.Expect(static_cast<bool>(Get<SpriteRenderer>()), "needs a SpriteRenderer beside it");
+}
+
+void DynamicAddressableSprite::OnWake() {
+    if (!Catalogue::IsOnDevice(spriteRef)) {
+        Log::Error("Bad Sprite (if tattoo then its holder): {}", Name());
+        return;
+    }
+    Get<SpriteRenderer>()->sprite = Catalogue::LoadNow(spriteRef);
+    isLoaded = true;
+}
+
+void DynamicAddressableSprite::OnDestroyed() {
+    Assets::Sweep();
+}
+
+} // namespace wenla

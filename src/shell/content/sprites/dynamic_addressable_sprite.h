@@ -1,0 +1,26 @@
+/// Gives its renderer a sprite from a pack that may have to be downloaded.
+#pragma once
+
+#include "engine/assets/address.h"
+#include "engine/scene/component.h"
+
+namespace wenla {
+
+class Sprite;
+
+/// It downloads nothing: whoever shows it has made sure that the pack is there. The sprite is placed as the
+/// component wakes, so a fresh copy is never drawn or photographed without it.
+class DynamicAddressableSprite final : public Component {
+public:
+    Address<Sprite> spriteRef;
+    bool isLoaded = false;
+
+    void Validate(ContentCheck& check) const override;
+    static void Describe(TypeTable<DynamicAddressableSprite>& type);
+
+private:
+    void OnWake() override;
+    void OnDestroyed() override;
+};
+
+} // namespace wenla

@@ -1,0 +1,53 @@
+#include "shell/content/sprites/dynamic_sprite.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/clock.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/types/type_table.h"
+#include "shell/content/sprites/path_setting.h"
+
+namespace wenla {
+
+namespace {
+
+/// No sweep competes with the launch.
+constexpr double kCheckDelay = 0.5;
+
+} // namespace
+
+void DynamicSprite::Describe(TypeTable<DynamicSprite>& type) {
+    type.Field("texturePath", &DynamicSprite::texturePath);
+}
+
+bool DynamicSprite::FileExist() const {
+    return static_cast<bool>(Assets::Load<Sprite>(PathSetting::MakeImageResourcePath(texturePath)));
+}
+
+bool DynamicSprite::CheckMySpriteExist() const {
+    const Ref<SpriteRenderer> renderer = Owner().FindBelow<SpriteRenderer>();
+    return (renderer && renderer->sprite) || FileExist();
+}
+
+void DynamicSprite::OnDestroyed() {
+    if (const Ref<SpriteRenderer> renderer = Owner().FindBelow<SpriteRenderer>();
+        renderer && renderer->IsEnabled()) {
+        renderer->sprite = nullptr;
+        DynamicUnloader::ConfirmNeedUnload();
+    }
+}
+
+void DynamicUnloader::OnStart() {
+    if (!inst_) {
+        inst_ = this;
+        Owner().KeepAcrossScenes();
+    }
+}
+
+void DynamicUnloader::OnUpdate() {
+    if (Time::Now() > kCheckDelay && std::exchange(*needUnload, false)) {
+        Assets::Sweep();
+    }
+}
+
+} // namespace wenla

@@ -1,0 +1,81 @@
+#include "shell/content/windows/download_panel.h"
+
+#include "engine/localization/localization.h"
+#include "engine/types/type_table.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "shell/content/download_manager.h"
+#include "shell/content/windows/download_ask_panel.h"
+#include "shell/content/windows/download_progress_panel.h"
+#include "shell/content/windows/exception_provider.h"
+#include "shell/windows/yes_no_pop_up.h"
+
+#include <algorithm>
+
+namespace wenla {
+
+void DownloadPanel::Describe(TypeTable<DownloadPanel>& type) {
+    type.Required("downloadAskWindow", &DownloadPanel::downloadAskWindow)
+        .Required("downloadStatusWindow", &DownloadPanel::downloadStatusWindow)
+        .Required("exceptionWindow", &DownloadPanel::exceptionWindow)
+        .Required("fullDownloadPanel", &DownloadPanel::fullDownloadPanel);
+}
+
+// While the progress window stays open over a failed download, the error window keeps coming back.
+void DownloadPanel::OnUpdate() {
+    if (registerOperation_ && registerOperation_->HasFailed() &&
+        downloadStatusWindow->Owner().IsActiveInWorld() && !exceptionWindow->Owner().IsActiveInWorld()) {
+        ShowExceptionWindow(*registerOperation_);
+    }
+}
+
+void DownloadPanel::ShowDownloadAskWindow(Callback<> onAgree, const std::string& text) {
+    if (!text.empty()) {
+        downloadAskWindow->SetText(text);
+    }
+    downloadAskWindow->SetAction(std::move(onAgree));
+    downloadAskWindow->Show();
+}
+
+void DownloadPanel::ShowDownloadProgress(LoadingOperation& contactOperation, const std::string& text) {
+    registerOperation_ = Hold(contactOperation);
+    downloadStatusWindow->Owner().SetActive(true);
+    if (!text.empty()) {
+        downloadStatusWindow->downloadingText->SetText(text);
+    }
+    if (!contactOperation.HasFailed()) {
+        downloadStatusWindow->Show(contactOperation);
+    }
+}
+
+void DownloadPanel::ShowExceptionWindow(LoadingOperation& operation) {
+    const Exception failure = ExceptionProvider::GetException(operation.exception);
+    const Hold<LoadingOperation> failed(operation);
+    exceptionWindow->SetText(Localization::Find(failure.DisplayedKey).value_or(failure.DisplayedKey));
+    exceptionWindow->SetAction({*this, [failure, failed] { failure.ResolutionAction(*failed); }},
+                               {*this, [this, failed] { GiveUp(*failed); }});
+    exceptionWindow->Show();
+}
+
+void DownloadPanel::GiveUp(LoadingOperation& operation) {
+    DownloadManager::Instance->ReleaseOperation(operation);
+    CloseAllPanels();
+}
+
+void DownloadPanel::CloseAllPanels() {
+    for (const Ref<SceneObject>& window : GetAllPanels()) {
+        window->SetActive(false);
+    }
+}
+
+std::vector<Ref<SceneObject>> DownloadPanel::GetAllPanels() const {
+    return {downloadAskWindow->Owner(), downloadStatusWindow->Owner(), exceptionWindow->Owner(),
+            fullDownloadPanel->Owner()};
+}
+
+bool DownloadPanel::isOpen() const {
+    const std::vector<Ref<SceneObject>> windows = GetAllPanels();
+    return std::all_of(windows.begin(), windows.end(),
+                       [](const Ref<SceneObject>& window) { return window->IsActiveInWorld(); });
+}
+
+} // namespace wenla

@@ -1,0 +1,44 @@
+#include "shell/content/windows/exception_provider.h"
+
+#include "engine/core/text_tools.h"
+#include "engine/device/device.h"
+#include "shell/content/download_manager.h"
+#include "shell/content/windows/download_panel.h"
+
+#include <algorithm>
+
+namespace wenla {
+
+namespace {
+
+void GiveUp(LoadingOperation& operation) {
+    DownloadManager::Instance->panel->GiveUp(operation);
+}
+
+void ResolveInternetIssue(LoadingOperation& operation) {
+    if (!Device::IsOnline()) {
+        if (!Device::OpenWifiSettings()) {
+            GiveUp(operation);
+        }
+    } else if (operation.HasFailed()) {
+        operation.Retry();
+        DownloadManager::Instance->ShowProgress(operation);
+    }
+}
+
+} // namespace
+
+Exception ExceptionProvider::GetException(const std::string& exceptionMessage) {
+    const auto mentions = [&](std::initializer_list<std::string_view> texts) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](std::string_view text) { return Contains(exceptionMessage, text); });
+    };
+    if (mentions({"Request aborted", "Cannot connect to destination host", "Request timeout",
+                  "No Internet Connection", "Cannot resolve destination host"})) {
+        return {"NoInternet", ResolveInternetIssue};
+    }
+    return {mentions({"Out of memory", "Unable to write data"}) ? "NotEnoughMemory" : exceptionMessage,
+            GiveUp};
+}
+
+} // namespace wenla
