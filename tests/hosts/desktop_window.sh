@@ -5,6 +5,8 @@ source "$(dirname "$0")/shell_test.sh"
 
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$PWD/data ALSOFT_DRIVERS=null
+# D-Bus and the GL driver leave a few blocks at exit. The game's own leaks show in every other test.
+export ASAN_OPTIONS=detect_leaks=0
 
 # eventually COMMAND...: tries for a minute.
 eventually() {
