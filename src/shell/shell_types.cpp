@@ -6,6 +6,8 @@
 #include "shell/boot/prefab_spawner.h"
 #include "shell/boot/preloader.h"
 #include "shell/boot/scene_loader.h"
+#include "shell/boot/logo_animation.h"
+#include "shell/boot/drawing_tool.h"
 #include "shell/coins/gold_counter_panel.h"
 #include "shell/coins/panel_shop.h"
 #include "shell/coins/text_gold_counter.h"
@@ -56,6 +58,7 @@ void RegisterShellTypes(TypeRegistry& types) {
               FireBaseVersionChecker, MenuLoader, GlassAnimationBehavior, Line, PieceDestroyAnimation>();
     types.Add<SceneLoader, Preloader, MetaStuff, PrefabSpawner, LoadingScreen, LoadingBackGround, SkyBack,
               FillScreen, LoadTestScenes, SimpleFpsMeter>();
+    types.Add<LogoAnimation, DrawingTool>();
 }
 
 } // namespace wenla

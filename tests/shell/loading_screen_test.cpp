@@ -1,0 +1,122 @@
+#include "shell/shell_test.h"
+#include "shell/transitions/loading_screen.h"
+
+namespace wenla {
+
+namespace {
+
+using Style = LoadingScreen::ScreenStyle;
+
+/// Longer than any change of scene that nothing holds up.
+constexpr float kAmple = 4;
+
+class LoadingScreenTest : public ShellTest {
+protected:
+    LoadingScreenTest() {
+        store.AddYaml("park.scene.yaml", "{address: Park, objects: [{name: Swing}]}");
+        store.AddYaml("beach.scene.yaml", "{address: Beach, objects: [{name: Shell}]}");
+        LoadObjects(R"(
+- name: Covers
+  Canvas: {}
+  LoadingScreen: {screenBlackFade: Black, screenCloudsFade: Clouds, loadIndicator: Indicator}
+  children:
+    - {name: Black, active: false, UiImage: {}, LoadingBackGround: {}}
+    - name: Clouds
+      active: false
+      UiImage: {}
+      SkyBack: {animator: .}
+      Animator: {machine: {parameters: {Shown: false}, states: {Still: {}}}}
+    - {name: Indicator, active: false})");
+        RunFor(kAmple);
+        Screen().onSceneReady.Add(Screen(), [this] { ++timesReady; });
+    }
+
+    static LoadingScreen& Screen() { return *LoadingScreen::Instance; }
+    void RunUntilIn(std::string_view scene) {
+        for (int frame = 0; frame < 600 && World::SceneName() != scene; ++frame) {
+            Step();
+        }
+        ASSERT_EQ(World::SceneName(), scene);
+    }
+
+    int timesReady = 0;
+};
+
+TEST_F(LoadingScreenTest, TheCoverWaitsForEveryReportOfEveryHolder) {
+    Screen().LoadNewScene("Park", Style::Clouds);
+    bool completed = false;
+    Screen().WaitForLoadComplete([&] { completed = true; });
+    RunUntilIn("Park");
+    SceneObject& swing = Named("Swing");
+    Screen().SubscribeInitObj(swing);
+    Screen().SubscribeInitObj(swing);
+
+    Screen().UnsubscribeInitObj(swing);
+    Screen().UnsubscribeInitObj(Lasting("Stranger"));
+    RunFor(kAmple);
+    EXPECT_TRUE(Named("Clouds").IsActive());
+    EXPECT_TRUE(Named("Indicator").IsActive());
+    EXPECT_FALSE(completed);
+
+    Screen().UnsubscribeInitObj(swing);
+    RunFor(1.1f);
+    EXPECT_FALSE(Screen().IsCovering());
+    EXPECT_FALSE(Named("Indicator").IsActive());
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(timesReady, 1);
+}
+
+TEST_F(LoadingScreenTest, AHolderThatIsDestroyedLetsGo) {
+    Screen().LoadNewScene("Park");
+    RunUntilIn("Park");
+    Screen().SubscribeInitObj(Named("Swing"));
+    RunFor(1);
+    Named("Swing").Destroy();
+    RunFor(kAmple);
+    EXPECT_FALSE(Screen().IsCovering());
+}
+
+TEST_F(LoadingScreenTest, AHolderThatReportsLateDoesNotBlockTheNextChange) {
+    SceneObject& late = Lasting();
+    Screen().LoadNewScene("Park");
+    RunUntilIn("Park");
+    RunFor(0.5f); // The cover is already going.
+    Screen().SubscribeInitObj(late);
+    RunFor(kAmple);
+    Screen().UnsubscribeInitObj(late);
+
+    Screen().LoadNewScene("Beach");
+    RunFor(kAmple);
+    EXPECT_EQ(World::SceneName(), "Beach");
+    EXPECT_FALSE(Screen().IsCovering());
+}
+
+TEST_F(LoadingScreenTest, AChangeBegunAtAnyMomentOfAnotherStaysCoveredUntilItsOwnSceneIsThere) {
+    for (const Style style : {Style::Black, Style::Clouds}) {
+        for (const float delay : {0.1f, 0.5f, 1.f, 1.5f, 2.f}) {
+            SCOPED_TRACE(Format("{} after {} s", style, delay));
+            Screen().LoadNewScene("Park", style);
+            RunFor(delay);
+            Screen().LoadNewScene("Beach", style);
+            const int loads = log.Count("Scene Beach loaded");
+            for (int frame = 0; frame < 600 && log.Count("Scene Beach loaded") == loads; ++frame) {
+                ASSERT_TRUE(Screen().inLoading && Named(EnumName(style)).IsActive());
+                Step();
+            }
+            RunFor(kAmple);
+            EXPECT_EQ(World::SceneName(), "Beach");
+            EXPECT_FALSE(Screen().IsCovering());
+        }
+    }
+}
+
+TEST_F(LoadingScreenTest, ASceneThatCannotBeLoadedIsReportedAndTheCoverLifts) {
+    Screen().LoadNewScene("Atlantis");
+    RunFor(kAmple);
+    EXPECT_EQ(log.TakeErrors("Scene Atlantis loading failed with error: "), 1);
+    EXPECT_FALSE(Screen().IsCovering());
+}
+
+} // namespace
+
+} // namespace wenla
