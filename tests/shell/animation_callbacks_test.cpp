@@ -38,7 +38,9 @@ TEST_F(AnimationCallbacksTest, AnArmedActionFiresOnceAtTheEndOfAStateEnteredAfte
 }
 
 TEST_F(AnimationCallbacksTest, AClipPlayedByHandKeepsItsOwnClockAndSendsEachEventOnceAPass) {
-    store.AddYaml("clips.yaml", "Rise: {asset: MotionClip, seconds: 1, tracks: {at.y: [0, 4]}, events: {0.5: [Activate, Activate]}}");
+    store.AddYaml(
+        "clips.yaml",
+        "Rise: {asset: MotionClip, seconds: 1, tracks: {at.y: [0, 4]}, events: {0.5: [Activate, Activate]}}");
     LoadObjects("- {name: Kite, ClipPlayer: {clips: [clips#Rise]}}");
     ClipPlayer& kite = On<ClipPlayer>("Kite");
     int events = 0;
@@ -49,8 +51,8 @@ TEST_F(AnimationCallbacksTest, AClipPlayedByHandKeepsItsOwnClockAndSendsEachEven
     Step(90);
     EXPECT_EQ(kite.Position().y, 4);
 
-    kite.StartRoutine(AnimationPlayer::PlayManual(
-        {kite, "Rise", [&] { ++completions; }, [] { return 0.25f; }, 0, [&](const ClipEvent&) { ++events; }, true}));
+    kite.StartRoutine(AnimationPlayer::PlayManual({kite, "Rise", [&] { ++completions; }, [] { return 0.25f; },
+                                                   0, [&](const ClipEvent&) { ++events; }, true}));
     Step(12);
     EXPECT_EQ(events, 3);
     EXPECT_EQ(completions, 1);

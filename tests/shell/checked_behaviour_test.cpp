@@ -1,8 +1,8 @@
 #include "engine/audio/sound_emitter.h"
-#include "shell/input/checked_behaviour.h"
-#include "shell/shell_test.h"
 #include "engine/types/type_registry.h"
 #include "engine/types/type_table.h"
+#include "shell/input/checked_behaviour.h"
+#include "shell/shell_test.h"
 
 namespace wenla {
 

@@ -72,7 +72,8 @@ TEST_F(SoundManagerTest, VolumesReachTheMixerInDecibels) {
 }
 
 TEST_F(SoundManagerTest, ABoxGoesOnFromItsStoredTurnWhateverThatIs) {
-    for (const auto& [stored, expected] : {std::pair{-1, "ping "}, {0, "pong "}, {1, "ping "}, {9, "ping "}, {-9, "ping "}}) {
+    for (const auto& [stored, expected] :
+         {std::pair{-1, "ping "}, {0, "pong "}, {1, "ping "}, {9, "ping "}, {-9, "ping "}}) {
         Device::Settings().SetInt("LastSmileSound", stored);
         On<BrisaSmileSoundBox>("Sounds").SelectSmileAndPlay();
         EXPECT_EQ(std::exchange(heard, ""), expected) << stored;

@@ -1,6 +1,6 @@
+#include "engine/ui/pointer/raycast.h"
 #include "shell/shell_test.h"
 #include "shell/windows/yes_no_pop_up.h"
-#include "engine/ui/pointer/raycast.h"
 
 namespace wenla {
 

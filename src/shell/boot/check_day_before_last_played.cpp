@@ -4,9 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/core/text_tools.h"
 #include "engine/device/device.h"
+#include "engine/types/type_table.h"
 #include "shell/coins/gold_counter.h"
 #include "shell/coins/gold_gainer.h"
-#include "engine/types/type_table.h"
 
 namespace wenla {
 

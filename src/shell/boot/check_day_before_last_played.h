@@ -1,6 +1,7 @@
 /// Notices that the player has been away for a week, and can pay a welcome-back gift. No scene uses it yet.
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "engine/scene/component.h"
 
 namespace wenla {

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
-#include "minigames/tasks/masks/erasing_mask.h"
 #include "engine/types/type_table.h"
+#include "minigames/tasks/masks/erasing_mask.h"
 
 namespace wenla {
 

@@ -4,12 +4,12 @@
 #include "engine/audio/sound_emitter.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
-#include "minigames/tasks/masks/erasing_mask.h"
 #include "engine/render/particle_effect.h"
+#include "engine/types/type_table.h"
+#include "minigames/tasks/masks/erasing_mask.h"
 #include "shell/boot/drawing_tool.h"
 #include "shell/boot/scene_loader.h"
 #include "shell/sound/sfx.h"
-#include "engine/types/type_table.h"
 
 namespace wenla {
 

@@ -1,12 +1,12 @@
 #include "shell/dev/debug_choose_chapter_panel.h"
 
 #include "engine/core/format.h"
-#include "shell/dev/debug_modules.h"
-#include "shell/dev/list_button.h"
-#include "story/engine/story_mod_controller.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "shell/dev/debug_modules.h"
+#include "shell/dev/list_button.h"
+#include "story/engine/story_mod_controller.h"
 
 namespace wenla {
 

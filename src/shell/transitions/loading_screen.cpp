@@ -96,6 +96,9 @@ Routine LoadingScreen::OfferInterstitial(Request request) {
 Routine LoadingScreen::LoadScene(Request request) {
     Assets::Sweep();
     co_await Seconds(kPauseBeforeLoad);
+    if (request.number != latestRequest_) {
+        co_return; // Overtaken; its scene could otherwise arrive last, and stay.
+    }
     Log::Info("Loading scene: {}", request.scene);
     loadIndicatorCor_.Stop();
     loadIndicatorCor_ = StartRoutine(WatchLongLoad());

@@ -49,7 +49,7 @@ public:
     static void Describe(TypeTable<LoadingScreen>& type);
 
 private:
-    /// One call of `LoadNewScene`. Only the latest may lift the cover.
+    /// One call of `LoadNewScene`. Only the latest loads its scene and lifts the cover.
     struct Request {
         std::string scene;
         AddOption option = AddOption::noAdd;

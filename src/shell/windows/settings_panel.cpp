@@ -1,11 +1,11 @@
 #include "shell/windows/settings_panel.h"
 
+#include "engine/types/type_table.h"
+#include "engine/ui/controls/slider.h"
 #include "shell/save/prefs.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/transitions/loading_screen.h"
 #include "story/map/road_map_manager.h"
-#include "engine/types/type_table.h"
-#include "engine/ui/controls/slider.h"
 
 namespace wenla {
 
