@@ -1,0 +1,32 @@
+/// Tells the player whether her picture reached the gallery.
+#pragma once
+
+#include "shell/windows/windows_manager.h"
+
+namespace wenla {
+
+class PopupPanel;
+
+/// Also the name of the gallery's album.
+inline constexpr std::string_view kProductName = "Wenla";
+
+class ScreenPopupLocalize final : public WindowsManager {
+public:
+    static inline Ref<ScreenPopupLocalize> instance;
+
+    Ref<PopupPanel> popupScreenshot;
+
+    void ExportSuccessCallback() const;
+    void ExportFailureCallback() const;
+    void ShowScreenshotStatusPopup(const std::string& msg) const;
+    void CloseScreenshotStatusPopup() const;
+
+    static void Describe(TypeTable<ScreenPopupLocalize>& type);
+
+private:
+    void OnStart() override { instance = this; }
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+} // namespace wenla
