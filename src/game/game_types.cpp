@@ -11,7 +11,7 @@
 namespace wenla {
 
 void RegisterAllTypes() {
-    Layer::Declare({"Tools", "PlayZone", "WayPoint", "Car", "Snapshot"});
+    Layer::Declare({"Tools", "PlayZone", "WayPoint", "Car", "Snapshot", "CutScene"});
 
     TypeRegistry& types = TypeRegistry::Instance();
     RegisterEngineTypes(types);

@@ -1,0 +1,36 @@
+/// Shorthands for changing a scene object's layer, or one coordinate of its place.
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace wenla {
+
+class SceneObjectXts {
+public:
+    static void SetLayerRecursively(SceneObject& object, Layer layer) {
+        object.SetLayer(layer);
+        for (const Hold<SceneObject>& child : object.ChildList()) {
+            SetLayerRecursively(*child, layer);
+        }
+    }
+    static void SetLayerRecursively(SceneObject& object, std::string_view layerName) {
+        SetLayerRecursively(object, Layer::Named(layerName));
+    }
+};
+
+class TransformXts {
+public:
+    static void SetX(Transform& transform, float x) { SetXY(transform, x, transform.Position().y); }
+    static void SetY(Transform& transform, float y) { SetXY(transform, transform.Position().x, y); }
+    static void SetXY(Transform& transform, float x, float y) { transform.SetPosition({x, y}); }
+
+    static void SetLocalX(Transform& transform, float x) {
+        SetLocalXY(transform, x, transform.LocalPosition().y);
+    }
+    static void SetLocalY(Transform& transform, float y) {
+        SetLocalXY(transform, transform.LocalPosition().x, y);
+    }
+    static void SetLocalXY(Transform& transform, float x, float y) { transform.SetLocalPosition({x, y}); }
+};
+
+} // namespace wenla
