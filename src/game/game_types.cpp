@@ -4,9 +4,11 @@
 #include "engine/engine.h"
 #include "engine/scene/layer.h"
 #include "engine/types/type_registry.h"
+#include "engine/types/type_table.h"
 #include "frame/frame_types.h"
 #include "minigames/tasks/masks/mask_types.h"
 #include "shell/shell_types.h"
+#include "story/engine/location.h"
 
 namespace wenla {
 
@@ -18,6 +20,7 @@ void RegisterAllTypes() {
     RegisterFrameTypes(types);
     RegisterAdsTypes(types);
     RegisterShellTypes(types);
+    types.Add<Location>();
     RegisterMaskTypes(types);
 }
 
