@@ -1,0 +1,70 @@
+#include "story/steps/tutor_actions.h"
+
+#include "dressup/room/game_dress_up.h"
+#include "engine/types/type_table.h"
+#include "story/engine/story_mod_controller.h"
+#include "story/map/road_map_manager.h"
+#include "story/tutorial/tutor_brain.h"
+
+namespace wenla {
+
+namespace {
+
+void ShowCurrentPartOnMap() {
+    RoadMapManager::inst->ActivateTutoPart(TutorBrain::inst().GetEstimatedTutoPart());
+}
+
+} // namespace
+
+void TutorAction::Describe(TypeTable<TutorAction>& type) {
+    type.Base<StoryAction>().Field("startingStateOfTutor", &TutorAction::startingStateOfTutor);
+}
+
+void TutorAction::OnConditionComplete() {
+    PlayTutor(startingStateOfTutor);
+}
+
+void TutorAction::PlayTutor(TutorName tutor) {
+    ready = false;
+    GoNextOn(StoryModController::OnTutorFinished);
+    Story().StartTutorAction(tutor);
+}
+
+void CollegeButtonIntroduction::OnConditionComplete() {
+    PlayTutor(TutorName::RewardAchievementButton);
+    ShowCurrentPartOnMap();
+}
+
+void DressUpTutorAction::Describe(TypeTable<DressUpTutorAction>& type) {
+    type.Base<StoryAction>().Field("tutorToPlay", &DressUpTutorAction::tutorToPlay);
+}
+
+void DressUpTutorAction::OnConditionComplete() {
+    ready = false;
+    GoNextOn(StoryModController::OnTutorFinished);
+    GameDressUp::Instance->StartStoryTutor(tutorToPlay);
+}
+
+void RoadMapTutorStoryAction::Describe(TypeTable<RoadMapTutorStoryAction>& type) {
+    type.Base<StoryAction>().Field("tutorName", &RoadMapTutorStoryAction::tutorName);
+}
+
+void RoadMapTutorStoryAction::OnConditionComplete() {
+    StoryAction::OnConditionComplete();
+    StartRoutine(TutorBrain::inst().StartTutor(tutorName));
+    ShowCurrentPartOnMap();
+}
+
+void DressUpStoryAction::OnConditionComplete() {
+    GameDressUp::Instance->PressGroupSlideButton();
+    StoryAction::OnConditionComplete();
+}
+
+void InHomeHelperAction::OnConditionComplete() {
+    if (GameDressUp::Instance) {
+        GameDressUp::Instance->HelpToExit();
+    }
+    StoryAction::OnConditionComplete();
+}
+
+} // namespace wenla
