@@ -3,6 +3,7 @@
 #include "dressup/wardrobe/equippable_item_group.h"
 #include "engine/core/format.h"
 #include "engine/device/device.h"
+#include "minigames/frame/panels/choose_panel_item_info.h"
 #include "shell/save/prefs.h"
 #include "shell/save/stored_flag.h"
 
@@ -24,6 +25,14 @@ void Prefs::SetItemLocking(const EquippableItem& item, bool flag, int numberUnlo
     }
     if (item.openWithSaloon) {
         WriteFlag(item.Name() + "Salon", flag);
+    }
+}
+
+void Prefs::SetItemLocking(const ChoosePanelItemInfo& item, bool flag) {
+    if (item.locked && item.corrEquippableItem) {
+        SetItemLocking(*item.corrEquippableItem, flag);
+    } else if (item.locked) {
+        WriteFlag(item.name + "StoryLocking", flag);
     }
 }
 

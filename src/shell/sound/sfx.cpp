@@ -9,6 +9,12 @@ void Sfx::Play(SoundManager::SharedSounds sound) {
     Play(EnumName(sound));
 }
 
+void Sfx::PlayPooled(SoundManager::SharedSounds sound) {
+    if (SoundManager::Instance) {
+        SoundManager::Instance->PlayAudioClip(sound, SoundManager::AudioType::Source);
+    }
+}
+
 void Sfx::Play(std::string_view clipID) {
     if (SoundManager::Instance) {
         SoundManager::Instance->PlayAudioClip(clipID, SoundManager::AudioType::SoundEffect);

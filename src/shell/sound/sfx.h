@@ -12,6 +12,9 @@ public:
     static void Play(std::string_view clipID);
     static void Play(const Ref<SoundClip>& clip);
 
+    /// Through the manager's own source for that clip, if it keeps one.
+    static void PlayPooled(SoundManager::SharedSounds sound);
+
     /// From the start.
     static void Play(const Ref<SoundEmitter>& source, bool dontRestart = false);
     static void PlayClone(const Ref<SoundEmitter>& source);

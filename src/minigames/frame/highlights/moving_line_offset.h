@@ -49,11 +49,13 @@ private:
     void OnUpdate() override;
     std::vector<Vec2> CreateCircle() const;
     std::vector<Vec2> InWorld(std::vector<Vec2> localPoints) const;
-    Routine SmoothShowing();
-    Routine SmoothDisable();
+    /// The line's alpha as it was written.
+    float DefaultAlpha();
+    void StartFade(float from, float to);
+    Routine Fade(float from, float to);
 
     TaskHandle fade_;
-    float defaultAlpha_ = 1;
+    std::optional<float> defaultAlpha_;
 };
 
 } // namespace wenla

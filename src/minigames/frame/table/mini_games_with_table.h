@@ -27,7 +27,6 @@ public:
 
     static constexpr const char* kPreparing = "#prepare_game";
     static constexpr const char* kFinish = "Finish";
-    static constexpr int kVisitReward = 100;
 
     std::vector<CuringPart> cureSequence;
     /// Of two that overlap, the first that still has work wins.

@@ -1,0 +1,166 @@
+#include "minigames/frame/highlights/moving_line_offset.h"
+
+#include "engine/core/clock.h"
+#include "engine/physics/bezier_path.h"
+#include "engine/render/line_renderer.h"
+#include "engine/types/content_check.h"
+#include "engine/types/type_table.h"
+#include "minigames/frame/table/mini_games_with_table.h"
+
+namespace wenla {
+
+namespace {
+
+constexpr float kAlphaPerSecond = 2;
+constexpr float kFullTurn = 360;
+
+float ShareOf(int step, int count) {
+    return static_cast<float>(step) / static_cast<float>(count);
+}
+
+} // namespace
+
+void MovingLineOffset::Describe(TypeTable<MovingLineOffset>& type) {
+    using Self = MovingLineOffset;
+    type.Field("typeOfPath", &Self::typeOfPath)
+        .Field("updatePathRunTime", &Self::updatePathRunTime)
+        .Field("speed", &Self::speed)
+        .Field("tileMaterial", &Self::tileMaterial)
+        .Field("tiling", &Self::tiling)
+        .Field("radiusForCircle", &Self::radiusForCircle)
+        .Field("segments", &Self::segments)
+        .Field("wayPointParent", &Self::wayPointParent)
+        .Field("spline", &Self::spline)
+        .Field("discrete", &Self::discrete)
+        .Field("pathComponent", &Self::pathComponent)
+        .Field("lr", &Self::lr)
+        .Operation("UpdateLinePath", &Self::UpdateLinePath)
+        .Operation("SmoothActivate", &Self::SmoothActivate)
+        .Operation("SmoothHide", &Self::SmoothHide);
+}
+
+void MovingLineOffset::OnLoaded() {
+    if (!lr) {
+        lr = Get<LineRenderer>();
+    }
+}
+
+void MovingLineOffset::Validate(ContentCheck& check) const {
+    check.Expect(static_cast<bool>(lr), "MovingLineOffset needs a LineRenderer");
+    check.Expect(segments > 0 && discrete > 0, "segments and discrete must be above 0");
+    check.Expect(typeOfPath != PathType::WayPoints || wayPointParent, "this path needs a wayPointParent");
+    check.Expect(typeOfPath != PathType::Spline || spline, "this path needs a spline");
+    check.Expect(typeOfPath != PathType::PathComponent || pathComponent, "this path needs a pathComponent");
+}
+
+void MovingLineOffset::OnStart() {
+    UpdateLinePath();
+}
+
+void MovingLineOffset::OnUpdate() {
+    if (updatePathRunTime) {
+        UpdateLinePath();
+    }
+    if (!lr) {
+        return;
+    }
+    if (tileMaterial) {
+        lr->tiling = tiling.x;
+    }
+    lr->textureOffset = Repeat(static_cast<float>(Time::Now()) * Time::FixedStep() * speed, 1);
+}
+
+void MovingLineOffset::UpdateLinePath() {
+    if (!lr) {
+        return;
+    }
+    switch (typeOfPath) {
+    case PathType::Default:
+        break;
+    case PathType::WayPoints: {
+        std::vector<Vec2> points;
+        for (const Ref<SceneObject>& wayPoint : wayPointParent->Children()) {
+            points.push_back(wayPoint->Position());
+        }
+        lr->SetWorldPoints(std::move(points));
+        break;
+    }
+    case PathType::Spline:
+        lr->SetWorldPoints(GetDiscretePoints(*spline, discrete));
+        break;
+    case PathType::PathComponent:
+        lr->SetWorldPoints(InWorld(pathComponent->LocalPoints()));
+        break;
+    case PathType::Circle:
+        lr->SetWorldPoints(InWorld(CreateCircle()));
+        break;
+    }
+}
+
+std::vector<Vec2> MovingLineOffset::GetDiscretePoints(const BezierPath& path, int count) {
+    std::vector<Vec2> points;
+    for (int step = 0; step <= count; ++step) {
+        points.push_back(path.PointAt(ShareOf(step, count)));
+    }
+    return points;
+}
+
+std::vector<Vec2> MovingLineOffset::CreateCircle() const {
+    std::vector<Vec2> points;
+    for (int step = 0; step <= segments; ++step) {
+        points.push_back(Vec2::FromAngle(kFullTurn * ShareOf(step % segments, segments)) * radiusForCircle);
+    }
+    return points;
+}
+
+std::vector<Vec2> MovingLineOffset::InWorld(std::vector<Vec2> localPoints) const {
+    for (Vec2& point : localPoints) {
+        point = Owner().ToWorld(point);
+    }
+    return localPoints;
+}
+
+void MovingLineOffset::SetLrAlpha(float alpha) {
+    if (lr) {
+        DefaultAlpha();
+        lr->SetAlpha(alpha);
+    }
+}
+
+float MovingLineOffset::DefaultAlpha() {
+    if (!defaultAlpha_) {
+        defaultAlpha_ = lr ? lr->Alpha() : 0;
+    }
+    return *defaultAlpha_;
+}
+
+void MovingLineOffset::SmoothActivate() {
+    active = true;
+    Owner().SetActive(true);
+    StartFade(0, DefaultAlpha());
+}
+
+void MovingLineOffset::SmoothHide() {
+    active = false;
+    StartFade(DefaultAlpha(), 0);
+}
+
+void MovingLineOffset::StartFade(float from, float to) {
+    fade_.Stop();
+    fade_ = MiniGamesWithTable::corRunner().StartRoutine(Fade(from, to));
+}
+
+Routine MovingLineOffset::Fade(float from, float to) {
+    for (float alpha = from; alpha != to && IsAlive(); co_await NextFrame()) {
+        SetLrAlpha(alpha);
+        alpha = MoveTowards(alpha, to, kAlphaPerSecond * Time::Delta());
+    }
+    if (IsAlive()) {
+        SetLrAlpha(to);
+        if (!active) {
+            Owner().SetActive(false);
+        }
+    }
+}
+
+} // namespace wenla

@@ -1,0 +1,62 @@
+#include "minigames/frame/panels/choose_scene_object_panel.h"
+
+#include "engine/animation/animator.h"
+#include "engine/types/content_check.h"
+#include "engine/types/type_table.h"
+#include "engine/ui/controls/button.h"
+
+namespace wenla {
+
+void ChooseSceneObjectPanel::Describe(TypeTable<ChooseSceneObjectPanel>& type) {
+    using Self = ChooseSceneObjectPanel;
+    type.Required("objectsToChoose", &Self::objectsToChoose)
+        .Required("buttonContainer", &Self::buttonContainer)
+        .Required("okButton", &Self::okButton)
+        .Field("selectionMark", &Self::selectionMark)
+        .State("selected", &Self::selected)
+        .Operation("SelectSceneObject", &Self::SelectSceneObject)
+        .Operation("ClosePanel", &Self::ClosePanel);
+}
+
+void ChooseSceneObjectPanel::Validate(ContentCheck& check) const {
+    check.Expect(Buttons().size() == objectsToChoose.size(),
+                 "there must be one button for each object to choose");
+}
+
+std::vector<Ref<Button>> ChooseSceneObjectPanel::Buttons() const {
+    return buttonContainer->FindAllBelow<Button>(Search::IncludeInactive);
+}
+
+void ChooseSceneObjectPanel::OnStart() {
+    const std::vector<Ref<Button>> buttons = Buttons();
+    for (int number = 0; number < Count(buttons); ++number) {
+        buttons[number]->onClick.Add(*this, [this, number] { SelectSceneObject(number); });
+    }
+}
+
+void ChooseSceneObjectPanel::OnUpdate() {
+    if (selectionMark && selected >= 0) {
+        selectionMark->SetActive(true);
+        selectionMark->SetPosition(Buttons().at(selected)->Position());
+    }
+}
+
+void ChooseSceneObjectPanel::SelectSceneObject(int number) {
+    okButton->SetActive(true);
+    if (selected >= 0) {
+        objectsToChoose.at(selected)->SetActive(false);
+    }
+    objectsToChoose.at(number)->SetActive(true);
+    selected = number;
+}
+
+void ChooseSceneObjectPanel::ClosePanel() {
+    if (const Ref<Animator> animator = Get<Animator>()) {
+        animator->SetBool("IsOpen", false);
+    }
+    for (const Ref<Button>& button : Buttons()) {
+        button->interactable = false;
+    }
+}
+
+} // namespace wenla

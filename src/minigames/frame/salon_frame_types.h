@@ -1,0 +1,10 @@
+/// The types that every salon stands on.
+#pragma once
+
+#include "engine/types/describe.h"
+
+namespace wenla {
+
+void RegisterSalonFrameTypes(TypeRegistry& types);
+
+} // namespace wenla
