@@ -37,7 +37,7 @@ private:
     void OnStart() override;
     StoryDollSlot* Find(AvailableSlots slotType);
 
-    /// She had a saved outfit at the start, and the choices are not in it yet.
+    /// The visit has begun, and its choices are not in her outfit yet.
     bool outfitDue_ = false;
 };
 

@@ -111,6 +111,7 @@ private:
     void ShowUndergarment(const Ref<EquippableItem>& item, Ref<EquippableItem>& copy, bool shown);
     void ProcessHiding() const;
     void Wear(const DollData& outfit);
+    void FillRequiredSlots();
     std::string WornNames() const;
 
     std::array<Ref<EquippableItem>, static_cast<int>(Slot::NUM_OF)> slots_;

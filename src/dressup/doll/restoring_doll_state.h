@@ -1,13 +1,10 @@
 /// The older way of keeping worn items, as numbered lists in the stored settings. See `DollData`.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace wenla {
-
-class EquippableItem;
 
 class RestoringDollState {
 public:

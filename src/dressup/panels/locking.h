@@ -1,6 +1,7 @@
 /// The older dialogs that unlock things for coins or a reward.
 #pragma once
 
+#include "engine/core/enums.h"
 #include "engine/scene/component.h"
 
 namespace wenla {

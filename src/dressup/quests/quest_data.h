@@ -22,6 +22,10 @@ public:
     void OnLoaded() override;
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<QuestData>& type);
+
+private:
+    void CheckExtrasCanBeMet(ContentCheck& check) const;
+    void CheckPairs(ContentCheck& check) const;
 };
 
 } // namespace wenla

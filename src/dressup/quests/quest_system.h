@@ -9,6 +9,7 @@ namespace wenla {
 
 class EquippableItemGroup;
 class QuestData;
+struct Term;
 
 /// A record is fields between "/". One with "$" names a style by its number, one with "#" a category, and
 /// the others are texts.
@@ -85,6 +86,7 @@ private:
     int DrawQuest() const;
     int DrawExtraFor(std::string_view quest) const;
     Pair AnyPair() const;
+    bool IsUsable(const Term& quest, bool needsGroup) const;
     void HoldQuest(std::string record);
     void HoldDopQuest(std::string record);
     void Present();

@@ -23,7 +23,6 @@ public:
     /// By anchor name, and by object name. A miss is logged.
     Ref<TrackingPoint> GetAnchor(std::string_view key) const;
     Ref<ShiftRiging> GetShifts(std::string_view key) const;
-    /// The other followers anchor themselves anew.
     void RemoveShifts(const ShiftRiging& follower);
     void Reset();
 

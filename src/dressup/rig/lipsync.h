@@ -34,7 +34,7 @@ public:
     static void Describe(TypeTable<Lipsync>& type);
 
 private:
-    void OnStart() override;
+    void OnWake() override;
     void OnUpdate() override;
     /// None beyond the end of what was measured.
     std::optional<char> LetterAt(int bucket) const;

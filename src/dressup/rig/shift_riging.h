@@ -6,6 +6,7 @@
 
 namespace wenla {
 
+class DollBones;
 class TrackingPoint;
 
 class ShiftRiging final : public Component, public IInitOnEquip {
@@ -21,7 +22,7 @@ public:
     float shiftAngle = 0;
     bool scale = false;
 
-    void OnEquip() override;
+    void OnEquip() override { Follow(); }
 
     static void Describe(TypeTable<ShiftRiging>& type);
 
@@ -31,6 +32,7 @@ private:
     void OnDestroyed() override;
     void Follow() const;
 
+    Ref<DollBones> bones_;
     Ref<SceneObject> item_;
     /// Where it rests, within its item.
     Vec2 newZeroPos_;

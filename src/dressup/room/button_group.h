@@ -21,6 +21,7 @@ public:
     Ref<SceneObject> btnLock;
     Ref<UiImage> blockGroupImage;
     Ref<ParticleEffect> blockParticle;
+    Event<> onUnlock;
 
     Ref<EquippableItemGroup> myGroup;
 

@@ -19,6 +19,9 @@ public:
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<ButtonShowHideWindow>& type);
+
+private:
+    void OnEnabled() override;
 };
 
 } // namespace wenla

@@ -17,6 +17,7 @@ class ButtonsGroupsManager;
 class ButtonsWardrobeManager;
 class CheckItemComplect;
 class ColorPanel;
+class ColorizedSprite;
 class CutSceneFollowActivation;
 class DialogRateGame;
 class Doll;
@@ -71,6 +72,9 @@ public:
     Ref<SceneObject> blockScreen;
     Ref<SceneObject> btnColor;
     Ref<SoundClip> dressUpSound;
+    /// Controls that belong to one mode.
+    std::vector<Ref<SceneObject>> onlyInStory;
+    std::vector<Ref<SceneObject>> onlyInFreeDressUp;
     /// The player has put something on, or taken something off: for the doll to show what she thinks.
     Event<> onDressed;
     Event<> onUndressed;
@@ -136,6 +140,9 @@ private:
 
     void HandleOnTouchDownEvent(Vec2 tapPos);
     bool CanUnequipItemWithoutReplacement(const Ref<EquippableItem>& copy);
+
+    /// Of the item that was put on or selected last; none if that is gone or has no such part.
+    Ref<ColorizedSprite> ColorablePart();
 
     void HideInterface();
     void ShowInterface();

@@ -34,6 +34,7 @@ public:
     static void Describe(TypeTable<ItemButton>& type);
 
 private:
+    void OnEnabled() override;
     void OnDisabled() override { icon_.Release(); }
 
     ItemIcon icon_;
@@ -43,6 +44,8 @@ private:
 class WardrobeItemButton final : public ItemButton {
 public:
     Ref<SceneObject> lockImage;
+    Event<> onPutOn;
+
     bool storyLock = false;
 
     void Activate(EquippableItem& item) override;

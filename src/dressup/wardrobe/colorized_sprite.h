@@ -12,7 +12,7 @@ class SpriteRenderer;
 
 class ColorizedSprite final : public Component {
 public:
-    /// Given to every one of `sprites`, so that they read their colour as a shift.
+    /// The colour shift of `sprites`, which says what colour leaves them as they were drawn.
     Ref<ColorShift> ownMaterial;
     /// Hue turn, saturation, value and alpha.
     Color colorSprites;

@@ -55,6 +55,8 @@ public:
     /// Whether all its sprites are on the device.
     bool CheckDownloadStatus() const;
     void SetPrice();
+    /// Shows as many of these as it has hearts.
+    void ShowHearts(const std::vector<Ref<SceneObject>>& hearts) const;
 
     static Ref<EquippableItem> GetEquippableItemToWhichSpriteBelongs(const Ref<SpriteRenderer>& renderer);
 

@@ -1,0 +1,29 @@
+#include "dressup/rig/bone_get_transform.h"
+
+#include "engine/types/type_table.h"
+
+namespace wenla {
+
+void BoneGetTransform::Describe(TypeTable<BoneGetTransform>& type) {
+    type.Field("lookTarget", &BoneGetTransform::lookTarget)
+        .Field("breath", &BoneGetTransform::breath)
+        .Field("look", &BoneGetTransform::look)
+        .Field("fullCopy", &BoneGetTransform::fullCopy);
+}
+
+void BoneGetTransform::OnUpdate() {
+    if (!lookTarget) {
+        return;
+    }
+    if (breath && !look) {
+        Owner().SetLocalScale(lookTarget->LocalScale());
+    }
+    if (look || fullCopy) {
+        SetPosition(lookTarget->Position());
+    }
+    if (fullCopy) {
+        Owner().SetRotation(lookTarget->Rotation());
+    }
+}
+
+} // namespace wenla
