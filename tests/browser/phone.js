@@ -64,18 +64,23 @@ export async function eventually(check) {
 
 /** Places are [x, y] in fractions of the screen from its top left, as in play scripts. */
 class Phone {
+  log = [];
   errors = [];
 
   constructor(page, input) {
     this.page = page;
     this.input = input;
-    page.on('console', (message) => message.type() === 'error' && this.errors.push(message.text()));
+    page.on('console', (message) => (message.type() === 'error' ? this.errors : this.log).push(message.text()));
     page.on('pageerror', (error) => this.errors.push(error.stack));
   }
 
   async untilStarted() {
     await this.page.waitForSelector('#cover[hidden], #retry:not([hidden])', { state: 'attached' });
     assert(await this.page.isHidden('#cover'), `the game did not start: ${this.errors}`);
+  }
+
+  untilLogged(text) {
+    return eventually(() => assert(this.log.some((line) => line.includes(text)), `no '${text}': ${this.errors}`));
   }
 
   async reload() {
