@@ -1,0 +1,161 @@
+#include "shell/rate/dialog_rate_game.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/tween/tweens.h"
+#include "engine/types/content_check.h"
+#include "engine/types/type_table.h"
+#include "engine/ui/controls/button.h"
+#include "frame/dailyevents/daily_events_data.h"
+#include "shell/coins/gold_counter.h"
+#include "shell/coins/gold_gainer.h"
+#include "shell/rate/save_rate_manager.h"
+#include "shell/rate/web_links.h"
+
+namespace wenla {
+
+namespace {
+
+/// Fewer than this, and she is not sent to the store.
+constexpr int kPleasedStars = 4;
+constexpr float kPopScale = 1.5f;
+constexpr float kPopSeconds = 0.1f;
+constexpr float kAnswerPauseSeconds = 1;
+
+} // namespace
+
+void DialogRateGame::Describe(TypeTable<DialogRateGame>& type) {
+    type.Base<WindowsManager>()
+        .Required("window", &DialogRateGame::window)
+        .Required("buttonsRoot", &DialogRateGame::buttonsRoot)
+        .Required("gmOk", &DialogRateGame::gmOk)
+        .Required("thanksPanel", &DialogRateGame::thanksPanel)
+        .Operation("OnClick_Ok", &DialogRateGame::OnClick_Ok)
+        .Operation("OnClick_Close", &DialogRateGame::OnClick_Close);
+}
+
+void DialogRateGame::Validate(ContentCheck& check) const {
+    WindowsManager::Validate(check);
+    check.Expect(static_cast<bool>(gmOk->Get<Button>()), "gmOk needs a Button");
+    for (const Ref<SceneObject>& child : buttonsRoot->Children()) {
+        const Ref<Button> button = child->FindBelow<Button>();
+        check.Expect(button && button->Owner().ChildCount() > 0, "{} needs a button with a star",
+                     child->Name());
+    }
+}
+
+void DialogRateGame::OnWake() {
+    for (const Ref<SceneObject>& child : buttonsRoot->Children()) {
+        const Ref<Button> button = child->FindBelow<Button>();
+        stars_.emplace_back(button->Owner().Child(0));
+        button->onClick.Add(*this, [this, rating = Count(stars_)] { OnClick_Rate(rating); });
+    }
+}
+
+bool DialogRateGame::CheckDateAndShow() {
+    const DateTime today = Time::WallClock().Date();
+    if (SaveRateManager::RateGameIsAlredyRated() || SaveRateManager::RateGameLastAskDate() == today) {
+        return false;
+    }
+    SaveRateManager::SetRateGameLastAskDate(today);
+    Show();
+    return true;
+}
+
+void DialogRateGame::Show() {
+    Log::Info("Try to show rate us");
+    ShowWindow(true, window);
+    gmOk->SetActive(false);
+    buttonsRoot->SetActive(true);
+    Owner().SetActive(true);
+    LightStars(0);
+    isCanExit_ = true;
+}
+
+void DialogRateGame::CloseWindow() {
+    if (isCanExit_) {
+        ShowWindow(false);
+    }
+}
+
+void DialogRateGame::LightStars(int count) const {
+    for (int index = 0; index < Count(stars_); ++index) {
+        stars_[index]->SetActive(index < count);
+        stars_[index]->SetLocalScale(Vec2::All(1));
+    }
+}
+
+void DialogRateGame::OnClick_Rate(int rateValue) {
+    if (!isCanExit_) {
+        return;
+    }
+    Log::Info("{}", rateValue);
+    gmOk->SetActive(true);
+    settedStars_ = rateValue;
+    selection_.Stop();
+    LightStars(settedStars_);
+    selection_ = StartRoutine(PopStar(*stars_.at(settedStars_ - 1), kPopSeconds));
+}
+
+Routine DialogRateGame::PopStar(SceneObject& star, float shrinkSeconds) {
+    co_await Tweens::Scale(star, kPopScale, kPopSeconds).SetEase(Ease::Linear).Ended();
+    co_await Tweens::Scale(star, 1, shrinkSeconds).SetEase(Ease::Linear).Ended();
+}
+
+void DialogRateGame::OnClick_Ok() {
+    isCanExit_ = false;
+    gmOk->Get<Button>()->interactable = false;
+    SaveRateManager::SetRateGameIsAlredyRated(true);
+    StartRoutine(CelebrateAnswer());
+}
+
+Routine DialogRateGame::CelebrateAnswer() {
+    for (int index = 0; index < settedStars_; ++index) {
+        co_await PopStar(*stars_[index], kPopSeconds / 2);
+    }
+    // Only now, since the stars are on these buttons.
+    buttonsRoot->SetActive(false);
+    co_await Seconds(kAnswerPauseSeconds);
+    isCanExit_ = true;
+    if (settedStars_ >= kPleasedStars) {
+        OpenRateLink();
+    } else {
+        CloseWindow();
+    }
+    thanksPanel->Show();
+}
+
+void DialogRateGame::OpenRateLink() {
+    isRateLinkWasOpened_ = true;
+    WebLinks::RateGame();
+    isCanExit_ = true;
+}
+
+void DialogRateGame::OnFocusChanged(bool focused) {
+    Log::Info("Rate dialog focus: {}", focused);
+    if (focused) {
+        PayIfBackFromStore();
+    }
+}
+
+void DialogRateGame::OnPauseChanged(bool paused) {
+    if (!paused) {
+        PayIfBackFromStore();
+    }
+}
+
+void DialogRateGame::PayIfBackFromStore() {
+    if (std::exchange(*isRateLinkWasOpened_, false)) {
+        CloseWindow();
+        GiveReward();
+    }
+}
+
+void DialogRateGame::GiveReward() {
+    GoldCounter::Inst().AddCoins(DailyEventsData::RateReward);
+    if (GoldGainer::Instance) {
+        GoldGainer::Instance->GainGold(DailyEventsData::RateReward);
+    }
+}
+
+} // namespace wenla
