@@ -1,0 +1,33 @@
+/// A double of the tool goes from point to point by itself, and leaves something at each.
+
+/// It has one part for each point, which the stage gets all at once at the end.
+class AutoMoveByPointsTask final : public WaitTaskWithParts {
+public:
+    /// The double; inactive until then.
+    Ref<SceneObject> itemInHand;
+    /// Each is shown when it is reached.
+    std::vector<Ref<SceneObject>> objectsToOpen;
+    /// World units a second.
+    float speed = 1;
+    float delayBetweenParts = 1;
+
+    void StartCure(Callback<> onResult) override;
+    void EndTask() override;
+
+    void OnLoaded() override;
+    void Validate(ContentCheck& check) const override;
+    static void Describe(TypeTable<AutoMoveByPointsTask>& type);
+
+private:
+    Routine VisitPoints();
+
+    Ref<SceneObject> gameItem_;
+};
+#pragma once
+
+#include "minigames/frame/cures/wait_task_with_parts.h"
+
+namespace wenla {
+
+
+} // namespace wenla

@@ -1,0 +1,65 @@
+/// Many small targets, each of which goes when the tool or a finger passes over it.
+
+class CureManyLittlePoints;
+
+class LittleCurePoint final : public PointCure, public IHoverHandler {
+public:
+    /// Seconds from the hit until it counts and is gone.
+    float timeCure = 1.3f;
+    /// It stays, and only plays its "Hide" animation.
+    bool dontHide = false;
+
+    Ref<CureManyLittlePoints> myOwner;
+    bool completed = false;
+
+    void ActiveCure();
+    void OnActionPointEnter() override;
+    void CompletePart() { OnActionPointEnter(); }
+
+    /// Its owner reports for it.
+    int PartsReported() const override { return 0; }
+    void Validate(ContentCheck& check) const override { ExpectArea(*this, check); }
+    static void Describe(TypeTable<LittleCurePoint>& type);
+
+private:
+    void OnStart() override;
+    void OnPointerEnter(const PointerEvent&) override;
+};
+
+/// Only a tool's offer starts it: a forced `StartCure` leaves the targets unarmed.
+class CureManyLittlePoints final : public PointCure {
+public:
+    /// All those below this object when empty.
+    std::vector<Ref<LittleCurePoint>> parts;
+    /// Removed when every target is done.
+    std::vector<Ref<SceneObject>> endHideObj;
+    /// The share of targets after which the rest go by themselves.
+    float completitionPercent = 1;
+
+    int countReady = 0;
+
+    float completedPercent() const;
+    void DoCure(Callback<> onResult) override;
+    void CompleteLeastParts();
+    void AllPartsIsReady();
+    /// For a target that has been hit.
+    Routine CountPartAfter(float seconds);
+
+    int PartsReported() const override { return Count(parts); }
+    void OnLoaded() override;
+    void Validate(ContentCheck& check) const override;
+    static void Describe(TypeTable<CureManyLittlePoints>& type);
+
+private:
+    bool startAllParts_ = false;
+};
+#pragma once
+
+#include "engine/ui/pointer/pointer_handlers.h"
+#include "minigames/tasks/points/point_cure.h"
+
+namespace wenla {
+
+
+
+} // namespace wenla
