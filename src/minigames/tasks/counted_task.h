@@ -1,4 +1,11 @@
 /// What the tasks that count their own work into parts have in common.
+#pragma once
+
+#include "minigames/frame/cures/wait_task_with_parts.h"
+
+namespace wenla {
+
+class GameItemOnScroll;
 
 /// Its area is the collider on its own object unless `myCollider` says otherwise, and it has at least
 /// one part.
@@ -24,13 +31,5 @@ protected:
 
     void ExpectPartCounts(ContentCheck& check) const;
 };
-#pragma once
-
-#include "minigames/frame/cures/wait_task_with_parts.h"
-
-namespace wenla {
-
-class GameItemOnScroll;
-
 
 } // namespace wenla

@@ -1,4 +1,12 @@
 /// Small things that several families of tasks do alike.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace wenla {
+
+class Collider;
+class SpriteRenderer;
 
 /// Of the zones and spawned objects that tools look for.
 Layer PlayZoneLayer();
@@ -15,14 +23,5 @@ void FadeTowards(const Ref<SpriteRenderer>& sprite, float alpha, float speed);
 
 /// The renderers on these objects themselves.
 std::vector<Ref<SpriteRenderer>> SpritesOf(const std::vector<Ref<SceneObject>>& objects);
-#pragma once
-
-#include "engine/scene/component.h"
-
-namespace wenla {
-
-class Collider;
-class SpriteRenderer;
-
 
 } // namespace wenla

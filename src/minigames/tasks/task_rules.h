@@ -1,4 +1,12 @@
 /// What the baker checks of tasks: the mistakes that would make a stage end early, or never.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace wenla {
+
+class Cure;
+class EventBase;
 
 /// A task that gives its stage a number of parts that is known from the content alone.
 class IReportsFixedParts {
@@ -14,14 +22,5 @@ void ExpectStageCount(const Cure& task, ContentCheck& check);
 
 /// Whether content has bound that operation to the event.
 bool IsBoundTo(const EventBase& event, std::string_view operation);
-#pragma once
-
-#include "engine/scene/component.h"
-
-namespace wenla {
-
-class Cure;
-class EventBase;
-
 
 } // namespace wenla

@@ -1,4 +1,10 @@
 /// Ends by itself, a while after the tool has started it.
+#pragma once
+
+#include "minigames/frame/cures/wait_task_cure.h"
+#include "minigames/tasks/task_rules.h"
+
+namespace wenla {
 
 class AutoCompleteTaskCure final : public WaitTaskCure, public IReportsFixedParts {
 public:
@@ -11,12 +17,5 @@ public:
 private:
     Routine WaitForEndCure() override;
 };
-#pragma once
-
-#include "minigames/frame/cures/wait_task_cure.h"
-#include "minigames/tasks/task_rules.h"
-
-namespace wenla {
-
 
 } // namespace wenla

@@ -1,4 +1,9 @@
 /// A double of the tool goes from point to point by itself, and leaves something at each.
+#pragma once
+
+#include "minigames/frame/cures/wait_task_with_parts.h"
+
+namespace wenla {
 
 /// It has one part for each point, which the stage gets all at once at the end.
 class AutoMoveByPointsTask final : public WaitTaskWithParts {
@@ -23,11 +28,5 @@ private:
 
     Ref<SceneObject> gameItem_;
 };
-#pragma once
-
-#include "minigames/frame/cures/wait_task_with_parts.h"
-
-namespace wenla {
-
 
 } // namespace wenla

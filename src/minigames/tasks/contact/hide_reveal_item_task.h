@@ -1,4 +1,12 @@
 /// Rubbing with a tool fades sprites out, or in.
+#pragma once
+
+#include "minigames/tasks/counted_task.h"
+
+namespace wenla {
+
+class NapkinControlledItem;
+class SpriteRenderer;
 
 class HideRevealItemTask : public CountedTask {
 public:
@@ -45,14 +53,5 @@ private:
 
     Ref<NapkinControlledItem> currentItem_;
 };
-#pragma once
-
-#include "minigames/tasks/counted_task.h"
-
-namespace wenla {
-
-class NapkinControlledItem;
-class SpriteRenderer;
-
 
 } // namespace wenla

@@ -1,4 +1,12 @@
 /// Done by holding a tool on one spot for a while.
+#pragma once
+
+#include "minigames/tasks/counted_task.h"
+
+namespace wenla {
+
+class ParticleEffect;
+class SoundEmitter;
 
 /// It leaves its stage's count as the scene has it.
 class NailTask final : public CountedTask {
@@ -22,14 +30,5 @@ private:
 
     float timeToPass_ = 0;
 };
-#pragma once
-
-#include "minigames/tasks/counted_task.h"
-
-namespace wenla {
-
-class ParticleEffect;
-class SoundEmitter;
-
 
 } // namespace wenla

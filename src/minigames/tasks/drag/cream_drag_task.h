@@ -1,4 +1,12 @@
 /// Blots of cream are rubbed into a smooth layer.
+#pragma once
+
+#include "minigames/tasks/drag/spreading_task.h"
+
+namespace wenla {
+
+class Collider;
+class SpriteRenderer;
 
 class CreamDragTask : public SpreadingTask {
 public:
@@ -49,14 +57,5 @@ private:
     /// Two for each pass in a row on that area.
     int pointsInRow_ = 0;
 };
-#pragma once
-
-#include "minigames/tasks/drag/spreading_task.h"
-
-namespace wenla {
-
-class Collider;
-class SpriteRenderer;
-
 
 } // namespace wenla

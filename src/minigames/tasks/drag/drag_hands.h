@@ -1,4 +1,11 @@
 /// The pair of hands that rubs along with the player's finger.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace wenla {
+
+class Animator;
 
 class DragHands final : public Component {
 public:
@@ -20,13 +27,5 @@ public:
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<DragHands>& type);
 };
-#pragma once
-
-#include "engine/scene/component.h"
-
-namespace wenla {
-
-class Animator;
-
 
 } // namespace wenla

@@ -1,4 +1,11 @@
 /// Done by rubbing a finger over an area for long enough.
+#pragma once
+
+#include "minigames/tasks/counted_task.h"
+
+namespace wenla {
+
+class TouchScreen;
 
 /// Once started it follows the scene's `TouchScreen`, and no longer the tool.
 class DraggingZoneTask : public CountedTask {
@@ -47,13 +54,5 @@ private:
     Ref<TouchScreen> touchScreen_;
     double lastDragTime_ = 0;
 };
-#pragma once
-
-#include "minigames/tasks/counted_task.h"
-
-namespace wenla {
-
-class TouchScreen;
-
 
 } // namespace wenla

@@ -1,4 +1,12 @@
 /// Something is peeled off by dragging a finger across it, towards a target.
+#pragma once
+
+#include "minigames/tasks/drag/dragging_zone_task.h"
+
+namespace wenla {
+
+class Animator;
+class Collider;
 
 class ExcerptZone final : public DraggingZoneTask {
 public:
@@ -26,14 +34,5 @@ private:
     float distance_ = 0;
     float leastDistance_ = 0;
 };
-#pragma once
-
-#include "minigames/tasks/drag/dragging_zone_task.h"
-
-namespace wenla {
-
-class Animator;
-class Collider;
-
 
 } // namespace wenla

@@ -1,4 +1,10 @@
 /// A massage, one area after another, with a dent in the skin that follows the finger.
+#pragma once
+
+#include "minigames/tasks/drag/drag_hands.h"
+#include "minigames/tasks/drag/dragging_zone_task.h"
+
+namespace wenla {
 
 /// What the hands do during one part of a massage.
 struct MassageHandsData {
@@ -47,12 +53,5 @@ private:
 
     Vec2 directionStack_;
 };
-#pragma once
-
-#include "minigames/tasks/drag/drag_hands.h"
-#include "minigames/tasks/drag/dragging_zone_task.h"
-
-namespace wenla {
-
 
 } // namespace wenla

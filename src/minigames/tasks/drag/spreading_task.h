@@ -1,4 +1,12 @@
 /// What cream and oil share: rubbing turns a blob into a smooth layer, while a pair of hands moves along.
+#pragma once
+
+#include "minigames/tasks/drag/dragging_zone_task.h"
+
+namespace wenla {
+
+class DragHands;
+class SpriteRenderer;
 
 class SpreadingTask : public DraggingZoneTask {
 public:
@@ -36,14 +44,5 @@ private:
     void OnTouchDown(Vec2 position) override;
     void OnResult();
 };
-#pragma once
-
-#include "minigames/tasks/drag/dragging_zone_task.h"
-
-namespace wenla {
-
-class DragHands;
-class SpriteRenderer;
-
 
 } // namespace wenla

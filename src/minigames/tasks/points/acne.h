@@ -1,4 +1,12 @@
 /// One spot, treated with one touch of the tool.
+#pragma once
+
+#include "minigames/tasks/points/point_cure.h"
+
+namespace wenla {
+
+class GameItemOnScroll;
+class SoundEmitter;
 
 class Acne final : public PointCure {
 public:
@@ -32,14 +40,5 @@ private:
     Ref<GameItemOnScroll> gIOnScroll_;
     TaskHandle treatment_;
 };
-#pragma once
-
-#include "minigames/tasks/points/point_cure.h"
-
-namespace wenla {
-
-class GameItemOnScroll;
-class SoundEmitter;
-
 
 } // namespace wenla

@@ -1,4 +1,12 @@
 /// Stray hairs fade, one sprite after another, while the tool is held on a brow.
+#pragma once
+
+#include "minigames/tasks/points/point_cure.h"
+
+namespace wenla {
+
+class SoundEmitter;
+class SpriteRenderer;
 
 class BrowCut final : public PointCure {
 public:
@@ -25,14 +33,5 @@ private:
 
     TaskHandle cutting_;
 };
-#pragma once
-
-#include "minigames/tasks/points/point_cure.h"
-
-namespace wenla {
-
-class SoundEmitter;
-class SpriteRenderer;
-
 
 } // namespace wenla

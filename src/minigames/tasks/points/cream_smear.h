@@ -1,4 +1,16 @@
 /// A blob that a tool lays on, and that is then spread in steps, by that tool or by a finger.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "minigames/tasks/points/point_cure.h"
+
+namespace wenla {
+
+class Animator;
+class HintableSceneObject;
+class SoundEmitter;
+class SpriteRenderer;
 
 class CreamSmear final : public PointCure {
 public:
@@ -62,18 +74,5 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 };
-#pragma once
-
-#include "engine/scene/component.h"
-#include "engine/tween/tween.h"
-#include "minigames/tasks/points/point_cure.h"
-
-namespace wenla {
-
-class Animator;
-class HintableSceneObject;
-class SoundEmitter;
-class SpriteRenderer;
-
 
 } // namespace wenla

@@ -1,4 +1,10 @@
 /// Many small targets, each of which goes when the tool or a finger passes over it.
+#pragma once
+
+#include "engine/ui/pointer/pointer_handlers.h"
+#include "minigames/tasks/points/point_cure.h"
+
+namespace wenla {
 
 class CureManyLittlePoints;
 
@@ -53,13 +59,5 @@ public:
 private:
     bool startAllParts_ = false;
 };
-#pragma once
-
-#include "engine/ui/pointer/pointer_handlers.h"
-#include "minigames/tasks/points/point_cure.h"
-
-namespace wenla {
-
-
 
 } // namespace wenla

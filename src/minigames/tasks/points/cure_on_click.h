@@ -1,4 +1,12 @@
 /// Tasks that are done by tapping.
+#pragma once
+
+#include "minigames/tasks/points/point_cure.h"
+
+namespace wenla {
+
+class Animator;
+class HintableSceneObject;
 
 /// It puts itself among the table's `curesToForceStart`, so its object must wake before its stage begins.
 class CureOnClick : public PointCure {
@@ -51,14 +59,5 @@ private:
 
     int taps_ = 0;
 };
-#pragma once
-
-#include "minigames/tasks/points/point_cure.h"
-
-namespace wenla {
-
-class Animator;
-class HintableSceneObject;
-
 
 } // namespace wenla

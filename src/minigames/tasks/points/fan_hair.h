@@ -1,4 +1,12 @@
 /// The hair blows away from the dryer, and each second of it counts a part.
+#pragma once
+
+#include "minigames/frame/cures/cure.h"
+
+namespace wenla {
+
+class Animator;
+class SoundEmitter;
 
 /// It runs for as long as the table says that its stage has started, so the dryer's `OnPlayerPress` must
 /// call the table's `PlayerStartCure`.
@@ -20,14 +28,5 @@ private:
     TaskHandle drying_;
     Vec2 middleFace_;
 };
-#pragma once
-
-#include "minigames/frame/cures/cure.h"
-
-namespace wenla {
-
-class Animator;
-class SoundEmitter;
-
 
 } // namespace wenla

@@ -1,4 +1,15 @@
 /// A panel in which a face mask is mixed in a dish, one ingredient after another.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace wenla {
+
+class Animator;
+class Button;
+class GameItemOnScroll;
+class HintableSceneObject;
+class WaitTaskWithParts;
 
 WENLA_ENUM(recipePartNmae, avocado, honey, lemon, mix, coloring)
 
@@ -77,17 +88,5 @@ private:
 
     bool mixed_ = false;
 };
-#pragma once
-
-#include "engine/scene/component.h"
-
-namespace wenla {
-
-class Animator;
-class Button;
-class GameItemOnScroll;
-class HintableSceneObject;
-class WaitTaskWithParts;
-
 
 } // namespace wenla
