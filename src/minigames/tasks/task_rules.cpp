@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/types/content_check.h"
+#include "engine/types/type_info.h"
 #include "minigames/frame/cures/cure.h"
 #include "minigames/frame/table/curing_part.h"
 #include "minigames/frame/table/game_collider.h"
@@ -24,7 +25,8 @@ bool CountsByItself(const CuringPart& stage) {
 
 void ExpectArea(const Cure& task, ContentCheck& check) {
     const Ref<MiniGamesWithTable> table = TableOf(task);
-    if (!check.Expect(static_cast<bool>(task.myCollider), "needs a collider, its own or myCollider") || !table) {
+    if (!check.Expect(static_cast<bool>(task.myCollider), "needs a collider, its own or myCollider") ||
+        !table) {
         return;
     }
     for (const GameCollider& zone : table->gameColliders) {
@@ -50,8 +52,9 @@ void ExpectStageCount(const Cure& task, ContentCheck& check) {
         }
         reported += fixed->PartsReported();
     }
-    check.Expect(reported == stage->count_Parts, "the tasks of the stage '{}' report {} parts, but it counts {}",
-                 task.SequenceID(), reported, stage->count_Parts);
+    check.Expect(reported == stage->count_Parts,
+                 "the tasks of the stage '{}' report {} parts, but it counts {}", task.SequenceID(), reported,
+                 stage->count_Parts);
 }
 
 bool IsBoundTo(const EventBase& event, std::string_view operation) {

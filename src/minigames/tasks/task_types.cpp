@@ -33,8 +33,8 @@ namespace wenla {
 
 void RegisterTaskTypes(TypeRegistry& types) {
     types.Add<NailTask, HideRevealItemTask, WipingWithNapkin, AutoCompleteTaskCure, AutoMoveByPointsTask>();
-    types.Add<DraggingZoneTask, CreamDragTask, MultiZoneCreamDragTask, MessageOilTask, MassageTask, ExcerptZone,
-              DragHands>();
+    types.Add<DraggingZoneTask, CreamDragTask, MultiZoneCreamDragTask, MessageOilTask, MassageTask,
+              ExcerptZone, DragHands>();
     types.Add<ItemsHandleTask, ItemHandleCreamTask, ItemRemovalTask, ItemFillTask, GemsToDecoration,
               BraceletStoneParticlesActivator>();
     types.Add<StoneTask, BankTask, LenseTask, SoapCure>();

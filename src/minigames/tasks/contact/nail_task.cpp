@@ -1,5 +1,6 @@
 #include "minigames/tasks/contact/nail_task.h"
 
+#include "engine/audio/sound_emitter.h"
 #include "engine/core/clock.h"
 #include "engine/render/particle_effect.h"
 #include "engine/types/content_check.h"

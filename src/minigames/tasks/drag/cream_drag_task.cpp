@@ -123,7 +123,8 @@ void MultiZoneCreamDragTask::OnDraggingZone(Vec2 direction, Vec2 position) {
     if (direction == Vec2{} || !zone) {
         return;
     }
-    const bool allowed = zoneColliders.size() == 1 || zone != lastTriggeredZone_ || pointsInRow_ <= maxPointsInRow();
+    const bool allowed =
+        zoneColliders.size() == 1 || zone != lastTriggeredZone_ || pointsInRow_ <= maxPointsInRow();
     if (!allowed || timeRemains > 0) {
         SpendTime();
         return;

@@ -1,6 +1,7 @@
 /// The pair of hands that rubs along with the player's finger.
 #pragma once
 
+#include "engine/core/enums.h"
 #include "engine/scene/component.h"
 
 namespace wenla {

@@ -48,7 +48,8 @@ void ExcerptZone::OnDraggingZone(Vec2 direction, Vec2 position) {
     }
     overlapd = true;
     const Vec2 way = targetDirection->Position() - dragZone->Position();
-    if (Abs(SignedAngle(direction, way)) > kWidestAngle || !dragZone->Contains(mGWT().ScreenToWorld(position))) {
+    if (Abs(SignedAngle(direction, way)) > kWidestAngle ||
+        !dragZone->Contains(mGWT().ScreenToWorld(position))) {
         return;
     }
     const Vec2 before = FollowFinger(position);

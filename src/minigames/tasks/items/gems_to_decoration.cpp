@@ -1,5 +1,6 @@
 #include "minigames/tasks/items/gems_to_decoration.h"
 
+#include "engine/audio/sound_emitter.h"
 #include "engine/render/particle_effect.h"
 #include "engine/types/type_table.h"
 #include "minigames/frame/table/mini_games_with_table.h"
@@ -33,14 +34,16 @@ void GemsToDecoration::CheckZone() {
 void GemsToDecoration::HandleItem(SceneObject& item) {
     item.SetActive(true);
     Sfx::Play(putGemSound, /*dontRestart=*/true);
-    std::rotate(itemsToHandle.begin(), itemsToHandle.begin() + IndexOf(itemsToHandle, &item), itemsToHandle.end());
+    std::rotate(itemsToHandle.begin(), itemsToHandle.begin() + IndexOf(itemsToHandle, &item),
+                itemsToHandle.end());
     itemsToHandle.erase(itemsToHandle.begin());
     MiniGamesWithTable::corRunner().StartRoutine(RevealTheRest());
     gIOnScroll->HideItemInGame(true);
 }
 
 Routine GemsToDecoration::RevealTheRest() {
-    const float interval = kRevealShare * endCurePlayTime / static_cast<float>(Max(Count(itemsToHandle) - 1, 1));
+    const float interval =
+        kRevealShare * endCurePlayTime / static_cast<float>(Max(Count(itemsToHandle) - 1, 1));
     for (const Ref<SceneObject>& gem : std::exchange(itemsToHandle, {})) {
         co_await Seconds(interval);
         gem->SetActive(true);

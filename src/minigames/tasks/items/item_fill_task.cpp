@@ -159,7 +159,8 @@ void ItemFillTask::CalculateFormFactor() const {
             inside += area.Contains({x, y}) ? 1 : 0;
         }
     }
-    Log::Info("Collider formFactor is: {0}", static_cast<float>(inside) / static_cast<float>(Max(samples, 1)));
+    Log::Info("Collider formFactor is: {0}",
+              static_cast<float>(inside) / static_cast<float>(Max(samples, 1)));
 }
 
 } // namespace wenla

@@ -1,5 +1,6 @@
 #include "minigames/tasks/items/items_handle_task.h"
 
+#include "engine/audio/sound_emitter.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/types/content_check.h"
@@ -104,7 +105,8 @@ std::vector<Ref<SceneObject>> ItemsHandleTask::ItemsUnderTool() const {
     const Ref<Collider> tip = gIOnScroll->Trans().TipCollider();
     std::vector<Ref<SceneObject>> found;
     for (const Ref<SceneObject>& item : itemsToHandle) {
-        if (item && (tip ? tip->Contains(item->Position()) : Distance(ToolPoint(), item->Position()) < threshHold)) {
+        if (item &&
+            (tip ? tip->Contains(item->Position()) : Distance(ToolPoint(), item->Position()) < threshHold)) {
             found.push_back(item);
         }
     }

@@ -1,6 +1,7 @@
 /// The tool treats a set of items one by one, as it is dragged over them.
 #pragma once
 
+#include "engine/core/lists.h"
 #include "minigames/tasks/counted_task.h"
 
 namespace wenla {

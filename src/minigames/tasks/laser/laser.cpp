@@ -1,5 +1,7 @@
 #include "minigames/tasks/laser/laser.h"
 
+#include "engine/animation/animator_playback.h"
+#include "engine/audio/sound_emitter.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
@@ -132,7 +134,8 @@ void Laser::Aim() const {
     const Vec2 spot = dot->Position();
     leftGun->SetEnabled(spot.x <= 0);
     rightGun->SetEnabled(spot.x > 0);
-    Owner().SetRotation(Owner().Rotation() + SignedAngle(laserStartPoint->Position() - Position(), spot - Position()));
+    Owner().SetRotation(Owner().Rotation() +
+                        SignedAngle(laserStartPoint->Position() - Position(), spot - Position()));
     Get<LineRenderer>()->SetWorldPoints({laserStartPoint->Position(), spot});
 }
 

@@ -1,6 +1,7 @@
 /// A beam of light whose dot is steered onto each target, and held there until that is treated.
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace wenla {

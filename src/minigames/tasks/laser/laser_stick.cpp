@@ -51,8 +51,11 @@ void LaserStick::OnEndDrag(const PointerEvent&) {
 
 void LaserStick::SetState(JoyStickStates state) {
     // In the order of the states.
-    const std::pair<SceneObject&, Vec2> poses[] = {
-        {*neutralPos, {0, 0}}, {*leftPos, {-1, 0}}, {*rightPos, {1, 0}}, {*topPos, {0, 1}}, {*downPos, {0, -1}}};
+    const std::pair<SceneObject&, Vec2> poses[] = {{*neutralPos, {0, 0}},
+                                                   {*leftPos, {-1, 0}},
+                                                   {*rightPos, {1, 0}},
+                                                   {*topPos, {0, 1}},
+                                                   {*downPos, {0, -1}}};
     const auto& [shown, direction] = poses[static_cast<int>(state)];
     for (const auto& pose : poses) {
         pose.first.SetActive(&pose.first == &shown);

@@ -1,6 +1,7 @@
 /// A four-way stick that is steered by dragging.
 #pragma once
 
+#include "engine/core/enums.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer/pointer_handlers.h"
 

@@ -1,5 +1,6 @@
 #include "minigames/tasks/placement/stone_task.h"
 
+#include "engine/audio/sound_emitter.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -97,7 +98,9 @@ Routine StoneTask::Land(int place, Vec2 from) {
     item->SetActive(true);
     const Vec2 target = item->Position();
     item->SetPosition(from);
-    co_await Tweens::Move(*item, target, Distance(from, target) / movePlacementSpeed).WithEase(Ease::Linear).Ended();
+    co_await Tweens::Move(*item, target, Distance(from, target) / movePlacementSpeed)
+        .WithEase(Ease::Linear)
+        .Ended();
 
     Sfx::Play(plateSound);
     ShowHiddenTool();

@@ -1,5 +1,6 @@
 #include "minigames/tasks/points/brow_cut.h"
 
+#include "engine/audio/sound_emitter.h"
 #include "engine/core/clock.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_renderer.h"

@@ -1,6 +1,7 @@
 #include "minigames/tasks/points/cream_smear.h"
 
 #include "engine/animation/animator_playback.h"
+#include "engine/audio/sound_emitter.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -10,6 +11,7 @@
 #include "minigames/frame/cures/cure.h"
 #include "minigames/frame/highlights/high_light_controller.h"
 #include "minigames/frame/hints/hint_provider.h"
+#include "minigames/frame/hints/hintable_scene_object.h"
 #include "minigames/frame/table/mini_games_with_table.h"
 #include "minigames/tasks/task_rules.h"
 #include "shell/input/touch_screen.h"

@@ -1,6 +1,7 @@
 /// Many small targets, each of which goes when the tool or a finger passes over it.
 #pragma once
 
+#include "engine/core/lists.h"
 #include "engine/ui/pointer/pointer_handlers.h"
 #include "minigames/tasks/points/point_cure.h"
 

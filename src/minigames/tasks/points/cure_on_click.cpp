@@ -7,6 +7,7 @@
 #include "engine/types/type_table.h"
 #include "minigames/frame/cures/cure.h"
 #include "minigames/frame/hints/hint_provider.h"
+#include "minigames/frame/hints/hintable_scene_object.h"
 #include "minigames/frame/table/mini_games_with_table.h"
 #include "minigames/tasks/task_helpers.h"
 #include "minigames/tasks/task_rules.h"
@@ -92,7 +93,8 @@ void GougeTask::Validate(ContentCheck& check) const {
     CureOnClick::Validate(check);
     gougeAnimator->ExpectParameters(check, {kCracking});
     check.Expect(playSpeed > 0, "playSpeed must be above 0");
-    check.Expect(std::is_sorted(intervals.begin(), intervals.end()) && !intervals.empty() && intervals.back() == 1,
+    check.Expect(std::is_sorted(intervals.begin(), intervals.end()) && !intervals.empty() &&
+                     intervals.back() == 1,
                  "intervals must ascend to 1");
 }
 

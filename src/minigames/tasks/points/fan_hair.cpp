@@ -1,6 +1,7 @@
 #include "minigames/tasks/points/fan_hair.h"
 
 #include "engine/animation/animator_playback.h"
+#include "engine/audio/sound_emitter.h"
 #include "engine/core/clock.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
@@ -30,7 +31,8 @@ void FanHair::Validate(ContentCheck& check) const {
     if (blendAnimator) {
         blendAnimator->ExpectParameters(check, {kDirection});
     }
-    for (const Ref<GameItemOnScroll>& tool : Owner().Root().FindAllBelow<GameItemOnScroll>(Search::IncludeInactive)) {
+    for (const Ref<GameItemOnScroll>& tool :
+         Owner().Root().FindAllBelow<GameItemOnScroll>(Search::IncludeInactive)) {
         check.Expect(tool->SequenceID() != SequenceID() || IsBoundTo(tool->OnPlayerPress, "PlayerStartCure"),
                      "the OnPlayerPress of {} must call the table's PlayerStartCure", tool->Name());
     }
@@ -38,7 +40,8 @@ void FanHair::Validate(ContentCheck& check) const {
 
 void FanHair::DoCure(Callback<> onResult) {
     if (!blendAnimator) {
-        blendAnimator = mGWT().barberShopHairs->GetNowUsedHair().anim;
+        const Hair* hair = mGWT().barberShopHairs->GetNowUsedHair();
+        blendAnimator = hair ? hair->anim : nullptr;
     }
     middleFace_ = mGWT().wenlaFace->faceMiddle->Position();
     ReplaceEndCallback(std::move(onResult));
@@ -48,7 +51,9 @@ void FanHair::DoCure(Callback<> onResult) {
 }
 
 void FanHair::Blow(float direction) const {
-    blendAnimator->SetFloat(kDirection, direction);
+    if (blendAnimator) {
+        blendAnimator->SetFloat(kDirection, direction);
+    }
     if (direction == 0) {
         Sfx::Stop(fanSound);
     } else {

@@ -57,7 +57,8 @@ void RecipeMaskPanel::Validate(ContentCheck& check) const {
     ExpectArea(*myCure, check);
     for (int index = 0; index < Count(recipeParts); ++index) {
         const RecipePart& step = recipeParts[index];
-        check.Expect(static_cast<int>(step.partNmae) == index, "the step {} is out of its place", step.partNmae);
+        check.Expect(static_cast<int>(step.partNmae) == index, "the step {} is out of its place",
+                     step.partNmae);
         if (index != kMixStep) {
             check.Expect(!step.gameItems.empty(), "the step {} has no tool", step.partNmae);
             check.Expect(HasIndex(myCure->taskParts, index) && myCure->taskParts[index].partCount > 0,
@@ -189,7 +190,8 @@ void RecipeMaskPanel::EndAndClose() {
 
 void RecipeMaskPanel::Close() {
     Get<Animator>()->SetBool(kIsOpen, false);
-    Get<AnimationCallBackHandler>()->SetNextActionCallBack("Close", {*this, [this] { Owner().SetActive(false); }});
+    Get<AnimationCallBackHandler>()->SetNextActionCallBack("Close",
+                                                           {*this, [this] { Owner().SetActive(false); }});
     MiniGamesWithTable::inst()->frameScrollItems->FreezeScroll(false, this);
     if (HintProvider::Instance) {
         lastHint_ = HintProvider::Instance->activeCall;

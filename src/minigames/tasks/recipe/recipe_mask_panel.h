@@ -1,6 +1,7 @@
 /// A panel in which a face mask is mixed in a dish, one ingredient after another.
 #pragma once
 
+#include "engine/core/enums.h"
 #include "engine/scene/component.h"
 
 namespace wenla {

@@ -1,6 +1,7 @@
 #include "minigames/tasks/zones/cut_parts.h"
 
 #include "engine/animation/animator_playback.h"
+#include "engine/audio/sound_emitter.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -50,9 +51,11 @@ void CutParts::OnLoaded() {
 void CutParts::Validate(ContentCheck& check) const {
     for (const CuttingPath& line : paths) {
         const std::string& name = line.part->Name();
-        check.Expect(line.part->IsActive(), "{} must be active at load, so that its way points can be counted", name);
+        check.Expect(line.part->IsActive(),
+                     "{} must be active at load, so that its way points can be counted", name);
         if (check.Expect(static_cast<bool>(line.path), "{} needs a DirectedPassZone", name)) {
-            check.Expect(!line.path->cureToPass, "{} must have no cureToPass: the station ends the task", name);
+            check.Expect(!line.path->cureToPass, "{} must have no cureToPass: the station ends the task",
+                         name);
         }
     }
 }
@@ -103,7 +106,8 @@ void CutParts::Cut(Vec2 screenPoint) {
         return;
     }
     const int line = cutting;
-    const int passed = paths.at(line).path->CheckWayPoints(MiniGamesWithTable::inst()->ScreenToWorld(screenPoint));
+    const int passed =
+        paths.at(line).path->CheckWayPoints(MiniGamesWithTable::inst()->ScreenToWorld(screenPoint));
     if (passed > 0 && cutting == line && HintProvider::Instance) {
         HintProvider::Instance->UnregisterHint(currentHint_);
     }

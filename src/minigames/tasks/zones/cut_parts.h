@@ -1,6 +1,7 @@
 /// A cutting table: a finger traces one dashed line after another, and each piece then comes free.
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace wenla {

@@ -1,11 +1,13 @@
 #include "minigames/tasks/zones/pass_zone.h"
 
+#include "engine/audio/sound_emitter.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
+#include "minigames/frame/cures/wait_task_cure.h"
 #include "minigames/frame/cures/wait_task_with_parts.h"
 #include "minigames/frame/table/mini_games_with_table.h"
 #include "minigames/frame/tools/game_item_on_scroll.h"
@@ -151,8 +153,8 @@ bool PassZone::IsEnough() const {
 }
 
 int PassZone::CheckWayPoints(Vec2 point) {
-    const int passed =
-        PassEach([&](const SceneObject& wayPoint) { return Distance(wayPoint.Position(), point) < maxRange; }, fillWP);
+    const int passed = PassEach(
+        [&](const SceneObject& wayPoint) { return Distance(wayPoint.Position(), point) < maxRange; }, fillWP);
     if (!waitForGameItemUp) {
         CheckState();
     } else if (IsEnough()) {
@@ -172,7 +174,8 @@ int PassZone::CheckWayPointsUsingCollider(const Collider& collider) {
 }
 
 int PassZone::CheckZoneWithColliderOverlapPoint(const Collider& collider) {
-    const int passed = PassEach([&](const SceneObject& wayPoint) { return collider.Contains(wayPoint.Position()); }, true);
+    const int passed =
+        PassEach([&](const SceneObject& wayPoint) { return collider.Contains(wayPoint.Position()); }, true);
     CheckState();
     return passed;
 }

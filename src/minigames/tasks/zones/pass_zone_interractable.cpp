@@ -1,5 +1,7 @@
 #include "minigames/tasks/zones/pass_zone_interractable.h"
 
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_emitter.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -55,8 +57,9 @@ void PassZoneInterractable::Init(const PointerEvent& event) {
 
 void PassZoneInterractable::OnUpdate() {
     timeToPlayParticles_ -= Time::Delta();
-    const std::vector<Ref<Collider>> hits = myContactZone ? Physics::Overlapping(*myContactZone, PlayZoneLayer())
-                                                          : Physics::AtPoint(actionPoint->Position(), PlayZoneLayer());
+    const std::vector<Ref<Collider>> hits = myContactZone
+                                                ? Physics::Overlapping(*myContactZone, PlayZoneLayer())
+                                                : Physics::AtPoint(actionPoint->Position(), PlayZoneLayer());
     for (const Ref<Collider>& hit : hits) {
         if (const Ref<PassZone> zone = taken && hit ? hit->Get<PassZone>() : nullptr) {
             myContactZone ? CheckZoneWithCollider(*zone) : CheckZone(*zone);
