@@ -45,7 +45,7 @@ void RegisterSalonFrameTypes(TypeRegistry& types) {
         .Add<GameItemOnScrollInstantiateTemplateOnBack, GameItemOnScrollReturnable, GameItemOnScrollGroup>()
         .Add<ActionPoint, DedicatedControlledItem, NapkinControlledItem, GameItemRotationPoint,
              RotationField>()
-        .Add<SpriteImageMatcher, ScaleHandler, OnEanbleDesableCustomEvent>()
+        .Add<SpriteImageMatcher, ToolSpotlight, ScaleHandler, OnEanbleDesableCustomEvent>()
         .Add<FrameScrollItems, NextDoButton, StageChangeHelper, ScrollWithArrows, DragButtonGameNumberControl,
              UISnap>()
         .Add<HintProvider, HintableSceneObject, HintableGameItem, HintInterruptZone>()

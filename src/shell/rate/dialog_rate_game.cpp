@@ -98,8 +98,8 @@ void DialogRateGame::OnClick_Rate(int rateValue) {
 }
 
 Routine DialogRateGame::PopStar(SceneObject& star, float shrinkSeconds) {
-    co_await Tweens::Scale(star, kPopScale, kPopSeconds).SetEase(Ease::Linear).Ended();
-    co_await Tweens::Scale(star, 1, shrinkSeconds).SetEase(Ease::Linear).Ended();
+    co_await Tweens::Scale(star, kPopScale, kPopSeconds).WithEase(Ease::Linear).Ended();
+    co_await Tweens::Scale(star, 1, shrinkSeconds).WithEase(Ease::Linear).Ended();
 }
 
 void DialogRateGame::OnClick_Ok() {

@@ -3,8 +3,17 @@
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "minigames/frame/table/mini_games_with_table.h"
+#include "minigames/frame/tools/game_item_on_scroll.h"
 
 namespace wenla {
+
+void ToolSpotlight::Describe(TypeTable<ToolSpotlight>& type) {
+    type.Required("tool", &ToolSpotlight::tool).Required("light", &ToolSpotlight::light);
+}
+
+void ToolSpotlight::OnUpdate() {
+    light->SetActive(tool && tool->IsRunning() && !tool->locked && tool->IsOfCurrentStage());
+}
 
 void ScaleHandler::Describe(TypeTable<ScaleHandler>& type) {
     type.Field("scalePercent", &ScaleHandler::scalePercent);

@@ -6,6 +6,20 @@
 
 namespace wenla {
 
+class GameItemOnScroll;
+
+/// Lights a tool's slot for as long as that tool is the one to take.
+class ToolSpotlight final : public Component {
+public:
+    Ref<GameItemOnScroll> tool;
+    Ref<SceneObject> light;
+
+    static void Describe(TypeTable<ToolSpotlight>& type);
+
+private:
+    void OnUpdate() override;
+};
+
 /// Scales its object while a tool is in hand. Of nested ones only the outermost acts.
 class ScaleHandler final : public Component {
 public:

@@ -53,7 +53,7 @@ void FrameScrollItems::OnLoaded() {
     }
     if (circleRow && positionCircles.empty()) {
         for (const Ref<SceneObject>& holder : circleRow->Children()) {
-            positionCircles.emplace_back(holder->Child(0));
+            positionCircles.emplace_back(holder->Child(holder->ChildCount() - 1));
         }
     }
 }

@@ -19,7 +19,7 @@ public:
     Ref<SceneObject> nextDo;
     /// One for each page; only that of the page on show is active.
     std::vector<Ref<SceneObject>> positionCircles;
-    /// In place of listing them: the first child of each of this object's children is a circle.
+    /// In place of listing them: the last child of each of this object's children is a circle.
     Ref<SceneObject> circleRow;
     /// With the page, once it has come to rest.
     Event<int> OnFrameChanged;
