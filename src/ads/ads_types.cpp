@@ -1,5 +1,8 @@
 #include "ads/ads_types.h"
 
+#include "ads/ads_service.h"
+#include "ads/consent/consent_revoke_button.h"
+#include "ads/consent/local_consent_kit.h"
 #include "ads/layout/ui_save_area_anchor.h"
 #include "engine/types/type_registry.h"
 #include "engine/types/type_table.h"
@@ -8,6 +11,7 @@ namespace wenla {
 
 void RegisterAdsTypes(TypeRegistry& types) {
     types.Add<UiSaveAreaAnchor>();
+    types.Add<AdsService, ConsentRevokeButton, LocalConsentForm>();
 }
 
 } // namespace wenla

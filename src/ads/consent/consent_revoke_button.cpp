@@ -7,7 +7,8 @@
 namespace wenla {
 
 void ConsentRevokeButton::Describe(TypeTable<ConsentRevokeButton>& type) {
-    type.Inject(&ConsentRevokeButton::consentService_).Operation("OnClick_Revoke", &ConsentRevokeButton::OnClick_Revoke);
+    type.Inject(&ConsentRevokeButton::consentService_)
+        .Operation("OnClick_Revoke", &ConsentRevokeButton::OnClick_Revoke);
 }
 
 // It goes on listening while it is hidden, so that it can show itself again.

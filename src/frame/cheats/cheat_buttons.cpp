@@ -20,7 +20,8 @@ void AdsBtn::Describe(TypeTable<AdsBtn>& type) {
     type.Base<CheatButton>().Required("image", &AdsBtn::image);
 }
 
-void AdsBtn::Init(AdsType adsType, const std::string& implId, Callback<AdsType, const std::string&> clickCallback) {
+void AdsBtn::Init(AdsType adsType, const std::string& implId,
+                  Callback<AdsType, const std::string&> clickCallback) {
     implId_ = implId;
     SetUp(implId, [adsType, implId, clickCallback] { clickCallback(adsType, implId); });
 }

@@ -45,12 +45,14 @@ class PopupPanelBtn final : public IdButton<PopupId> {};
 class ScenePanelBtn final : public IdButton<SceneId> {};
 class LangCheatButton final : public IdButton<std::string> {};
 
-/// Stands for one format of one ad implementation. Unlike the others, it leaves its object as active as it was.
+/// Stands for one format of one ad implementation. Unlike the others, it leaves its object as active as it
+/// was.
 class AdsBtn final : public CheatButton {
 public:
     Ref<UiImage> image;
 
-    void Init(AdsType adsType, const std::string& implId, Callback<AdsType, const std::string&> clickCallback);
+    void Init(AdsType adsType, const std::string& implId,
+              Callback<AdsType, const std::string&> clickCallback);
     const std::string& ImplId() const { return implId_; }
     void SetColor(Color color);
 

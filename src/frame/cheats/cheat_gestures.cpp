@@ -42,7 +42,8 @@ void KonamiCodeCatcher::OnUpdate() {
     }
     if (pressed) {
         lastMousePosition_ = Input::MousePosition();
-    } else if (const SwypeType stroke = Classify(Input::MousePosition() - lastMousePosition_); stroke != SwypeType::None) {
+    } else if (const SwypeType stroke = Classify(Input::MousePosition() - lastMousePosition_);
+               stroke != SwypeType::None) {
         Record(stroke);
     }
 }
@@ -51,7 +52,10 @@ SwypeType KonamiCodeCatcher::Classify(Vec2 stroke) const {
     if (stroke.Length() < minSwypeDistance_) {
         return SwypeType::Tap;
     }
-    const std::pair<float, SwypeType> reaches[] = {{stroke.x, SwypeType::Right}, {stroke.y, SwypeType::Up}, {-stroke.x, SwypeType::Left}, {-stroke.y, SwypeType::Down}};
+    const std::pair<float, SwypeType> reaches[] = {{stroke.x, SwypeType::Right},
+                                                   {stroke.y, SwypeType::Up},
+                                                   {-stroke.x, SwypeType::Left},
+                                                   {-stroke.y, SwypeType::Down}};
     for (const auto& [reach, direction] : reaches) {
         if (reach > minSwypeDistance_) {
             return direction;

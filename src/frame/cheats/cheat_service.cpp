@@ -45,7 +45,8 @@ void CheatService::Switch(bool on) {
 
 void CheatService::BuildToolBar() {
     std::vector<Ref<CheatToolList>> lists = Assets::LoadAll<CheatToolList>(CHEAT_PANELS_DIR);
-    std::stable_sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    std::stable_sort(lists.begin(), lists.end(),
+                     [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
     for (const Ref<CheatToolList>& list : lists) {
         for (const std::string& id : list->GetIds()) {
             CopyBeside(*btnCheatToolReference).Init(id, {*this, &CheatService::CheatToolClick});

@@ -24,7 +24,8 @@ public:
 
 struct CheatSettings {
     /// The panels that a game may be built without.
-    static constexpr std::array<std::string_view, 3> OptionallyCheatPanelsIds{"DailyEvents", "WindowsBlockColorPanel", "AchievementCheatPanel"};
+    static constexpr std::array<std::string_view, 3> OptionallyCheatPanelsIds{
+        "DailyEvents", "WindowsBlockColorPanel", "AchievementCheatPanel"};
 };
 
 } // namespace wenla

@@ -9,7 +9,8 @@
 namespace wenla {
 
 void TrustedDevicesData::Describe(TypeTable<TrustedDevicesData>& type) {
-    type.Field("DevicesIds", &TrustedDevicesData::DevicesIds).Field("SwypeCode", &TrustedDevicesData::SwypeCode);
+    type.Field("DevicesIds", &TrustedDevicesData::DevicesIds)
+        .Field("SwypeCode", &TrustedDevicesData::SwypeCode);
 }
 
 TrustedDevicesData TrustedDevicesData::Load() {

@@ -16,7 +16,8 @@ void MobileStoreConfig::Describe(TypeTable<MobileStoreConfig>& type) {
         .Field("Admob_idBanner", &Config::Admob_idBanner)
         .Field("Admob_idAppopen", &Config::Admob_idAppopen)
         .Field("Admob_useAppOpen", &Config::Admob_useAppOpen)
-        .Field("Admob_useSetTagForChildDirectedTreatmentTrue", &Config::Admob_useSetTagForChildDirectedTreatmentTrue)
+        .Field("Admob_useSetTagForChildDirectedTreatmentTrue",
+               &Config::Admob_useSetTagForChildDirectedTreatmentTrue)
         .Field("Admob_useNpa", &Config::Admob_useNpa)
         .Field("Admob_useMaxContentRatingG", &Config::Admob_useMaxContentRatingG)
         .Field("Admob_waitLoadAfterNormalSeconds", &Config::Admob_waitLoadAfterNormalSeconds)

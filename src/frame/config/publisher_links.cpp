@@ -9,7 +9,8 @@ std::string AccountLinks::GetLinkOf(AccountId accountId) {
 }
 
 std::string ServerUriProvider::Uri(ServerId serverId) {
-    return serverId == ServerId::Prod ? "https://config.example.org/app" : "https://alpha.example.org/app-configs/";
+    return serverId == ServerId::Prod ? "https://config.example.org/app"
+                                      : "https://alpha.example.org/app-configs/";
 }
 
 OrderedMap<std::string, std::string> ServerUriProvider::Headers() {

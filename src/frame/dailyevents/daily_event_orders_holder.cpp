@@ -21,7 +21,8 @@ void DailyEventOrdersHolder::Init(const DailyEventsData& table, IDailyEventsServ
 
 void DailyEventOrdersHolder::DataOrdersCorrection(const DailyEventsData& table) {
     const bool dayMissed = data_.GetAvailiableForDistributionRewardsOrders().size() > 1;
-    if ((table.ResetIfSkippedAnyReward && dayMissed) || (table.IsCircularReward && data_.AllEventsExecuted())) {
+    if ((table.ResetIfSkippedAnyReward && dayMissed) ||
+        (table.IsCircularReward && data_.AllEventsExecuted())) {
         StartCycle(table);
     }
 }

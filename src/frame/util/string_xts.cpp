@@ -23,7 +23,8 @@ void StringXts::LogEditor(std::string_view text) {
 }
 
 std::string StringXts::Color(std::string_view text, wenla::Color color) {
-    return Format("<color=#{:02X}{:02X}{:02X}>{}</color>", ToByte(color.r), ToByte(color.g), ToByte(color.b), text);
+    return Format("<color=#{:02X}{:02X}{:02X}>{}</color>", ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                  text);
 }
 
 } // namespace wenla

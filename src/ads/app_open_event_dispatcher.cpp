@@ -1,0 +1,34 @@
+#include "ads/app_open_event_dispatcher.h"
+
+#include "ads/i_ads_implementation.h"
+#include "engine/types/type_table.h"
+#include "frame/root/global_coroutine_player.h"
+
+namespace wenla {
+
+namespace {
+
+constexpr float kUnpauseDelay = 0.5f;
+
+} // namespace
+
+void AppOpenEventDispatcher::Describe(TypeTable<AppOpenEventDispatcher>& type) {
+    type.Inject(&AppOpenEventDispatcher::host_);
+}
+
+void AppOpenEventDispatcher::DispatchShowEvent(IAdsImplementation& implementation) {
+    if (!paused_) {
+        onRequest_.Raise(implementation);
+    }
+}
+
+void AppOpenEventDispatcher::Pause(bool paused) {
+    unpause_.Stop();
+    if (paused) {
+        paused_ = true;
+    } else {
+        unpause_ = host_->CallAfter(kUnpauseDelay, {*this, [this] { paused_ = false; }});
+    }
+}
+
+} // namespace wenla
