@@ -58,7 +58,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"expect", "CONDITION", &Driver::Expect},
         {"allow", "TEXT", &Driver::Allow},
         {"options", "OPTION...", &Driver::Options},
-        {"tap", "TARGET", &Driver::Tap},
+        {"tap", "TARGET [until CONDITION [within SECONDS]]", &Driver::Tap},
         {"down", "TARGET", &Driver::Down},
         {"aim", "TARGET", &Driver::Aim},
         {"move", "TARGET [SECONDS]", &Driver::Move},
@@ -190,7 +190,13 @@ Value Driver::Options(Arguments& arguments) {
 }
 
 Value Driver::Tap(Arguments& arguments) {
-    hand_->Press(TakeLastTarget(arguments));
+    const Target target = TakeTarget(arguments);
+    if (arguments.TakeIf("until")) {
+        const double patience = Condition::TakePatience(arguments);
+        return hand_->TapUntil(target, Condition(*game_, arguments), patience);
+    }
+    arguments.ExpectEnd();
+    hand_->Press(target);
     hand_->Release();
     return {};
 }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kFinger = 0;
 
+constexpr int kFramesBetweenTaps = 12;
+
 // A rub's measures, in pixels of the design frame.
 constexpr float kRubStep = 36;
 constexpr float kRubRowGap = 44;
@@ -115,6 +117,21 @@ void Hand::Release() {
         InputQueue::MouseReleased(position_);
     }
     game_.Step();
+}
+
+double Hand::TapUntil(const Target& target, const Condition& condition, double patience) {
+    ExpectGameInReach();
+    int framesSeen = 0;
+    return condition.Await(patience, [&] {
+        framesSeen = target.IsVisible() ? framesSeen + 1 : 0;
+        if (framesSeen < kFramesBetweenTaps) {
+            game_.Step();
+            return;
+        }
+        framesSeen = 0;
+        Press(target);
+        Release();
+    });
 }
 
 void Hand::Aim(const Target& tip) {

@@ -17,6 +17,8 @@ public:
     void SetKind(Kind kind);
     void Press(const Target& target);
     void Release();
+    /// Again and again, whenever the target is to be seen. Returns the seconds that it took.
+    double TapUntil(const Target& target, const Condition& condition, double patience);
     /// Until the release, moves and rubs bring `tip` (a dragged tool's point) to their target, not the
     /// finger.
     void Aim(const Target& tip);

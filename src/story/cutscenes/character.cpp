@@ -1,5 +1,6 @@
 #include "story/cutscenes/character.h"
 
+#include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "engine/types/content_check.h"
@@ -15,6 +16,7 @@ constexpr float kSlideDistance = 10;
 constexpr float kSlideSeconds = 0.8f;
 constexpr float kFadeSeconds = 0.45f;
 constexpr float kSecondsBeforeSound = 0.01f;
+constexpr double kMouthChangesPerSecond = 7;
 
 } // namespace
 
@@ -133,6 +135,18 @@ void Character::SetEmotion(const std::string& emotionName) {
     if (const Stage* stage = FindStage(currentStage_)) {
         Emotion::ShowOnly(stage->emotions, Emotion::Find(stage->emotions, emotionName));
     }
+}
+
+void Character::SetTalking(bool talking) {
+    talkingSince_ = talking ? std::optional(Time::Now()) : std::nullopt;
+}
+
+std::optional<int> Character::Syllable() const {
+    if (!talkingSince_) {
+        return {};
+    }
+    const int change = static_cast<int>((Time::Now() - *talkingSince_) * kMouthChangesPerSecond);
+    return change % 2 == 0 ? std::optional(change / 2) : std::nullopt;
 }
 
 Vec2 Character::GetOffset() const {

@@ -38,14 +38,17 @@ public:
     std::vector<Stage> stages;
     /// The first stage when left out.
     std::string defaultStage;
-    /// While her line is being typed.
-    bool talking = false;
 
     virtual void SetEmotion(const std::string& emotionName);
     /// An empty emotion keeps the one that she has.
     virtual void LoadStage(const std::string& stageName, const std::string& onLoadEmotion);
     virtual void LoadCharacter();
     bool HasEmotion(std::string_view emotionName) const;
+
+    /// While her line is being typed.
+    void SetTalking(bool talking);
+    /// Counts her syllables while she talks; none between two of them, and while she is silent.
+    std::optional<int> Syllable() const;
 
     /// From her pivot to the outer side and to the bottom of her box.
     Vec2 GetOffset() const;
@@ -57,6 +60,9 @@ public:
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<Character>& type);
 
+protected:
+    const std::string& CurrentEmotion() const { return currentEmotion_; }
+
 private:
     void OnStart() override;
     /// The last of that name; null when there is none.
@@ -67,6 +73,7 @@ private:
     std::string currentStage_;
     std::string currentEmotion_;
     Tween animationTween_;
+    std::optional<double> talkingSince_;
 };
 
 } // namespace wenla

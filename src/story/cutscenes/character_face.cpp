@@ -1,6 +1,5 @@
 #include "story/cutscenes/character_face.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/types/type_table.h"
 #include "story/cutscenes/character.h"
@@ -12,7 +11,6 @@ namespace {
 constexpr float kBlinkSeconds = 0.12f;
 constexpr float kShortestGaze = 1.5f;
 constexpr float kLongestGaze = 4;
-constexpr float kMouthChangesPerSecond = 7;
 
 } // namespace
 
@@ -43,8 +41,7 @@ void CharacterFace::CloseEyes(bool closed) const {
 }
 
 void CharacterFace::OnUpdate() {
-    secondsTalked_ = character_->talking ? secondsTalked_ + Time::Delta() : 0;
-    const bool open = static_cast<int>(secondsTalked_ * kMouthChangesPerSecond) % 2 == 1;
+    const bool open = character_->Syllable().has_value();
     restingMouth->SetActive(!open);
     talkingMouth->SetActive(open);
 }

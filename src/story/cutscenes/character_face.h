@@ -24,7 +24,6 @@ private:
     void CloseEyes(bool closed) const;
 
     Ref<Character> character_;
-    float secondsTalked_ = 0;
 };
 
 } // namespace wenla

@@ -145,7 +145,7 @@ void CutSceneDialogPanel::Reveal(int characters) {
 void CutSceneDialogPanel::SetPrinting(bool printing) {
     printing_ = printing;
     if (speaker_) {
-        speaker_->talking = printing;
+        speaker_->SetTalking(printing);
     }
     if (tapHint) {
         tapHint->SetActive(!printing);

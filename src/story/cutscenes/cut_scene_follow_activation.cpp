@@ -13,6 +13,7 @@ void CutSceneFollowActivation::Describe(TypeTable<CutSceneFollowActivation>& typ
 }
 
 void CutSceneFollowActivation::OnStart() {
+    CutSceneManager::OnCutSceneStarted.Add(*this, &CutSceneFollowActivation::HideObject);
     CutSceneManager::OnCutSceneFinished.Add(*this, &CutSceneFollowActivation::ShowObject);
 }
 

@@ -1,4 +1,4 @@
-/// Lets a scene hide one of its canvases for a cut scene. It comes back by itself when the cut scene ends.
+/// Hides a canvas of the scene while a cut scene plays, since it would be drawn over the characters.
 #pragma once
 
 #include "engine/scene/component.h"

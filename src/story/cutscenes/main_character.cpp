@@ -6,7 +6,16 @@
 #include "frame/util/scene_object_xts.h"
 #include "story/cutscenes/story_doll_emotion_group.h"
 
+#include <array>
+
 namespace wenla {
+
+namespace {
+
+/// Emotions that only her lips have.
+constexpr std::array kMouthShapes{"talk_a", "talk_e", "talk_o"};
+
+} // namespace
 
 void MainCharacter::Describe(TypeTable<MainCharacter>& type) {
     type.Base<Character>().Required("dollModel", &MainCharacter::dollModel);
@@ -35,6 +44,17 @@ void MainCharacter::SetEmotion(const std::string& emotionName) {
         // The item that held it may have been taken off since.
         if (group) {
             group->SetEmotion(emotionName);
+        }
+    }
+}
+
+void MainCharacter::OnUpdate() {
+    const std::optional<int> syllable = Syllable();
+    const std::string mouth = syllable ? kMouthShapes[*syllable % kMouthShapes.size()] : CurrentEmotion();
+    for (const Ref<StoryDollEmotionGroup>& group : emotionGroups_) {
+        if (group && Emotion::Find(group->emotionGroups, kMouthShapes.front()) &&
+            group->CurrentEmotion() != mouth) {
+            group->SetEmotion(mouth);
         }
     }
 }

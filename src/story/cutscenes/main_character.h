@@ -20,6 +20,8 @@ public:
     static void Describe(TypeTable<MainCharacter>& type);
 
 private:
+    void OnUpdate() override;
+
     std::vector<Ref<StoryDollEmotionGroup>> emotionGroups_;
 };
 

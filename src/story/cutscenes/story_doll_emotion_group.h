@@ -12,6 +12,7 @@ public:
     std::vector<Character::Emotion> emotionGroups;
 
     void SetEmotion(const std::string& emotion);
+    const std::string& CurrentEmotion() const { return currentEmotion_; }
 
     static void Describe(TypeTable<StoryDollEmotionGroup>& type);
 

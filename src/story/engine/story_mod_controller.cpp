@@ -2,6 +2,7 @@
 
 #include "dressup/show/model_show_rule.h"
 #include "dressup/wardrobe/equippable_item.h"
+#include "dressup/wardrobe/equippable_item_group_list.h"
 #include "engine/types/type_table.h"
 #include "shell/coins/gold_counter.h"
 #include "shell/save/data_migration_utility.h"
@@ -27,6 +28,7 @@ void StoryModController::Describe(TypeTable<StoryModController>& type) {
     using Story = StoryModController;
     type.Required("defaultHeroSets", &Story::defaultHeroSets)
         .Required("mainCharacterId", &Story::mainCharacterId)
+        .Field("wardrobe", &Story::wardrobe)
         .Required("mainStoryChapters", &Story::mainStoryChapters)
         .Field("DlCExpansions", &Story::DlCExpansions)
         .Required("locations", &Story::locations)

@@ -8,6 +8,7 @@
 namespace wenla {
 
 class EquippableItem;
+class EquippableItemGroupList;
 class Location;
 struct ModelShowRule;
 enum class ModelShowRuleType : int;
@@ -43,6 +44,8 @@ public:
     std::vector<HeroSet> defaultHeroSets;
     /// The id of the heroine's doll.
     std::string mainCharacterId;
+    /// For the baker, which checks that the story opens all of it.
+    Ref<EquippableItemGroupList> wardrobe;
     std::vector<Chapter> mainStoryChapters;
     std::vector<Ref<DLCExpansion>> DlCExpansions;
     /// Home comes first.
