@@ -123,7 +123,7 @@ double Hand::TapUntil(const Target& target, const Condition& condition, double p
     ExpectGameInReach();
     int framesSeen = 0;
     return condition.Await(patience, [&] {
-        framesSeen = target.IsVisible() ? framesSeen + 1 : 0;
+        framesSeen = target.CanBePressed() ? framesSeen + 1 : 0;
         if (framesSeen < kFramesBetweenTaps) {
             game_.Step();
             return;

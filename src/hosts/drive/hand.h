@@ -17,7 +17,7 @@ public:
     void SetKind(Kind kind);
     void Press(const Target& target);
     void Release();
-    /// Again and again, whenever the target is to be seen. Returns the seconds that it took.
+    /// Again and again, whenever the target is in reach. Returns the seconds that it took.
     double TapUntil(const Target& target, const Condition& condition, double patience);
     /// Until the release, moves and rubs bring `tip` (a dragged tool's point) to their target, not the
     /// finger.

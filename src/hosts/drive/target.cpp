@@ -275,6 +275,10 @@ Rect Target::Area() const {
     return ScreenRectOf(object).Intersection(Screen::Area());
 }
 
+bool Target::CanBePressed() const {
+    return IsVisible() && (place_ || PointThatReaches(FindObject()));
+}
+
 Vec2 Target::PressPoint() const {
     const Vec2 middle = Area().Center();
     if (place_) {

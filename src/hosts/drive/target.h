@@ -35,6 +35,7 @@ public:
     Rect Area() const;
     /// Where a finger must land to press it.
     Vec2 PressPoint() const;
+    bool CanBePressed() const;
 
 private:
     std::vector<SceneObject*> Candidates() const;

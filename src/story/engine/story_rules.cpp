@@ -88,7 +88,7 @@ private:
         }
         Expect(!forced || forced == place || forced == story_.MapLocation,
                "forces her away from where it waits");
-        Expect(!forced || forced->scene,
+        Expect(!forced || forced->scene || forced == story_.MapLocation,
                "forces her to a location without a scene, and the map would go on doing so");
         Expect(!IsAnyOf<GainRewardAction, StickerCollectionAction>(step_) || !forced ||
                    forced == story_.MapLocation,
