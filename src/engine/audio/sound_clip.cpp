@@ -13,6 +13,27 @@ void SoundClip::Describe(TypeTable<SoundClip>& type) {
         .Field("channels", &SoundClip::channels);
 }
 
+Ref<SoundClip> SoundClip::Create(Bytes encoded) {
+    const Ref<SoundClip> clip = Assets::Create<SoundClip>();
+    clip->encoded_ = std::make_shared<const Bytes>(std::move(encoded));
+    try {
+        const VorbisReader header(clip->encoded_);
+        clip->sampleRate = header.SampleRate();
+        clip->channels = header.Channels();
+        clip->seconds = static_cast<float>(clip->Samples().size()) / static_cast<float>(clip->channels) /
+                        static_cast<float>(clip->sampleRate);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+    return clip;
+}
+
+void SoundClip::OnSweep() {
+    if (!file.empty()) {
+        encoded_.reset();
+    }
+}
+
 std::shared_ptr<const Bytes> SoundClip::Encoded() {
     if (!encoded_) {
         std::optional<Bytes> bytes = Assets::Store().File(file);

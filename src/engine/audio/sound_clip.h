@@ -16,12 +16,15 @@ public:
     int sampleRate = 44100;
     int channels = 1;
 
+    /// From an Ogg Vorbis file that is not part of the content; none when it is damaged.
+    static Ref<SoundClip> Create(Bytes encoded);
+
     /// Decodes all of it, from -1 to 1 with the channels interleaved: for short clips, and not every frame.
     std::vector<float> Samples();
     /// The Ogg Vorbis file. Throws when it is not on the device.
     std::shared_ptr<const Bytes> Encoded();
 
-    void OnSweep() override { encoded_.reset(); }
+    void OnSweep() override;
     static void Describe(TypeTable<SoundClip>& type);
 
 private:

@@ -14,8 +14,6 @@ public:
 
 class AppConfigProvider final : public Object, public IAppConfigProvider {
 public:
-    static constexpr std::string_view kAppId = "org.example.wenla";
-
     /// Throws when the resource "AppConfig/<app id>" is missing or malformed.
     AppConfigProvider();
 

@@ -4,6 +4,9 @@
 #include "shell/content/bundle_initer.h"
 #include "shell/content/download_manager.h"
 #include "shell/content/game_pack_info.h"
+#include "shell/content/legacy/info_about_all_packs.h"
+#include "shell/content/legacy/pack_download_window.h"
+#include "shell/content/legacy/pack_selection.h"
 #include "shell/content/sprites/asset_preloader.h"
 #include "shell/content/sprites/dynamic_addressable_sprite.h"
 #include "shell/content/sprites/dynamic_sprite.h"
@@ -17,7 +20,9 @@ void RegisterShellContentTypes(TypeRegistry& types) {
     types.Add<DownloadManager, SaloonSceneGamePack, DressUpGamePack, BundleIniter>()
         .Add<DownloadPanel, DownloadAskPanel, DownloadProgressPanel>()
         .Add<DynamicAddressableSprite, DynamicSprite, DynamicUnloader, AssetPreloader,
-             BundleSaveItemInScene>();
+             BundleSaveItemInScene>()
+        .Add<PackInfo, InfoAboutAllPacks, GamePack, CitysPhrasesForBundle>()
+        .Add<PackDownloadWindow, ClosePackDownloadWindow, PackSelection, PackSelectionItem>();
 }
 
 } // namespace wenla

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/types/type_table.h"
+#include "shell/content/legacy/info_about_all_packs.h"
 #include "shell/content/sprites/path_setting.h"
 
 namespace wenla {
@@ -26,7 +27,11 @@ bool DynamicSprite::FileExist() const {
 
 bool DynamicSprite::CheckMySpriteExist() const {
     const Ref<SpriteRenderer> renderer = Owner().FindBelow<SpriteRenderer>();
-    return (renderer && renderer->sprite) || FileExist();
+    if ((renderer && renderer->sprite) || FileExist()) {
+        return true;
+    }
+    const Ref<InfoAboutAllPacks> packs = InfoAboutAllPacks::Inst();
+    return packs && packs->packInfo->assetBundle;
 }
 
 void DynamicSprite::OnDestroyed() {
