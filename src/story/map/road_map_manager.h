@@ -109,6 +109,7 @@ private:
 
     void MovePlayerAfterCutScene();
     void InitiateTowerEnter(Tower& tower);
+    void PlaceFakeButton() const;
     void InitiatedTowerClicked(bool success);
     void FinishTargetingTower();
 

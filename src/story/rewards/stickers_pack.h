@@ -1,0 +1,27 @@
+/// The pictures of the sticker collection.
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/types/describe.h"
+
+namespace wenla {
+
+class Sprite;
+
+struct Sticker {
+    int id = 0;
+    Ref<Sprite> image;
+
+    static void Describe(TypeTable<Sticker>& type);
+};
+
+class StickersPack final : public Asset {
+public:
+    /// Each at the position of its id.
+    std::vector<Sticker> stickers;
+
+    void Validate(ContentCheck& check) const override;
+    static void Describe(TypeTable<StickersPack>& type);
+};
+
+} // namespace wenla
