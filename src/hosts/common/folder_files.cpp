@@ -24,6 +24,10 @@ bool WriteThrough(const fs::path& path, std::string_view bytes) {
 } // namespace
 
 void WriteWholeFile(const fs::path& target, std::string_view bytes) {
+    // The rename below would put a plain file in the place of a device or a pipe.
+    if (fs::is_other(target)) {
+        throw std::system_error(std::make_error_code(std::errc::operation_not_supported), target.string());
+    }
     if (target.has_parent_path()) {
         fs::create_directories(target.parent_path());
     }
