@@ -55,7 +55,8 @@ InstaStar::Boost BoostFor(const ShowScores& scores) {
     if (InstaStar::CountPlayeWin() > InstaStar::countGarantyWin && Random::Int(0, 2) == 0) {
         return kFailedBoost;
     }
-    return {scores.allEnemyScore - scores.allPlayerScore + InstaStar::pointForPlaer, InstaStar::pointForEnemy};
+    return {scores.allEnemyScore - scores.allPlayerScore + InstaStar::pointForPlaer,
+            InstaStar::pointForEnemy};
 }
 
 } // namespace

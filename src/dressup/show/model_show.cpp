@@ -142,8 +142,8 @@ void ModelShow::Initiate() {
 
 void ModelShow::ClearStage() {
     SetAllActive({playerDoll->Owner(), enemyDoll->doll->Owner()}, true);
-    SetAllActive({panelGold->Owner(), buttonExit, buttonExitNoReward, progressParParticle, panelWin, panelDefeat,
-                  enemyFaceScrollImg->Owner(), enemy.faceImg->Owner()},
+    SetAllActive({panelGold->Owner(), buttonExit, buttonExitNoReward, progressParParticle, panelWin,
+                  panelDefeat, enemyFaceScrollImg->Owner(), enemy.faceImg->Owner()},
                  false);
     namesPanelCGroup->SetAlpha(0);
     progressBarsCG->SetAlpha(0);

@@ -105,7 +105,9 @@ public:
 
     Contestant& Side(bool isPlayer) { return isPlayer ? player : enemy; }
     /// This is the show that teaches the boost.
-    bool NeedHelpWithInstaStar() const { return currentRule.ruleType == ModelShowRuleType::SecondCompetition; }
+    bool NeedHelpWithInstaStar() const {
+        return currentRule.ruleType == ModelShowRuleType::SecondCompetition;
+    }
 
     /// Dresses and scores both girls, and uses up the quest. Once for each scene.
     void Initiate();

@@ -135,7 +135,8 @@ void ModelShow::EndShow(bool extendedReward) {
         ExitShow(extendedReward);
     };
     // To where the counter is going: a quick child claims before it has arrived.
-    starFly->ShowCoinsOnCanvas(panelGoldText->Position(), placeForShowGoldCounter->Position(), {*this, leave});
+    starFly->ShowCoinsOnCanvas(panelGoldText->Position(), placeForShowGoldCounter->Position(),
+                               {*this, leave});
 }
 
 void ModelShow::CheckAchievementScore() const {

@@ -3,6 +3,7 @@
 #include "dressup/show/enemy_doll.h"
 #include "dressup/show/insta_star.h"
 #include "dressup/show/model_show.h"
+#include "dressup/show/model_show_btn.h"
 #include "dressup/show/stage/claim_x2_text.h"
 #include "dressup/show/stage/judge.h"
 #include "dressup/show/stage/progress_bar_rate.h"
@@ -16,7 +17,7 @@
 namespace wenla {
 
 void RegisterShowTypes(TypeRegistry& types) {
-    types.Add<StartModelShowFromSelfScene, ModelShow, ModelShowCanvas, EnemyDoll, InstaStar>();
+    types.Add<StartModelShowFromSelfScene, ModelShow, ModelShowCanvas, ModelShowBtn, EnemyDoll, InstaStar>();
     types.Add<Judge, JudgeEmotion, ScrollEnemyFacesHandler>();
     types.Add<ProgressBarRate, StarPanel, StarFlyFromPointToPoint, ClaimX2Text>();
 }

@@ -71,7 +71,8 @@ void FakeQuestSystem::Initialize(bool OnlyFackeQuest) {
         return;
     }
     dopQuestText_ = texts.at(2);
-    dopStoryText->SetText(ShowRedSpecialWordInDopquest(dopQuestText_, TruncateToInt(dopStoryText->size), "grey"));
+    dopStoryText->SetText(
+        ShowRedSpecialWordInDopquest(dopQuestText_, TruncateToInt(dopStoryText->size), "grey"));
     dopQuestStyle->slot = questSystem->GetQuestGroupsStyle();
     dopQuestStyle->Activate(false);
     // Not on its own object, which is hidden until the window opens.

@@ -38,7 +38,8 @@ public:
     void Initialize(bool OnlyFackeQuest);
     void PressButtonFackeStyle();
     void PressButtonCloseFackePanel() { Hide(); }
-    static std::string ShowRedSpecialWordInDopquest(std::string_view dopText, int size, std::string_view color);
+    static std::string ShowRedSpecialWordInDopquest(std::string_view dopText, int size,
+                                                    std::string_view color);
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<FakeQuestSystem>& type);

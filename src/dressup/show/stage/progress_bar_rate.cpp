@@ -58,7 +58,8 @@ void ProgressBarRate::ShowScoreRate(float score) {
     // The last number's fade would take this one with it.
     fading_.Complete();
     const auto show = [this](float value) { ShowInText(Format("+{}", TruncateToInt(value))); };
-    counting_ = Tweens::Number(*this, 0, score, kCountSeconds, show).OnComplete(*this, &ProgressBarRate::FadeText);
+    counting_ =
+        Tweens::Number(*this, 0, score, kCountSeconds, show).OnComplete(*this, &ProgressBarRate::FadeText);
 }
 
 void ProgressBarRate::FadeText() {

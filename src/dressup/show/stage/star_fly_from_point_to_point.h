@@ -32,7 +32,8 @@ public:
     Wait Landed() const;
 
     /// One of `stars` jumps from a point of the world to a point of the screen. A zero `nspeed` is `speed`.
-    void ShowStar(Vec2 startPoint, Vec2 endPoint, Callback<> OnFinish, float nspeed = 0, int numberParticle = 0);
+    void ShowStar(Vec2 startPoint, Vec2 endPoint, Callback<> OnFinish, float nspeed = 0,
+                  int numberParticle = 0);
     /// The same, to a point of the world.
     Routine StartStar(Vec2 startPoint, Vec2 endPoint, Callback<> OnFinish, float nspeed, int numberParticle);
 
