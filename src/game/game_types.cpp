@@ -1,14 +1,19 @@
 #include "game/game_types.h"
 
 #include "ads/ads_types.h"
+#include "dressup/dressup_types.h"
 #include "engine/engine.h"
 #include "engine/scene/layer.h"
 #include "engine/types/type_registry.h"
-#include "engine/types/type_table.h"
 #include "frame/frame_types.h"
+#include "minigames/frame/salon_frame_types.h"
+#include "minigames/tasks/controllers/controller_types.h"
 #include "minigames/tasks/masks/mask_types.h"
+#include "minigames/tasks/selection/selection_types.h"
+#include "minigames/tasks/task_types.h"
 #include "shell/shell_types.h"
-#include "story/engine/location.h"
+#include "story/cutscenes/cut_scene_types.h"
+#include "story/engine/story_engine_types.h"
 
 namespace wenla {
 
@@ -20,7 +25,13 @@ void RegisterAllTypes() {
     RegisterFrameTypes(types);
     RegisterAdsTypes(types);
     RegisterShellTypes(types);
-    types.Add<Location>();
+    RegisterDressUpTypes(types);
+    RegisterStoryEngineTypes(types);
+    RegisterCutSceneTypes(types);
+    RegisterSalonFrameTypes(types);
+    RegisterControllerTypes(types);
+    RegisterSelectionTypes(types);
+    RegisterTaskTypes(types);
     RegisterMaskTypes(types);
 }
 
