@@ -5,9 +5,10 @@
 #include "hosts/drive/drive_platform.h"
 #include "hosts/native/folders.h"
 #include "support/captured_log.h"
+#include "support/zip_file.h"
 
 #include <gmock/gmock.h>
-#include <zip.h>
+#include <sys/stat.h>
 
 namespace wenla {
 namespace {
@@ -44,17 +45,12 @@ TEST(DataFilesTest, OnDiskAndInMemoryAlikeNoNameLeadsOutOfTheFolder) {
     EXPECT_EQ(FolderFiles(outside.Path()).Read("secret"), "kept");
 }
 
-/// Stored, not deflated, so that a test can find the contents in it.
-std::string Zip(const std::vector<ArchiveEntry>& entries) {
+TEST(DataFilesTest, WritingNeverReplacesADeviceOrAPipe) {
     const TemporaryFolder folder;
-    zip_t* zip = zip_open((folder.Path() / "made.zip").c_str(), ZIP_CREATE, nullptr);
-    for (const auto& [name, bytes] : entries) {
-        const zip_int64_t index =
-            zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
-        zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-    }
-    zip_close(zip);
-    return *FolderFiles(folder.Path()).Read("made.zip");
+    const std::filesystem::path pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+    EXPECT_THROW(WriteWholeFile(pipe, "x"), std::system_error);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST(UnzipTest, UnpacksASoundArchiveAndNothingOfAnyOther) {

@@ -64,7 +64,9 @@ void AssetBundlesConfigLoader::UseCopyOnDiskOrRetry() {
 
 Routine AssetBundlesConfigLoader::VerifyAssetBundlesConfigRetryYield() {
     co_await Seconds(kRetrySeconds);
-    DownloadAssetBundlesConfig();
+    if (IsAlive()) {
+        DownloadAssetBundlesConfig();
+    }
 }
 
 } // namespace wenla

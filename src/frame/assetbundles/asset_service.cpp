@@ -10,6 +10,14 @@ constexpr std::string_view kAllowedKey = "com.AssetBundles.playerAllowed";
 
 } // namespace
 
+// Their routines keep their memory, so they have to be told that nobody waits for them any more.
+void AssetService::Abandon() {
+    if (configLoader_) {
+        configLoader_->MarkDead();
+        verificator_->MarkDead();
+    }
+}
+
 void AssetService::AllowLoding() {
     Device::Settings().SetInt(kAllowedKey, 1);
     Load();
@@ -21,6 +29,7 @@ void AssetService::Load() {
         return;
     }
     state_.IsLoading = true;
+    Abandon();
     configLoader_ = Make<AssetBundlesConfigLoader>(fileLoader_, runner_);
     verificator_ = Make<AssetVerificator>(fileLoader_, runner_, uriProvider_);
     configLoader_->Load(uriProvider_->Uri(), {*this, &AssetService::ProgressUpdatedHandler},

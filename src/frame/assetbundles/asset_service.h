@@ -40,11 +40,14 @@ public:
         : fileLoader_(std::move(fileLoader)), runner_(std::move(runner)),
           uriProvider_(std::move(uriProvider)) {}
 
+    ~AssetService() override { Abandon(); }
+
     const State& CurrentState() const override { return state_; }
     void AllowLoding() override;
     void Load() override;
 
 private:
+    void Abandon();
     void ProgressUpdatedHandler(const std::string& abpName, float value, float commonValue);
     void OnConfigLoaded(const AssetBundlesConfig& config);
     void OnAssetsVerificationComplete();

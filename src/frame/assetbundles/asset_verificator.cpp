@@ -84,7 +84,9 @@ void AssetVerificator::OnLoadFailed() {
 
 Routine AssetVerificator::RetryAfterPause() {
     co_await Seconds(AssetBundlesConfigLoader::kRetrySeconds);
-    VerificateNext();
+    if (IsAlive()) {
+        VerificateNext();
+    }
 }
 
 } // namespace wenla

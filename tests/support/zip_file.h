@@ -1,0 +1,13 @@
+/// Real ZIP files for tests, well-formed or hostile.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wenla {
+
+/// From names and contents. Stored, not deflated, so that a test can find the contents in it.
+std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries);
+
+} // namespace wenla
