@@ -15,11 +15,13 @@ void ColorizedSprite::Describe(TypeTable<ColorizedSprite>& type) {
 }
 
 void ColorizedSprite::OnLoaded() {
-    if (!sprites.empty()) {
-        return;
+    if (sprites.empty()) {
+        sprites = Owner().FindAllBelow<SpriteRenderer>(Search::IncludeInactive);
+        std::erase_if(sprites, [](const Ref<SpriteRenderer>& sprite) { return !sprite->colorShift; });
     }
-    sprites = Owner().FindAllBelow<SpriteRenderer>(Search::IncludeInactive);
-    std::erase_if(sprites, [](const Ref<SpriteRenderer>& sprite) { return !sprite->colorShift; });
+    if (!ownMaterial && !sprites.empty()) {
+        ownMaterial = sprites.front()->colorShift;
+    }
 }
 
 void ColorizedSprite::Validate(ContentCheck& check) const {

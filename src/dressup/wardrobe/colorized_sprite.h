@@ -12,7 +12,7 @@ class SpriteRenderer;
 
 class ColorizedSprite final : public Component {
 public:
-    /// The colour shift of `sprites`, which says what colour leaves them as they were drawn.
+    /// Says what colour leaves `sprites` as they were drawn. Left out, it is their own colour shift.
     Ref<ColorShift> ownMaterial;
     /// Hue turn, saturation, value and alpha.
     Color colorSprites;

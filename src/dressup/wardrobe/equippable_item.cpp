@@ -34,6 +34,12 @@ void EquippableItem::Describe(TypeTable<EquippableItem>& type) {
         .Field("rewardCount", &EquippableItem::rewardCount);
 }
 
+void EquippableItem::OnLoaded() {
+    if (!colorizedSprite) {
+        colorizedSprite = Get<ColorizedSprite>();
+    }
+}
+
 void EquippableItem::Validate(ContentCheck& check) const {
     check.Expect(!Contains(neededSlots, Slot::NUM_OF), "NUM_OF is no slot that an item can fill");
     check.Expect(bool(Owner().FindBelow<Collider>()), "an item needs a collider, or it cannot be tapped");

@@ -25,6 +25,7 @@ public:
     bool useCustomIcon = false;
     Vec2 iconLocalScale{1, 1};
     Color iconColor;
+    /// Left out, it is the one on its own object, if there is one.
     Ref<ColorizedSprite> colorizedSprite;
     /// Worn below the doll's head object.
     bool inHead = false;
@@ -60,6 +61,7 @@ public:
 
     static Ref<EquippableItem> GetEquippableItemToWhichSpriteBelongs(const Ref<SpriteRenderer>& renderer);
 
+    void OnLoaded() override;
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<EquippableItem>& type);
 };
