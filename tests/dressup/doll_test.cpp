@@ -1,0 +1,147 @@
+#include "dressup/doll/check_item_complect.h"
+#include "dressup/doll/doll_data.h"
+#include "dressup/doll/doll_undo_redo.h"
+#include "dressup/room_test.h"
+#include "dressup/wardrobe/colorized_sprite.h"
+#include "dressup/wardrobe/equippable_item_group.h"
+#include "dressup/wardrobe/formuls.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sprite_renderer.h"
+#include "shell/save/prefs.h"
+#include "story/engine/story_mod_controller.h"
+
+namespace wenla {
+
+namespace {
+
+using DollTest = RoomTest;
+
+TEST(Outfits, AreSavedInTheirFixedFormAndReadLeniently) {
+    const DollData outfit{"Wenla", {{"Hats", "hat_cap", {0.5f, 1, 1, 1}}}, {"socks_cat"}, {"hair_bob"}, {}};
+    const std::string text = DollData::Serialize(outfit);
+    EXPECT_TRUE(text.starts_with(R"({"dollID":"Wenla","equippedItems":[{"group":"Hats","itemName":"hat_cap",)"
+                                 R"("itemColor":{"r":0.5,)"))
+        << text;
+    EXPECT_TRUE(text.ends_with(
+        R"("itemsToRemove":["socks_cat"],"itemsToEquip":["hair_bob"],"ModificationsToPerformOnLoad":[]})"))
+        << text;
+    EXPECT_EQ(DollData::Serialize(DollData::GetData(text).value()), text);
+    EXPECT_FALSE(DollData::GetData(""));
+    EXPECT_FALSE(DollData::GetData("{\"dollID\":"));
+    EXPECT_TRUE(DollData::GetData("{}").value().equippedItems.empty());
+}
+
+TEST(Outfits, AShareOnAThresholdHasTheHigherLevel) {
+    struct Case {
+        int carrying, worn, level;
+    };
+    for (const Case share : {Case{1, 11, 1}, {1, 10, 2}, {2, 10, 3}, {4, 9, 3}, {5, 10, 4}, {9, 13, 4}, {7, 10, 5}}) {
+        EXPECT_EQ(Formuls::StyleLevel(share.carrying, share.worn), share.level) << share.carrying << " of " << share.worn;
+    }
+}
+
+TEST_F(DollTest, ALoadMergesWhatTheStoryAskedForAndNeverLeavesHerFaceIncomplete) {
+    Play(R"(setting Doll_FreeDressUp_Wenla '{"dollID":"Wenla","equippedItems":[{"itemName":"hair_bob"},)"
+         R"({"itemName":"lost_hat"},{"itemName":"dress_daisy"},{"itemName":"socks_cat"}],)"
+         R"("itemsToEquip":["top_hoodie","nothing"],"itemsToRemove":["socks_cat","hair_bob"]}')");
+    EnterRoom();
+    Play("expect field Wenla Doll.worn 'hair_bob top_hoodie eyes_natural irises_teal brows_natural lips_natural'");
+    const DollData saved = Prefs::GetDollSavedData("Wenla").value();
+    EXPECT_EQ(saved.equippedItems.at(1).group, "Tops");
+    EXPECT_TRUE(saved.itemsToEquip.empty() && saved.itemsToRemove.empty());
+}
+
+TEST_F(DollTest, TheCheckRatesStylesAndKeepsHerCovered) {
+    EnterRoom();
+    const CheckItemComplect& check = *Room().checkComplect;
+    const auto dress = [&](std::initializer_list<const char*> names) {
+        Wenla().UnEquipAll();
+        for (const char* name : names) {
+            Wenla().EquipItem(Item(name));
+        }
+        Room().CheckOutfit();
+        Play("wait 0.05");
+    };
+    const auto shows = [](const char* garment) { return bool(Wenla().Owner().FindChild(garment)); };
+
+    dress({"hair_waves", "hat_cat_ears", "top_hoodie", "skirt_denim"});
+    EXPECT_EQ(*check.scoreStyles.Find(StyleSlots::Cute), 4);
+    EXPECT_EQ(*check.hartsScoreStyles.Find(StyleSlots::Cute), 4);
+    EXPECT_EQ(*check.scoreStyles.Find(StyleSlots::Bold), 3);
+    EXPECT_TRUE(check.complect);
+    EXPECT_FALSE(shows("nightie") || shows("underpants"));
+
+    dress({"top_hoodie"});
+    EXPECT_FALSE(check.scoreStyles.Has(StyleSlots::Bold));
+    EXPECT_FALSE(check.complect || shows("nightie"));
+    EXPECT_TRUE(shows("underpants"));
+
+    dress({});
+    EXPECT_TRUE(shows("nightie"));
+}
+
+TEST_F(DollTest, UndoRestoresAHairstyleAndAWholeResetAndALoadForgetsTheHistory) {
+    EnterRoom();
+    Play("tap Buttons/Hair\nwait 1\ntap Owned/hair_updo\nwait 0.5\ntap Reset");
+    EXPECT_TRUE(Wears("hair_waves"));
+    Play("tap Undo");
+    EXPECT_TRUE(Wears("hair_updo"));
+    Play("tap Undo");
+    EXPECT_TRUE(Wears("hair_waves"));
+    Play("expect not visible Undo\nwait 0.5\ntap Redo");
+    EXPECT_TRUE(Wears("hair_updo"));
+
+    // As when the other mode is entered for the first time.
+    Play("setting Doll_FreeDressUp_Wenla ''");
+    EnterRoom();
+    Play("expect not visible Undo\nexpect not visible Redo");
+}
+
+TEST_F(DollTest, TheStoryShowsTheLastStageThatSheHasReached) {
+    EnterRoom();
+    StoryModController& story = *StoryModController::Instance;
+    const auto shows = [&](const char* trouble) { return Find(trouble).IsActiveInWorld(); };
+    story.inStory = true;
+    story.UpgradeStoryDollState(static_cast<StoryDollStages>(35));
+    Wenla().SetTerrableFace(true);
+    EXPECT_TRUE(shows("sore_cheek") && shows("tired_eyes"));
+    EXPECT_FALSE(shows("pimples") || shows("sore_ear"));
+    story.inStory = false;
+    Wenla().CheckStoryItems();
+    EXPECT_FALSE(shows("tired_eyes") || shows("scuffed_knees"));
+}
+
+TEST_F(DollTest, AVisitingDollNeitherSavesNorWorksTheRoom) {
+    EnterRoom();
+    const std::string before = DollData::Serialize(Prefs::GetDollSavedData("Wenla").value());
+    Doll& visitor = World::Instantiate(*Assets::Load<Doll>("heroine/doll#Doll"));
+    visitor.InitCutSceneDoll();
+    visitor.EquipItem(Item("hat_cap"));
+    visitor.EquipItem(Item("hat_cap"));
+    visitor.SaveDollData();
+    Play("wait 0.5\nexpect not visible TakeOff/Panel");
+    EXPECT_EQ(DollData::Serialize(Prefs::GetDollSavedData("Wenla").value()), before);
+}
+
+TEST_F(DollTest, EveryItemCanBeWornAndIsLetGoAfterwards) {
+    EnterRoom();
+    const auto textureBytes = [&] { return Play("wait 3\nshot /dev/null\nstats").At("textureBytes").AsInteger(); };
+    const std::int64_t atFirst = textureBytes();
+    for (const Ref<EquippableItemGroup>& group : Wenla().dollGroups->groups) {
+        for (const Ref<EquippableItem>& item : group->items) {
+            if (const Ref<EquippableItem> copy = Wenla().HasItemEquipped(item) ? nullptr : Wenla().EquipItem(item)) {
+                for (const Ref<SpriteRenderer>& layer : copy->Owner().FindAllBelow<SpriteRenderer>()) {
+                    EXPECT_TRUE(layer->sprite) << layer->Label();
+                }
+            }
+        }
+        Play("wait 0.05\nshot /dev/null");
+    }
+    Room().ResetDollItems();
+    constexpr std::int64_t kButtonsAndSparkles = 8 << 20;
+    EXPECT_LT(textureBytes(), atFirst + kButtonsAndSparkles);
+}
+
+} // namespace
+
+} // namespace wenla

@@ -1,0 +1,54 @@
+#include "dressup/rig/doll_mood.h"
+#include "dressup/rig/lipsync.h"
+#include "dressup/room_test.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_emitter.h"
+#include "engine/render/sprite_renderer.h"
+
+#include <set>
+
+namespace wenla {
+
+namespace {
+
+using RigTest = RoomTest;
+
+TEST_F(RigTest, AnyEyesBlinkAndAnyIrisesFollowHerGaze) {
+    EnterRoom();
+    Wenla().EquipItem(Item("eyes_gold"));
+    Wenla().EquipItem(Item("irises_rose"));
+    Play("until visible eyes_gold/Blink within 8\nuntil not visible eyes_gold/Blink within 0.3");
+    Play("until field Gaze SceneObject.at.0 > 0.04 within 11");
+    EXPECT_NEAR(Find("irises_rose/Layer").LocalPosition().x, Find("Gaze").LocalPosition().x, 0.001f);
+}
+
+TEST_F(RigTest, AReactionShowsOnTheLipsThatSheWearsAndPasses) {
+    EnterRoom();
+    Wenla().EquipItem(Item("lips_cherry"));
+    Wenla().Get<DollMood>()->React("dressed");
+    Play("wait 0.2\nexpect visible lips_cherry/Layer_happy\nexpect not visible lips_cherry/Calm/Smile");
+    Play("wait 1.2\nexpect visible lips_cherry/Calm/Smile");
+}
+
+TEST_F(RigTest, HerMouthWaitsForALateClipToBeMeasuredAndThenFollowsIt) {
+    EnterRoom();
+    const Ref<SoundClip> voice = Assets::Load<SoundClip>("voice_hello");
+    Wenla().Get<SoundEmitter>()->clip = voice;
+    Play("wait 0.2\nexpect visible Calm/Smile");
+
+    Wenla().Get<Lipsync>()->Say(*voice);
+    std::set<std::string> mouths;
+    for (int frame = 0; frame < 120; ++frame) {
+        Play("wait 0.016");
+        const auto shown = Find("lips_natural/Calm").FindAllBelow<SpriteRenderer>();
+        ASSERT_EQ(shown.size(), 1u);
+        mouths.insert(shown[0]->Name());
+    }
+    EXPECT_GE(mouths.size(), 3u);
+    Play("expect visible Calm/Smile");
+}
+
+} // namespace
+
+} // namespace wenla

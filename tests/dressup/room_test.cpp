@@ -1,0 +1,200 @@
+#include "dressup/camera_manager.h"
+#include "dressup/doll/doll_data.h"
+#include "dressup/panels/converter_items_to_image.h"
+#include "dressup/panels/panel_purchase_item.h"
+#include "dressup/room/back_to_city_button.h"
+#include "dressup/room/button_group.h"
+#include "dressup/room/buttons_groups_manager.h"
+#include "dressup/room/buttons_wardrobe_manager.h"
+#include "dressup/room/item_button.h"
+#include "dressup/room_test.h"
+#include "dressup/wardrobe/equippable_item_group.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "shell/coins/gold_counter.h"
+#include "shell/save/prefs.h"
+#include "story/engine/story_mod_controller.h"
+
+namespace wenla {
+
+namespace {
+
+class StoryRoomTest : public RoomTest {
+protected:
+    /// In story mode, with no step running.
+    void EnterStoryRoom() {
+        Play("until scene MainMenu");
+        StoryModController::Instance->inStory = true;
+        EnterRoom();
+    }
+};
+
+TEST_F(RoomTest, RowsAreReversedButForThoseUnlockedLast) {
+    Play("setting glasses_heartnumberUnlocking 2\nsetting glasses_starnumberUnlocking 5");
+    EnterRoom();
+    Play("tap Buttons/Hair\nwait 1");
+    EXPECT_EQ(Room().bWM->warobeGroupItems.size() + 1, Wenla().dollGroups->GroupFor(Slot::Hair)->items.size());
+
+    const Ref<EquippableItemGroup> glasses = Wenla().dollGroups->GroupFor(Slot::Glasses);
+    Room().bWM->CreateButtons(glasses->items);
+    Play("wait 0.1");
+    std::vector<Ref<EquippableItem>> expected{Item("glasses_star"), Item("glasses_heart")};
+    for (auto item = glasses->items.rbegin(); item != glasses->items.rend(); ++item) {
+        if (!Contains(expected, *item)) {
+            expected.push_back(*item);
+        }
+    }
+    std::vector<Ref<EquippableItem>> shown;
+    for (const Ref<ItemButton>& row : Find("Owned").FindAllBelow<ItemButton>()) {
+        shown.push_back(row->myItem);
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(RoomTest, TheRowOfAWornItemAsksToTakeItOffUnlessSheNeedsIt) {
+    EnterRoom();
+    Play(R"(
+        tap Buttons/Hair
+        wait 1
+        tap Owned/hair_waves
+        wait 0.5
+        expect text TakeOff/Panel/Title Hair
+        expect not visible TakeOff/Panel/Choice/Yes
+        tap TakeOff/Panel/Ok
+        wait 0.5
+        tap Items/Back
+        wait 1
+        tap Buttons/Dresses
+        wait 1
+        tap Owned/dress_daisy
+        wait 0.5
+        tap TakeOff/Panel/Choice/Yes
+        wait 0.5
+        expect not visible ColorButton
+        expect not visible Owned/dress_daisy/Selected)");
+    EXPECT_TRUE(Wears("hair_waves"));
+    EXPECT_FALSE(Wears("dress_daisy"));
+
+    // With the item gone, and with one that has no colours to change.
+    Room().ColorItemUse();
+    Wenla().EquipItem(Item("dress_sunny"));
+    Room().ColorItemUse();
+    Play("wait 0.5\nexpect not visible Colors/Panel");
+}
+
+TEST_F(RoomTest, ACameraMoveDuringAnotherIsDroppedWithItsCallback) {
+    EnterRoom();
+    CameraManager& camera = *CameraManager::Instance;
+    std::string ended;
+    camera.MoveToPosition({1, 2}, 5, [&] { ended += "first "; });
+    camera.MoveToDeafultPosition([&] { ended += "dropped "; });
+    Play("wait 1");
+    EXPECT_EQ(CameraManager::Cam()->size, 5);
+    EXPECT_FALSE(camera.inDeafult);
+    EXPECT_NEAR(Wenla().Position().x, -0.6f, 0.01f);
+    camera.MoveToDeafultPosition([&] { ended += "back"; });
+    Play("wait 1");
+    EXPECT_EQ(ended, "first back");
+    EXPECT_TRUE(camera.inDeafult);
+}
+
+TEST_F(RoomTest, TheShowWantsAnOutfitThatItHasNotSeen) {
+    EnterRoom();
+    Prefs::SaveModelShowItems({Prefs::GetDollSavedData("Wenla").value().equippedItems}, "Wenla");
+    EnterRoom();
+    Play(R"(
+        expect visible Show/NotReady
+        tap Show
+        wait 0.5
+        tap SameOutfit/Panel/Yes
+        wait 0.5
+        tap Buttons/Dresses
+        wait 1
+        tap Owned/dress_sunny
+        expect visible Show/Ready)");
+}
+
+TEST_F(RoomTest, HoldingZWipesTheSaveOnlyForADeveloper) {
+    EnterRoom();
+    Play("key Z 0.2\nexpect setting StoryCompleted 1");
+    Play("setting debug.story 1\nkey Z 0.2\nexpect setting StoryCompleted null");
+}
+
+TEST_F(RoomTest, OnlyTheNewestSnapshotIsDeliveredAndItsCopyIsRemoved) {
+    EnterRoom();
+    ConverterItemsToImage& studio = The<ConverterItemsToImage>();
+    std::vector<Ref<Texture>> pictures;
+    for (const char* name : {"hat_cap", "top_hoodie"}) {
+        studio.GetPictureItem(*Item(name), [&](Ref<Texture> picture) { pictures.push_back(picture); });
+    }
+    Play("wait 0.2");
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->Pixels().At(pictures[0]->Width() / 2, pictures[0]->Height() / 2).a, 255);
+    EXPECT_FALSE(studio.Owner().FindBelow<EquippableItem>());
+}
+
+TEST_F(RoomTest, UnlockingAnItemTakesItsPriceOnceAndCanBeHurried) {
+    EnterRoom();
+    const Ref<EquippableItem> hat = Item("hat_cap");
+    GoldCounter::Inst().SetCoinsCount(hat->price - 1);
+    The<PanelPurchaseItem>().FillPanelValidData(*hat, The<UiImage>());
+    Play("wait 0.5\ntap Pay\nwait 0.5\ntap NoCoins/Panel/Yes\nwait 0.5");
+    GoldCounter::Inst().SetCoinsCount(3 * hat->price);
+    for (int press = 0; press < 3; ++press) {
+        The<PanelPurchaseItem>().PressRewardBtn();
+    }
+    EXPECT_EQ(GoldCounter::Inst().CoinsCount(), 2 * hat->price);
+    Play("tap Unlock/Panel/Close\ntap Unlock/Panel/Close\nwait 0.5\nexpect visible Wear\ntap Unlock/Panel/Close");
+    EXPECT_TRUE(Wears("hat_cap"));
+}
+
+TEST_F(StoryRoomTest, ClosedCategoriesSwallowTapsAndThoseJustOpenedAreShownOff) {
+    Play("setting NailsGroupNeedOpen 1");
+    EnterStoryRoom();
+    Play(R"(
+        until setting NailsGroupOpen 1 within 2
+        expect visible Buttons/Nails
+        until not visible Blocker within 2
+        wait 1
+        tap Buttons/Glove/Locked
+        expect not visible Items/Back
+        tap Buttons/Nails
+        wait 1
+        tap Owned/nails_galaxy
+        expect field Wenla Doll.worn has nails_galaxy)");
+}
+
+TEST_F(StoryRoomTest, TheFinerDressesAndTheShowWaitForTheStory) {
+    EnterStoryRoom();
+    Play(R"(
+        tap Buttons/Dresses
+        wait 1
+        expect field Owned/dress_sunny WardrobeItemButton.storyLock false
+        expect field Owned/dress_ball_gown WardrobeItemButton.storyLock true
+        tap Show
+        wait 0.5
+        tap PlayOn/Panel/Yes
+        wait 0.5
+        tap QuestButton
+        wait 0.5
+        expect visible PlayOn/Panel
+        expect not visible Quest/Panel)");
+}
+
+TEST_F(StoryRoomTest, TheCityButtonsHintEndsWithTheRoom) {
+    EnterStoryRoom();
+    Room().HelpToExit();
+    Play("wait 21");
+    const Vec2 place = Find("City/Open").Position();
+    Play("wait 0.2");
+    EXPECT_NE(Find("City/Open").Position(), place);
+
+    EnterRoom();
+    Room().HelpToExit();
+    Play("load MainMenu\nwait 21");
+}
+
+} // namespace
+
+} // namespace wenla
