@@ -6,6 +6,7 @@
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/ui_image.h"
 
 namespace wenla {
 
@@ -19,6 +20,7 @@ constexpr float kDarkestValue = 0.3f;
 void ColorPanel::Describe(TypeTable<ColorPanel>& type) {
     type.Base<WindowsManager>()
         .Required("RGBSliders", &ColorPanel::RGBSliders)
+        .Field("beadRows", &ColorPanel::beadRows)
         .Operation("HidePanel", &ColorPanel::HidePanel)
         .Operation("SetHue", &ColorPanel::SetHue)
         .Operation("SetSaturation", &ColorPanel::SetSaturation)
@@ -42,6 +44,7 @@ void ColorPanel::PrepareImage(ColorizedSprite& colorizedSprite) {
     if (!std::exchange(open_, true)) {
         Show();
     }
+    preview_ = DyePreview(colorizedSprite);
     ShowColorOnSliders();
 }
 
@@ -49,6 +52,19 @@ void ColorPanel::ShowColorOnSliders() {
     tint_ = colorized->colorSprites.WithAlpha(tint_.a);
     for (std::size_t index = 0; index < std::size(kSliderChannels); ++index) {
         RGBSliders.at(index)->SetValue(tint_.*kSliderChannels[index]);
+    }
+    PaintBeads();
+}
+
+void ColorPanel::PaintBeads() const {
+    for (int row = 0; row < Min(Count(beadRows), Count(RGBSliders)); ++row) {
+        const std::vector<Ref<UiImage>> beads = beadRows[row]->FindAllBelow<UiImage>();
+        Color shift = tint_;
+        for (int bead = 0; bead < Count(beads); ++bead) {
+            const float along = InverseLerp(0, static_cast<float>(Count(beads) - 1), static_cast<float>(bead));
+            shift.*kSliderChannels[row] = Lerp(RGBSliders[row]->min, RGBSliders[row]->max, along);
+            beads[bead]->color = preview_.With(shift);
+        }
     }
 }
 
@@ -79,6 +95,7 @@ void ColorPanel::SetAlpha(float value) {
 void ColorPanel::Change(float Color::*channel, float value) {
     if (std::exchange(tint_.*channel, value) != value && colorized) {
         colorized->SetColorToSprites(tint_);
+        PaintBeads();
     }
 }
 
