@@ -7,6 +7,7 @@
 #include "dressup/wardrobe/formuls.h"
 #include "engine/assets/assets.h"
 #include "engine/render/sprite_renderer.h"
+#include "hosts/native/folders.h"
 #include "shell/save/prefs.h"
 #include "story/engine/story_mod_controller.h"
 
@@ -124,8 +125,12 @@ TEST_F(DollTest, AVisitingDollNeitherSavesNorWorksTheRoom) {
 }
 
 TEST_F(DollTest, EveryItemCanBeWornAndIsLetGoAfterwards) {
+    Play("options --size 270x480");
     EnterRoom();
-    const auto textureBytes = [&] { return Play("wait 3\nshot /dev/null\nstats").At("textureBytes").AsInteger(); };
+    // A texture is only loaded when it is drawn.
+    const TemporaryFolder pictures;
+    const std::string draw = Format("shot '{}/room.png'", pictures.Path().string());
+    const auto textureBytes = [&] { return Play("wait 3\n" + draw + "\nstats").At("textureBytes").AsInteger(); };
     const std::int64_t atFirst = textureBytes();
     for (const Ref<EquippableItemGroup>& group : Wenla().dollGroups->groups) {
         for (const Ref<EquippableItem>& item : group->items) {
@@ -135,7 +140,7 @@ TEST_F(DollTest, EveryItemCanBeWornAndIsLetGoAfterwards) {
                 }
             }
         }
-        Play("wait 0.05\nshot /dev/null");
+        Play("wait 0.05\n" + draw);
     }
     Room().ResetDollItems();
     constexpr std::int64_t kButtonsAndSparkles = 8 << 20;
