@@ -4,13 +4,14 @@
 #include "ads/consent/consent_revoke_button.h"
 #include "ads/consent/local_consent_kit.h"
 #include "ads/layout/ui_save_area_anchor.h"
+#include "ads/loading_reward.h"
 #include "engine/types/type_registry.h"
 #include "engine/types/type_table.h"
 
 namespace wenla {
 
 void RegisterAdsTypes(TypeRegistry& types) {
-    types.Add<UiSaveAreaAnchor>();
+    types.Add<UiSaveAreaAnchor, LoadingReward>();
     types.Add<AdsService, ConsentRevokeButton, LocalConsentForm>();
 }
 

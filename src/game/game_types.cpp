@@ -14,6 +14,7 @@
 #include "shell/shell_types.h"
 #include "story/cutscenes/cut_scene_types.h"
 #include "story/engine/story_engine_types.h"
+#include "story/tutorial/tutorial_types.h"
 
 namespace wenla {
 
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     RegisterDressUpTypes(types);
     RegisterStoryEngineTypes(types);
     RegisterCutSceneTypes(types);
+    RegisterTutorialTypes(types);
     RegisterSalonFrameTypes(types);
     RegisterControllerTypes(types);
     RegisterSelectionTypes(types);

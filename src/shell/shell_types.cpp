@@ -9,8 +9,13 @@
 #include "shell/boot/preloader.h"
 #include "shell/boot/scene_loader.h"
 #include "shell/coins/gold_counter_panel.h"
+#include "shell/coins/gold_gainer.h"
 #include "shell/coins/panel_shop.h"
 #include "shell/coins/text_gold_counter.h"
+#include "shell/content/content_types.h"
+#include "shell/dev/authoring/arabic_fixer.h"
+#include "shell/dev/authoring/auto_fill_prefabs_group_with_table.h"
+#include "shell/dev/authoring/item_authoring.h"
 #include "shell/dev/debug_module_object.h"
 #include "shell/dev/load_test_scenes.h"
 #include "shell/dev/simple_fps_meter.h"
@@ -24,6 +29,12 @@
 #include "shell/fx/toast_message.h"
 #include "shell/input/drag_button.h"
 #include "shell/input/touch_screen.h"
+#include "shell/pictures/cash_image_doll.h"
+#include "shell/pictures/gallery_screenshot.h"
+#include "shell/pictures/picture_tools.h"
+#include "shell/pictures/screen_popup_localize.h"
+#include "shell/pictures/screenshot_button.h"
+#include "shell/rate/dialog_rate_game.h"
 #include "shell/sound/brisa_smile_sound_box.h"
 #include "shell/sound/competition_sound_box.h"
 #include "shell/sound/sound_behaviours.h"
@@ -36,6 +47,7 @@
 #include "shell/util/screen_resolution_events.h"
 #include "shell/util/sprite_switches.h"
 #include "shell/util/string_drop_list.h"
+#include "shell/windows/settings_panel.h"
 #include "shell/windows/window_dimmer.h"
 #include "shell/windows/world_window.h"
 #include "shell/windows/yes_no_pop_up.h"
@@ -43,8 +55,8 @@
 namespace wenla {
 
 void RegisterShellTypes(TypeRegistry& types) {
-    types.Add<TextGoldCounter, GoldCounterPanel, PanelShop>();
-    types.Add<WindowsManager, WindowDimmer, PopupPanel, YesNoPopUp, WorldWindow>();
+    types.Add<TextGoldCounter, GoldCounterPanel, GoldGainer, PanelShop>();
+    types.Add<WindowsManager, WindowDimmer, PopupPanel, YesNoPopUp, WorldWindow, SettingsPanel>();
     types.Add<SoundManager, SoundBox, BrisaSmileSoundBox, CompetitionSoundBox>();
     types.Add<AnimationSound, AnimationSoundsHelper, BtnSound, ButtonClicker, MusicStarter, SoundCall,
               SoundParticle>();
@@ -59,6 +71,12 @@ void RegisterShellTypes(TypeRegistry& types) {
     types.Add<SceneLoader, Preloader, MetaStuff, PrefabSpawner, LoadingScreen, LoadingBackGround, SkyBack,
               FillScreen, LoadTestScenes, SimpleFpsMeter>();
     types.Add<LogoAnimation, DrawingTool>();
+    types.Add<CashImageDoll, CameraCutterImage>();
+    types.Add<GalleryScreenshot, ScreenshotButton, ScreenPopupLocalize, TextureScaler, ScreenshotsMaker,
+              DialogRateGame>();
+    types.Add<ArabicFixer, AutoFillPrefabsGroupWithTable, DressUpItemsCreator,
+              AutoPlacer_Icon_EquipableItems>();
+    RegisterShellContentTypes(types);
 }
 
 } // namespace wenla

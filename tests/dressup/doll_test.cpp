@@ -36,8 +36,10 @@ TEST(Outfits, AShareOnAThresholdHasTheHigherLevel) {
     struct Case {
         int carrying, worn, level;
     };
-    for (const Case share : {Case{1, 11, 1}, {1, 10, 2}, {2, 10, 3}, {4, 9, 3}, {5, 10, 4}, {9, 13, 4}, {7, 10, 5}}) {
-        EXPECT_EQ(Formuls::StyleLevel(share.carrying, share.worn), share.level) << share.carrying << " of " << share.worn;
+    for (const Case share :
+         {Case{1, 11, 1}, {1, 10, 2}, {2, 10, 3}, {4, 9, 3}, {5, 10, 4}, {9, 13, 4}, {7, 10, 5}}) {
+        EXPECT_EQ(Formuls::StyleLevel(share.carrying, share.worn), share.level)
+            << share.carrying << " of " << share.worn;
     }
 }
 
@@ -46,7 +48,8 @@ TEST_F(DollTest, ALoadMergesWhatTheStoryAskedForAndNeverLeavesHerFaceIncomplete)
          R"({"itemName":"lost_hat"},{"itemName":"dress_daisy"},{"itemName":"socks_cat"}],)"
          R"("itemsToEquip":["top_hoodie","nothing"],"itemsToRemove":["socks_cat","hair_bob"]}')");
     EnterRoom();
-    Play("expect field Wenla Doll.worn 'hair_bob top_hoodie eyes_natural irises_teal brows_natural lips_natural'");
+    Play("expect field Wenla Doll.worn 'hair_bob top_hoodie eyes_natural irises_teal brows_natural "
+         "lips_natural'");
     const DollData saved = Prefs::GetDollSavedData("Wenla").value();
     EXPECT_EQ(saved.equippedItems.at(1).group, "Tops");
     EXPECT_TRUE(saved.itemsToEquip.empty() && saved.itemsToRemove.empty());
@@ -130,11 +133,14 @@ TEST_F(DollTest, EveryItemCanBeWornAndIsLetGoAfterwards) {
     // A texture is only loaded when it is drawn.
     const TemporaryFolder pictures;
     const std::string draw = Format("shot '{}/room.png'", pictures.Path().string());
-    const auto textureBytes = [&] { return Play("wait 3\n" + draw + "\nstats").At("textureBytes").AsInteger(); };
+    const auto textureBytes = [&] {
+        return Play("wait 3\n" + draw + "\nstats").At("textureBytes").AsInteger();
+    };
     const std::int64_t atFirst = textureBytes();
     for (const Ref<EquippableItemGroup>& group : Wenla().dollGroups->groups) {
         for (const Ref<EquippableItem>& item : group->items) {
-            if (const Ref<EquippableItem> copy = Wenla().HasItemEquipped(item) ? nullptr : Wenla().EquipItem(item)) {
+            if (const Ref<EquippableItem> copy =
+                    Wenla().HasItemEquipped(item) ? nullptr : Wenla().EquipItem(item)) {
                 for (const Ref<SpriteRenderer>& layer : copy->Owner().FindAllBelow<SpriteRenderer>()) {
                     EXPECT_TRUE(layer->sprite) << layer->Label();
                 }

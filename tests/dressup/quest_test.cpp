@@ -85,7 +85,8 @@ TEST_F(QuestTest, TheStoryDropsAnExtraQuestWhoseCategoryIsClosed) {
 
 TEST_F(QuestTest, MarkersShowWhatTheOpenCategoryShouldHaveAndAreTickedByIt) {
     EnterRoom();
-    Quests().FillQuestFakeData("Picnic/Be cute", "Shoes", {StyleSlots::Cute, StyleSlots::Bold}, {Slot::Shoes}, {StyleSlots::Bold});
+    Quests().FillQuestFakeData("Picnic/Be cute", "Shoes", {StyleSlots::Cute, StyleSlots::Bold}, {Slot::Shoes},
+                               {StyleSlots::Bold});
     Play(R"(
         tap Buttons/Dresses
         wait 1

@@ -1,3 +1,5 @@
+#include "dressup/room_test.h"
+
 #include "dressup/camera_manager.h"
 #include "dressup/doll/doll_data.h"
 #include "dressup/panels/converter_items_to_image.h"
@@ -7,7 +9,6 @@
 #include "dressup/room/buttons_groups_manager.h"
 #include "dressup/room/buttons_wardrobe_manager.h"
 #include "dressup/room/item_button.h"
-#include "dressup/room_test.h"
 #include "dressup/wardrobe/equippable_item_group.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -34,7 +35,8 @@ TEST_F(RoomTest, RowsAreReversedButForThoseUnlockedLast) {
     Play("setting glasses_heartnumberUnlocking 2\nsetting glasses_starnumberUnlocking 5");
     EnterRoom();
     Play("tap Buttons/Hair\nwait 1");
-    EXPECT_EQ(Room().bWM->warobeGroupItems.size() + 1, Wenla().dollGroups->GroupFor(Slot::Hair)->items.size());
+    EXPECT_EQ(Room().bWM->warobeGroupItems.size() + 1,
+              Wenla().dollGroups->GroupFor(Slot::Hair)->items.size());
 
     const Ref<EquippableItemGroup> glasses = Wenla().dollGroups->GroupFor(Slot::Glasses);
     Room().bWM->CreateButtons(glasses->items);
@@ -145,7 +147,8 @@ TEST_F(RoomTest, UnlockingAnItemTakesItsPriceOnceAndCanBeHurried) {
         The<PanelPurchaseItem>().PressRewardBtn();
     }
     EXPECT_EQ(GoldCounter::Inst().CoinsCount(), 2 * hat->price);
-    Play("tap Unlock/Panel/Close\ntap Unlock/Panel/Close\nwait 0.5\nexpect visible Wear\ntap Unlock/Panel/Close");
+    Play("tap Unlock/Panel/Close\ntap Unlock/Panel/Close\nwait 0.5\nexpect visible Wear\ntap "
+         "Unlock/Panel/Close");
     EXPECT_TRUE(Wears("hat_cap"));
 }
 

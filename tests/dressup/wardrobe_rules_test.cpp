@@ -34,14 +34,17 @@ Hooded: {EquippableItemGroupList: {groups: ["#Hoods"]}})");
 
 TEST_F(WardrobeRulesTest, EachMistakeInTheContentIsNamed) {
     const auto quests = [](std::string_view main, std::string_view extras) {
-        return Format("{{asset: QuestData, groupList: kit#Caps, AllQuests: [{}], AllDopQuests: [{}]}}", main, extras);
+        return Format("{{asset: QuestData, groupList: kit#Caps, AllQuests: [{}], AllDopQuests: [{}]}}", main,
+                      extras);
     };
     const std::string doll = "{Doll: {id: A, head: ., slotsThatCantBeEmpty: [Hair], dollGroups: kit#";
     const std::pair<std::string, const char*> cases[] = {
         {"{EquippableItem: {neededSlots: [Hats], styleSlots: [All]}}", "needs a collider"},
         {"{BoxCollider: {}, EquippableItem: {neededSlots: [Hats]}}", "a neutral item is [All]"},
-        {"{BoxCollider: {}, EquippableItem: {neededSlots: [Hats], styleSlots: [Cute]}}", "at least one heart"},
-        {"{EquippableItemGroup: {groupSlot: Hair, items: [kit#hood]}}", "the first slot of hood must be Hair"},
+        {"{BoxCollider: {}, EquippableItem: {neededSlots: [Hats], styleSlots: [Cute]}}",
+         "at least one heart"},
+        {"{EquippableItemGroup: {groupSlot: Hair, items: [kit#hood]}}",
+         "the first slot of hood must be Hair"},
         {"{EquippableItemGroup: {groupSlot: Hats, items: [kit#cap, kit#hood]}}", "must fill the same slots"},
         {"{EquippableItemGroupList: {groups: [kit#Hats, kit#Hats]}}", "two items are named cap"},
         {doll + "Caps}}", "Lips must be among"},

@@ -61,7 +61,8 @@ void ColorPanel::PaintBeads() const {
         const std::vector<Ref<UiImage>> beads = beadRows[row]->FindAllBelow<UiImage>();
         Color shift = tint_;
         for (int bead = 0; bead < Count(beads); ++bead) {
-            const float along = InverseLerp(0, static_cast<float>(Count(beads) - 1), static_cast<float>(bead));
+            const float along =
+                InverseLerp(0, static_cast<float>(Count(beads) - 1), static_cast<float>(bead));
             shift.*kSliderChannels[row] = Lerp(RGBSliders[row]->min, RGBSliders[row]->max, along);
             beads[bead]->color = preview_.With(shift);
         }

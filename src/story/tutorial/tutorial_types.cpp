@@ -1,14 +1,17 @@
 #include "story/tutorial/tutorial_types.h"
 
 #include "engine/types/type_registry.h"
+#include "story/tutorial/check_need_items_slot_equipped.h"
 #include "story/tutorial/skip_tutor_button.h"
 #include "story/tutorial/tuto_part.h"
 #include "story/tutorial/tuto_part_activator.h"
+#include "story/tutorial/tutorial_tmp.h"
 
 namespace wenla {
 
 void RegisterTutorialTypes(TypeRegistry& types) {
     types.Add<TutoPart, TutoDoScript, TutoPartActivator, SkipTutorButton, TestTutorRunner>();
+    types.Add<TutorialTMP, CheckNeedItemsSlotEquipped>();
 }
 
 } // namespace wenla
