@@ -26,6 +26,8 @@ endforeach()
 # Each script is a test: tests/play/salons/spa.play is play.salons.spa.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/play)
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.play)
+# Those in parts/ are only included by others.
+list(FILTER scripts EXCLUDE REGEX "^play/parts/")
 foreach(script ${scripts})
     string(REGEX REPLACE "\\.play$" "" name ${script})
     string(REPLACE "/" "." name ${name})
