@@ -9,6 +9,7 @@
 #include "frame/cheats/cheat_tool_list.h"
 #include "frame/coins/coin.h"
 #include "frame/coins/coins_stream.h"
+#include "frame/coins/general_coins_stream.h"
 #include "frame/localization/language_controls.h"
 #include "frame/popups/base_popup.h"
 #include "frame/popups/pop_up_service_container.h"
@@ -22,17 +23,23 @@
 #include "frame/sound/sound_service.h"
 #include "frame/sound/sound_source.h"
 #include "frame/stores/store_buttons.h"
+#include "frame/widgets/platform_element.h"
+#include "frame/widgets/progress_bar.h"
+#include "frame/widgets/screen_followers.h"
+#include "frame/widgets/tweened_widgets.h"
 
 namespace wenla {
 
 void RegisterFrameTypes(TypeRegistry& types) {
-    types.Add<Coin, CoinsStream>();
+    types.Add<Coin, CoinsStream, GeneralCoin, GeneralCoinsStream>();
     types.Add<BootStrapInstaller, SceneSerivce, LoadScreen, UiButtonLoadScene, RateButton, ButtonMoreGames>();
     types.Add<PopUpServiceContainer, BasePopup, BasePopupCloseButton, PopupCloseButton, PopupOpenButton>();
     types.Add<SoundService, SoundSource, ButtonSoundControl, MusicPlayer>();
     types.Add<BaseButtonSetLanguage, ButtonSetLanguage, LocalizationIndicator>();
     types.Add<CheatService, CheatToolList, BaseCheatPanel, CheatBtnForTrustedDevice, KonamiCodeCatcher>();
     types.Add<BtnCheatTool, PopupPanelBtn, ScenePanelBtn, LangCheatButton, AdsBtn>();
+    types.Add<PulsingItem, RotatingItem, TweenButton, ProgressBar>();
+    types.Add<WorldSpriteFullScreen, WorldCameraAnchor, PlatformElement>();
 }
 
 } // namespace wenla

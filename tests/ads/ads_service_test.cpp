@@ -1,0 +1,122 @@
+// The service once it is started, which the game itself never does.
+
+#include "ads/a_dummy_ads_implementation.h"
+#include "ads/ads_service.h"
+#include "ads/app_open_event_dispatcher.h"
+#include "ads/layout/set_pos_by_banner_and_safe_area.h"
+#include "engine/audio/sound.h"
+#include "engine/scene/container.h"
+#include "engine/scene/world.h"
+#include "engine/types/type_table.h"
+#include "engine/ui/ui_rect.h"
+#include "support/game_test.h"
+
+namespace wenla {
+namespace {
+
+/// Ready for whatever it is told, and closes an ad only when the test does.
+struct PuppetAds final : ADummyAdsImplementation {
+    std::string ImplId() const override { return "Puppet"; }
+    bool IsInHouse() const override { return true; }
+    bool IsReadyForShow(AdsType) const override { return ready; }
+    bool IsExecutionNow(AdsType type) const override { return type == AdsType::Banner && banner; }
+    void ShowInterstitial(Callback<> close) override { closes.push_back(close); }
+    void ShowAppOpen(Callback<> close) override { closes.push_back(close); }
+    void ShowReward(Callback<bool> close) override {
+        closes.emplace_back([close] { close(true); });
+    }
+    void ShowBanner() override { banner = true; }
+    void HideBanner() override { banner = false; }
+    Vec2 GetBannerSize() const override { return {0, 100}; }
+
+    bool ready = true;
+    bool banner = false;
+    std::vector<Callback<>> closes;
+};
+
+class AdsServiceTest : public GameTest {
+protected:
+    AdsServiceTest() {
+        Play("load Main");
+        Ads().ReplaceImplementations({better, worse});
+        Ads().Init({AdsType::Banner, AdsType::Interstitial, AdsType::Reward, AdsType::AppOpen});
+    }
+
+    static AdsService& Ads() { return The<AdsService>(); }
+
+    Hold<PuppetAds> better = Make<PuppetAds>();
+    Hold<PuppetAds> worse = Make<PuppetAds>();
+    std::string calls;
+};
+
+TEST_F(AdsServiceTest, AnInterstitialHoldsTheGameAndThenRests) {
+    Ads().ShowInterstitial([&] { calls += "first "; });
+    Ads().ShowReward([&](bool earned) { calls += earned ? "earned " : "refused "; });
+    EXPECT_TRUE(Sound::IsPaused() && Ads().IsAnyFullscreenAdsShowing());
+    better->closes.at(0)();
+    Ads().ShowInterstitial([&] { calls += "second"; });
+    EXPECT_EQ(calls, "refused first second");
+    EXPECT_FALSE(Sound::IsPaused());
+    Play("expect log 'but he in a rest. Cooldown (60).'");
+}
+
+TEST_F(AdsServiceTest, ALateCloseLeavesTheNextAdAlone) {
+    Ads().ShowInterstitial([&] { calls += "first "; });
+    Play("wait 9\n tap 0.5,0.01");
+    EXPECT_EQ(calls, "");
+    Play("wait 1.1\n tap 0.5,0.01\n wait 60");
+    EXPECT_EQ(calls, "first ");
+
+    Ads().ShowInterstitial([&] { calls += "second"; });
+    better->closes.at(0)();
+    EXPECT_EQ(calls, "first ");
+    EXPECT_TRUE(Sound::IsPaused());
+    better->closes.at(1)();
+    EXPECT_EQ(calls, "first second");
+}
+
+TEST_F(AdsServiceTest, TheBannerWaitsForEverySuspenderAndGoesToTheBestNetwork) {
+    better->ready = false;
+    const Object window;
+    Ads().Pause(AdsType::Banner, window);
+    Ads().Pause(AdsType::Banner, window);
+    Ads().ShowBanners();
+    EXPECT_FALSE(Ads().IsBannerShowed());
+    Ads().Resume(AdsType::Banner, window);
+    EXPECT_TRUE(worse->banner);
+
+    better->ready = true;
+    Play("wait 31");
+    EXPECT_TRUE(better->banner && !worse->banner);
+}
+
+TEST_F(AdsServiceTest, LayoutsMakeRoomForTheBanner) {
+    SceneObject& panel = World::Create("Panel", Find("Interface"));
+    const UiRect& rect = panel.Add<UiRect>();
+    auto& layout = panel.Add<SetPosByBannerAndSafeArea>();
+    layout.align = SetPosByBannerAndSafeArea::Align::UpBanner_BottomPos;
+    layout.minSafeArea = 40;
+    Play("wait 0.1");
+    EXPECT_FLOAT_EQ(rect.OffsetMax().y, -40);
+
+    Ads().ShowBanners();
+    EXPECT_FLOAT_EQ(rect.OffsetMax().y, -105);
+    EXPECT_FLOAT_EQ(Find("Interface/SafeArea").Get<UiRect>()->OffsetMax().y, -100);
+}
+
+TEST_F(AdsServiceTest, ClosingAnAppOpenAdDoesNotOpenAnother) {
+    auto& relay = Container::Project().Resolve<IAppOpenEventDispatcher>();
+    relay.DispatchShowEvent(*worse);
+    relay.DispatchShowEvent(*better);
+    EXPECT_TRUE(worse->closes.empty() && better->AppOpen_IsPaused());
+    better->closes.at(0)();
+    Play("wait 0.4");
+    relay.DispatchShowEvent(*better);
+    EXPECT_EQ(better->closes.size(), 1u);
+    Play("wait 0.2");
+    relay.DispatchShowEvent(*better);
+    EXPECT_EQ(better->closes.size(), 2u);
+}
+
+} // namespace
+} // namespace wenla
