@@ -15,7 +15,7 @@ Terms:
     hello_1: {en: Hello there., es: Hola.}
     aside_1: {en: Listen., es: Escucha.}
     aside_2: {en: A door creaked., es: Una puerta crujió.}
-    aside_3: {en: Did you hear that?, es: ¿Has oído eso?}
+    aside_3: {en: "Did you hear that?", es: "¿Has oído eso?"}
     chat_1: {en: One.<page><page>Two., es: Uno.<page>Dos.}
     chat_2: {en: Three., es: Tres.}
     chat_3: {en: Four., es: Cuatro.}
