@@ -6,6 +6,7 @@
 #include "dressup/wardrobe/equippable_item_group.h"
 #include "dressup/wardrobe/formuls.h"
 #include "engine/assets/assets.h"
+#include "engine/core/format.h"
 #include "engine/render/sprite_renderer.h"
 #include "hosts/native/folders.h"
 #include "shell/save/prefs.h"
