@@ -1,5 +1,6 @@
 #include "minigames/tasks/task_types.h"
 
+#include "minigames/tasks/props/move_bone_in_obj.h"
 #include "engine/types/type_registry.h"
 #include "engine/types/type_table.h"
 #include "minigames/tasks/contact/auto_complete_task_cure.h"
@@ -43,6 +44,7 @@ void RegisterTaskTypes(TypeRegistry& types) {
     types.Add<PassZone, DirectedPassZone, PassZoneWithNet, PassZoneInterractable, Napkin, CutParts>();
     types.Add<RecipeMaskPanel, RecipeMaskPanel1>();
     types.Add<Laser, LaserOptic, LaserStick>();
+    types.Add<MoveBoneInObj>();
 }
 
 } // namespace wenla
