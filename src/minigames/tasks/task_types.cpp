@@ -1,6 +1,5 @@
 #include "minigames/tasks/task_types.h"
 
-#include "minigames/tasks/props/move_bone_in_obj.h"
 #include "engine/types/type_registry.h"
 #include "engine/types/type_table.h"
 #include "minigames/tasks/contact/auto_complete_task_cure.h"
@@ -25,6 +24,7 @@
 #include "minigames/tasks/points/cure_many_little_points.h"
 #include "minigames/tasks/points/cure_on_click.h"
 #include "minigames/tasks/points/fan_hair.h"
+#include "minigames/tasks/props/move_bone_in_obj.h"
 #include "minigames/tasks/recipe/recipe_mask_panel.h"
 #include "minigames/tasks/zones/cut_parts.h"
 #include "minigames/tasks/zones/pass_zone.h"
