@@ -124,7 +124,11 @@ Ref<Judge> ModelShow::JudgeOf(StyleSlots style) const {
 }
 
 void ModelShow::Initiate() {
-    currentRule = StoryModController::Instance->GetCurrentModelShowRule();
+    if (StoryModController::InStoryMod()) {
+        currentRule = StoryModController::Instance->GetCurrentModelShowRule();
+    } else {
+        currentRule = ModelShowRuleDispatcher::GetRule(ModelShowRuleType::Default);
+    }
     if (currentRule.questIsFake) {
         World::Find<FakeQuestSystem>(Search::IncludeInactive)->Initialize(false);
     }

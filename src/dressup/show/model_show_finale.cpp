@@ -36,11 +36,12 @@ constexpr int kHomeboundContent = 1;
 constexpr const char* kMapScene = "RoadMap";
 
 bool LeadsHome() {
-    const StoryModController& story = *StoryModController::Instance;
-    if (StoryModController::InStoryMod() && story.CurrentProgressData.currentContentID == kHomeboundContent) {
+    const Ref<StoryModController> story = StoryModController::Instance;
+    if (!StoryModController::InStoryMod() ||
+        story->CurrentProgressData.currentContentID == kHomeboundContent) {
         return true;
     }
-    const Ref<Location> target = story.GetTargetLocation();
+    const Ref<Location> target = story->GetTargetLocation();
     return !target || target->scene.key == GameDressUp::kScene;
 }
 
