@@ -37,6 +37,7 @@
 #include "dressup/room/item_button.h"
 #include "dressup/room/shop_dress_up_controller.h"
 #include "dressup/room/side_panel_size_tracker.h"
+#include "dressup/show/show_types.h"
 #include "dressup/wardrobe/colorized_sprite.h"
 #include "dressup/wardrobe/equippable_item.h"
 #include "dressup/wardrobe/equippable_item_group.h"
@@ -68,6 +69,7 @@ void RegisterDressUpTypes(TypeRegistry& types) {
     types.Add<PanelUnEquip, ColorPanel, BackgroundSelector, ButtonBG, PanelUnderWearVisible,
               PanelGoToModelShow>();
     types.Add<ConverterItemsToImage, Locking, PanelPurchaseItem>();
+    RegisterShowTypes(types);
 }
 
 } // namespace wenla

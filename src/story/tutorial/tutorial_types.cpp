@@ -2,6 +2,7 @@
 
 #include "engine/types/type_registry.h"
 #include "story/tutorial/check_need_items_slot_equipped.h"
+#include "story/tutorial/fake_quest_system.h"
 #include "story/tutorial/skip_tutor_button.h"
 #include "story/tutorial/tuto_part.h"
 #include "story/tutorial/tuto_part_activator.h"
@@ -11,7 +12,7 @@ namespace wenla {
 
 void RegisterTutorialTypes(TypeRegistry& types) {
     types.Add<TutoPart, TutoDoScript, TutoPartActivator, SkipTutorButton, TestTutorRunner>();
-    types.Add<TutorialTMP, CheckNeedItemsSlotEquipped>();
+    types.Add<TutorialTMP, CheckNeedItemsSlotEquipped, FakeQuestSystem>();
 }
 
 } // namespace wenla
