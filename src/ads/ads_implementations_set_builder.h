@@ -5,23 +5,23 @@
 
 namespace wenla {
 
-class Container;
+class CrossPromoAdsView;
 
 using AdsImplementationSet = std::vector<Hold<IAdsImplementation>>;
 
 class AdsImplementations {
 public:
     /// The networks' adapters.
-    static AdsImplementationSet Create(Container& container);
+    static AdsImplementationSet Create();
 };
 
 class AdsImplementationsSetBuilder {
 public:
     /// Empty for every store but one.
-    static AdsImplementationSet Build(Container& container);
+    static AdsImplementationSet Build(const Ref<CrossPromoAdsView>& view);
 
 private:
-    static AdsImplementationSet GooglePlayStore(Container& container);
+    static AdsImplementationSet GooglePlayStore(const Ref<CrossPromoAdsView>& view);
 };
 
 } // namespace wenla

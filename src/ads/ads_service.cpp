@@ -1,6 +1,8 @@
 #include "ads/ads_service.h"
 
 #include "ads/app_open_event_dispatcher.h"
+#include "ads/backfill/cross_promo_ads_view.h"
+#include "ads/priority/remote_priority_and_disabling.h"
 #include "engine/audio/sound.h"
 #include "engine/core/clock.h"
 #include "engine/core/guard.h"
@@ -42,7 +44,7 @@ void PauseGameSound(bool paused) {
 } // namespace
 
 void AdsService::Describe(TypeTable<AdsService>& type) {
-    type.Inject(&AdsService::Construct);
+    type.Required("crossPromoAdsView", &AdsService::crossPromoAdsView).Inject(&AdsService::Construct);
 }
 
 void AdsService::Construct(Container& container) {
@@ -51,7 +53,7 @@ void AdsService::Construct(Container& container) {
     bannerCheckDelay_ = static_cast<float>(settings.BannerCheckDelaySeconds);
     appOpenEventDispatcher_ = container.Resolve<IAppOpenEventDispatcher>();
     appOpenEventDispatcher_->OnOnAppOpenRequestToShow().Add(*this, &AdsService::ShowAppOpen);
-    implementations_ = AdsImplementationsSetBuilder::Build(container);
+    implementations_ = AdsImplementationsSetBuilder::Build(crossPromoAdsView);
 }
 
 void AdsService::OnUpdate() {
@@ -96,12 +98,22 @@ void AdsService::Init(const std::vector<AdsType>& adsTypes) {
     }
     UseFirst(inHouse);
     HideBanners();
-    RankNetworks(networks);
+    if (!networks.empty()) {
+        RankNetworks(networks);
+    }
 }
 
 void AdsService::RankNetworks(const List& networks) {
-    Log::Info("RemotePriority.Process DONE");
-    UseFirst(networks);
+    using Ranking = RemotePriorityAndDisabling::Ranking;
+    const auto startEarly = [this](const Ranking& ranking) { StartOnce(ranking.used); };
+    const auto use = [this](const Ranking& ranking) {
+        Log::Info("RemotePriority.Process DONE");
+        UseFirst(ranking.used);
+    };
+    const AppConfig& config = Container::Project().Resolve<IAppConfigProvider>().AppConfig();
+    RemotePriorityAndDisabling::Process(
+        networks, RemotePriorityUriProvider::GetLink(config.AdsPriorityEndpoint, TargetStore::StoreId()),
+        *this, {*this, startEarly}, {*this, use});
 }
 
 void AdsService::StartOnce(const List& implementations) {

@@ -8,12 +8,15 @@
 
 namespace wenla {
 
+class Container;
 class IAppOpenEventDispatcher;
 
 /// The game never calls `Init`, so no implementation is in use and every request is answered at once.
 class AdsService final : public Component, public IAdsService, public IAdsDebugInfo {
 public:
     using List = std::vector<Ref<IAdsImplementation>>;
+
+    Ref<CrossPromoAdsView> crossPromoAdsView;
 
     void Construct(Container& container);
     /// Before `Init`: takes these in place of the target store's.

@@ -1,13 +1,25 @@
 #include "ads/loading_reward.h"
 
+#include "ads/i_ads_service.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/text_tools.h"
+#include "engine/scene/container.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "minigames/tasks/selection/lock_button.h"
 
 namespace wenla {
+
+namespace {
+
+constexpr float kLongestAdvertWait = 10;
+constexpr float kFillSeconds = 0.5f;
+
+} // namespace
 
 void LoadingReward::Describe(TypeTable<LoadingReward>& type) {
     type.Base<WindowsManager>()
@@ -21,6 +33,7 @@ void LoadingReward::Describe(TypeTable<LoadingReward>& type) {
         .Required("adsIconContainer", &LoadingReward::adsIconContainer)
         .Required("delimiter", &LoadingReward::delimiter)
         .Required("controls", &LoadingReward::controls)
+        .Operation("RunProgressBarr", &LoadingReward::RunProgressBarr)
         .Operation("OnYesButton", &LoadingReward::OnYesButton);
 }
 
@@ -62,6 +75,59 @@ std::string LoadingReward::StepsLeftText() const {
     }
     const std::string left = std::to_string(steps_ - currentStep_);
     return ReplaceAll(ReplaceAll(multipleRewardTerm.Text(), "%count", left), "$$", left);
+}
+
+void LoadingReward::SetCustomText(const std::string& text) const {
+    anyRewardText->SetText(text);
+}
+
+void LoadingReward::RunProgressBarr() {
+    controls->SetActive(false);
+    if (steps_ <= 1) {
+        progressBar->SetActive(true);
+    }
+    StartRoutine(WaitForAdvert());
+}
+
+Routine LoadingReward::WaitForAdvert() {
+    IAdsService& ads = Container::Project().Resolve<IAdsService>();
+    const float from = line->fill;
+    for (float waited = 0; waited < kLongestAdvertWait && !ads.IsReadyForShow_RealAd(AdsType::Reward);
+         waited += Time::Delta()) {
+        line->fill = Lerp(from, Share(currentStep_ + 1), waited / kLongestAdvertWait);
+        co_await NextFrame();
+    }
+    // Also when no advertisement came, or she would be left with no way out.
+    controls->SetActive(true);
+    line->fill = Share(currentStep_);
+    ads.ShowReward({*this, &LoadingReward::OnAdsFinish});
+}
+
+void LoadingReward::OnAdsFinish(bool earned) {
+    if (!earned) {
+        Log::Info("reward error action");
+        return;
+    }
+    if (HasIndex(adsIconList_, currentStep_)) {
+        adsIconList_[currentStep_]->DisableLock();
+    }
+    ++currentStep_;
+    const Tween filling = Tweens::To(*line, &UiImage::fill, Share(currentStep_), kFillSeconds);
+    if (currentStep_ >= steps_) {
+        controls->SetActive(false);
+        filling.OnComplete(*this, &LoadingReward::Complete);
+    } else {
+        defaultRewardText->SetText(StepsLeftText());
+        filling.OnComplete(*this, [this] { callReward_(); });
+    }
+}
+
+void LoadingReward::Complete() {
+    ShowWindow(false, Callback<>(*this, [this] {
+                   shown = false;
+                   callReward_();
+                   ResetUiElements();
+               }));
 }
 
 void LoadingReward::OnYesButton() {

@@ -34,6 +34,9 @@ public:
     void ShowWindowWithMultiple(Callback<> onRewardComplete, int current, int stepCount,
                                 const std::string& text = {}, Callback<> onPanelShown = {});
     void InitReward(int current, int stepCount, const std::string& text);
+    void SetCustomText(const std::string& text) const;
+    /// Waits a while for a rewarded advertisement, plays it and counts the step.
+    void RunProgressBarr();
     void OnYesButton();
     void CloseWindow() override;
 
@@ -42,6 +45,9 @@ public:
 private:
     std::string StepsLeftText() const;
     float Share(int step) const { return static_cast<float>(step) / static_cast<float>(Max(1, steps_)); }
+    Routine WaitForAdvert();
+    void OnAdsFinish(bool earned);
+    void Complete();
     void ResetUiElements();
 
     std::vector<Ref<LockButton>> adsIconList_;

@@ -36,6 +36,7 @@ void AppConfig::Describe(TypeTable<AppConfig>& type) {
         .Field("LocalizedAppNameStores", &AppConfig::LocalizedAppNameStores)
         .Field("Links", &AppConfig::Links)
         .Field("OverrideAppID", &AppConfig::OverrideAppID)
+        .Field("AdsPriorityEndpoint", &AppConfig::AdsPriorityEndpoint)
         .Field("Rating", &AppConfig::Rating)
         .Field("VotesCount", &AppConfig::VotesCount);
 }

@@ -30,6 +30,8 @@ struct AppConfig {
     /// Its page in each store.
     OrderedMap<StoreId, std::string> Links;
     OrderedMap<StoreId, std::string> OverrideAppID;
+    /// Where the list of ad priorities is asked for; with none, nobody is asked.
+    std::string AdsPriorityEndpoint;
     float Rating = 0;
     int VotesCount = 0;
 

@@ -1,0 +1,199 @@
+#include "ads/networks/network_implementations.h"
+
+#include "ads/app_open_event_dispatcher.h"
+#include "ads/consent/i_consent_kit.h"
+#include "engine/core/per_run.h"
+#include "engine/device/device.h"
+#include "engine/scene/container.h"
+#include "frame/config/app_config_provider.h"
+#include "frame/root/global_coroutine_player.h"
+#include "frame/root/i_main_thread_executor.h"
+
+namespace wenla {
+
+namespace {
+
+constexpr float kStartCheckSeconds = 0.5f;
+
+/// A kit can be started only once in a run, however many adapters there are.
+RunValue<std::vector<AdNetwork>> startedNetworks;
+
+template <class Service>
+Service& The() {
+    return Container::Project().Resolve<Service>();
+}
+
+template <class... Scripts>
+std::vector<Hold<NetworkAdScript>> MakeScripts() {
+    return {Make<Scripts>()...};
+}
+
+Callback<bool> IgnoringResult(Callback<> callback) {
+    return [callback = std::move(callback)](bool) { callback(); };
+}
+
+} // namespace
+
+void NetworkImplementation::Init(const std::vector<AdsType>& adsTypes) {
+    if (!startUp_.IsRunning()) {
+        wanted_ = adsTypes;
+        Component& host = The<GlobalCoroutinePlayer>();
+        startUp_ = host.StartRoutine(StartWhenAllowed(host));
+    }
+}
+
+bool NetworkImplementation::MayStart() const {
+    return Device::IsOnline();
+}
+
+Routine NetworkImplementation::StartWhenAllowed(Component& host) {
+    while (!MayStart()) {
+        co_await RealSeconds(kStartCheckSeconds);
+    }
+    Log::Info("{}Implementation Init", network_);
+    if (Contains(*startedNetworks, network_)) {
+        throw std::logic_error(network_ == AdNetwork::Admob ? "AdMob init error!"
+                                                            : Format("{} init error!", network_));
+    }
+    startedNetworks->push_back(network_);
+    // Adapters and the executor last for the run, so another thread may hold plain pointers to them.
+    Kit().Start(KitSettings(The<IAppConfigProvider>().AppConfig().ForTargetStore()),
+                [this, executor = &The<IMainThreadExecutor>()](std::optional<std::string> error) {
+                    executor->ExecuteInMainThread([this, error] { OnKitAnswered(error); });
+                });
+    OnKitStarting(host);
+}
+
+bool NetworkImplementation::StartScripts() {
+    if (std::exchange(scriptsStarted_, true)) {
+        return false;
+    }
+    for (const Hold<NetworkAdScript>& script : scripts_) {
+        if (Contains(wanted_, script->adsType)) {
+            script->Init(The<GlobalCoroutinePlayer>(), The<IMainThreadExecutor>(),
+                         The<IAppConfigProvider>().AppConfig());
+        }
+    }
+    return true;
+}
+
+NetworkAdScript* NetworkImplementation::Script(AdsType type) const {
+    for (const Hold<NetworkAdScript>& script : scripts_) {
+        if (script->adsType == type) {
+            return script.Get();
+        }
+    }
+    return nullptr;
+}
+
+BannerAdScript& NetworkImplementation::Banner() const {
+    return dynamic_cast<BannerAdScript&>(*Script(AdsType::Banner));
+}
+
+void NetworkImplementation::Show(AdsType type, Callback<bool> closeCallback) const {
+    auto* script = dynamic_cast<FullscreenAdScript*>(Script(type));
+    if (!script) {
+        throw std::logic_error(Format("{} is not implemented for {}", type, network_));
+    }
+    script->Show(std::move(closeCallback));
+}
+
+void NetworkImplementation::ShowRewardedInterstitial(Callback<bool> closeCallback) {
+    Show(AdsType::RewardedInterstitial, std::move(closeCallback));
+}
+
+void NetworkImplementation::ShowInterstitial(Callback<> closeCallback) {
+    Show(AdsType::Interstitial, IgnoringResult(std::move(closeCallback)));
+}
+
+void NetworkImplementation::ShowAppOpen(Callback<> closeCallback) {
+    if (Script(AdsType::AppOpen)) {
+        Show(AdsType::AppOpen, IgnoringResult(std::move(closeCallback)));
+    } else {
+        closeCallback();
+    }
+}
+
+bool NetworkImplementation::IsReadyForShow(AdsType type) const {
+    return Script(type) && Script(type)->IsReadyToShow();
+}
+
+bool NetworkImplementation::IsExecutionNow(AdsType type) const {
+    return Script(type) && Script(type)->IsExecutingNow();
+}
+
+void NetworkImplementation::Dispose() {
+    startUp_.Stop();
+    for (const Hold<NetworkAdScript>& script : scripts_) {
+        script->Dispose();
+    }
+}
+
+AdmobImplementation::AdmobImplementation()
+    : NetworkImplementation(AdNetwork::Admob, MakeScripts<AdmobInterstitial, AdmobReward, AdmobBanner,
+                                                          AdmobRewardedInterstitial, AdmobAppOpen>()) {
+    AppOpen().OnAppOpenRequest.Add(*this, &AdmobImplementation::HandleAppOpenRequest);
+}
+
+AdmobAppOpen& AdmobImplementation::AppOpen() const {
+    return dynamic_cast<AdmobAppOpen&>(*Script(AdsType::AppOpen));
+}
+
+bool AdmobImplementation::MayStart() const {
+    return NetworkImplementation::MayStart() && IConsentKit::Current().CanRequestAds();
+}
+
+AdKitSettings AdmobImplementation::KitSettings(const MobileStoreConfig& settings) const {
+    return AdmobRequestCreator::CreateRequestConfiguration(settings);
+}
+
+// This kit's start always completes; what is wrong shows when an ad is loaded.
+void AdmobImplementation::OnKitAnswered(const std::optional<std::string>&) {
+    StartScripts();
+}
+
+void AdmobImplementation::HandleAppOpenRequest() {
+    The<IAppOpenEventDispatcher>().DispatchShowEvent(*this);
+}
+
+KidozImplementation::KidozImplementation()
+    : NetworkImplementation(AdNetwork::Kidoz, MakeScripts<KidozInterstitial, KidozReward, KidozBanner>()) {}
+
+AdKitSettings KidozImplementation::KitSettings(const MobileStoreConfig& settings) const {
+    return {.appId = settings.Kidoz_publisherId, .token = settings.Kidoz_securityToken};
+}
+
+void KidozImplementation::OnKitAnswered(const std::optional<std::string>& error) {
+    if (error) {
+        Log::Info("Kidoz Initialization Failed: {}", *error);
+    } else if (StartScripts()) {
+        Log::Info("Kidoz initialization complete. ('{}')", Kit().Version());
+    }
+}
+
+EngineAdsImplementation::EngineAdsImplementation()
+    : NetworkImplementation(AdNetwork::EngineAds,
+                            MakeScripts<EngineAdsInterstitial, EngineAdsReward, EngineAdsBanner>()) {}
+
+AdKitSettings EngineAdsImplementation::KitSettings(const MobileStoreConfig& settings) const {
+    return {.appId = settings.EngineAds_gameId, .testMode = settings.EngineAds_useTestMode};
+}
+
+void EngineAdsImplementation::OnKitAnswered(const std::optional<std::string>& error) {
+    if (error) {
+        Log::Info("Engine Ads Initialization Failed: {}", *error);
+    } else if (StartScripts()) {
+        Log::Info("Engine Ads initialization complete.");
+    }
+}
+
+void EngineAdsImplementation::OnKitStarting(Component& host) {
+    host.StartRoutine(WaitInit());
+}
+
+Routine EngineAdsImplementation::WaitInit() {
+    co_await Until([this] { return Kit().IsStarted(); });
+    OnKitAnswered(std::nullopt);
+}
+
+} // namespace wenla

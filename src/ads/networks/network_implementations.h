@@ -1,0 +1,107 @@
+/// The three networks' adapters: each starts its kit once, then hands every call to a format's script.
+#pragma once
+
+#include "ads/i_ads_implementation.h"
+#include "ads/networks/banner_ad_scripts.h"
+#include "ads/networks/fullscreen_ad_scripts.h"
+
+namespace wenla {
+
+class NetworkImplementation : public IAdsImplementation {
+public:
+    std::string ImplId() const override { return EnumName(network_); }
+
+    /// Waits, for as long as it takes, until the kit may be started.
+    void Init(const std::vector<AdsType>& adsTypes) override;
+
+    void ShowReward(Callback<bool> closeCallback) override {
+        Show(AdsType::Reward, std::move(closeCallback));
+    }
+    /// Throws if the network has no such format.
+    void ShowRewardedInterstitial(Callback<bool> closeCallback) override;
+    void ShowInterstitial(Callback<> closeCallback) override;
+    /// Calls back at once if the network has no such format.
+    void ShowAppOpen(Callback<> closeCallback) override;
+    void ShowBanner() override { Banner().Show(); }
+    void HideBanner() override { Banner().Hide(); }
+    Vec2 GetBannerSize() const override { return Banner().GetBannerSize(); }
+
+    bool AppOpen_IsPaused() const override { return false; }
+    bool IsReadyForShow(AdsType type) const override;
+    bool IsExecutionNow(AdsType type) const override;
+    void Dispose() override;
+
+protected:
+    /// One script for each format, in the order in which they are started.
+    NetworkImplementation(AdNetwork network, std::vector<Hold<NetworkAdScript>> scripts)
+        : network_(network), scripts_(std::move(scripts)) {}
+
+    virtual bool MayStart() const;
+    virtual AdKitSettings KitSettings(const MobileStoreConfig& settings) const = 0;
+    virtual void OnKitAnswered(const std::optional<std::string>& error) = 0;
+    /// The kit has just been asked to start.
+    virtual void OnKitStarting(Component& /*host*/) {}
+
+    /// Once; says whether this was the time.
+    bool StartScripts();
+    NetworkAdScript* Script(AdsType type) const;
+    IAdKit& Kit() const { return IAdKits::Current(network_); }
+
+private:
+    Routine StartWhenAllowed(Component& host);
+    void Show(AdsType type, Callback<bool> closeCallback) const;
+    BannerAdScript& Banner() const;
+
+    AdNetwork network_;
+    std::vector<Hold<NetworkAdScript>> scripts_;
+    std::vector<AdsType> wanted_;
+    TaskHandle startUp_;
+    bool scriptsStarted_ = false;
+};
+
+class AdmobImplementation final : public NetworkImplementation {
+public:
+    AdmobImplementation();
+
+    std::string Description() const override { return "AdMob 9.1.1 (EA 4.12.1)"; }
+    std::string PriorityId() const override { return "admob"; }
+    bool AppOpen_IsPaused() const override { return AppOpen().IsPaused; }
+    void SetAppOpen_IsPaused(bool paused) override { AppOpen().IsPaused = paused; }
+
+private:
+    /// Also waits for consent.
+    bool MayStart() const override;
+    AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
+    void OnKitAnswered(const std::optional<std::string>& error) override;
+    void HandleAppOpenRequest();
+    AdmobAppOpen& AppOpen() const;
+};
+
+class KidozImplementation final : public NetworkImplementation {
+public:
+    KidozImplementation();
+
+    std::string Description() const override { return "Standalone 8.9.7"; }
+    std::string PriorityId() const override { return "kidoz_standalone"; }
+
+private:
+    AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
+    void OnKitAnswered(const std::optional<std::string>& error) override;
+};
+
+class EngineAdsImplementation final : public NetworkImplementation {
+public:
+    EngineAdsImplementation();
+
+    std::string Description() const override { return "Standalone " + Kit().Version(); }
+    std::string PriorityId() const override { return "engineads_standalone"; }
+
+private:
+    AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
+    void OnKitAnswered(const std::optional<std::string>& error) override;
+    void OnKitStarting(Component& host) override;
+    /// This kit may start without saying so, even after it has reported a failure.
+    Routine WaitInit();
+};
+
+} // namespace wenla

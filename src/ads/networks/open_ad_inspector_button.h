@@ -1,0 +1,13 @@
+/// For developers: its button opens the ad kit's own debugging overlay.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace wenla {
+
+class OpenAdInspectorButton final : public Component {
+private:
+    void OnStart() override;
+};
+
+} // namespace wenla

@@ -1,0 +1,36 @@
+/// Decides which ad networks are used, and in what order, from a list on a server.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "frame/config/store_id.h"
+
+namespace wenla {
+
+class IAdsImplementation;
+
+class RemotePriorityUriProvider {
+public:
+    /// `endpoint` is the configured address. Empty when that is, or the store has no list.
+    static std::string GetLink(std::string_view endpoint, StoreId store);
+    static std::string GetFileNameWithoutXtFor(StoreId store);
+    static std::string GetFileNameFor(StoreId store) { return GetFileNameWithoutXtFor(store) + ".json"; }
+};
+
+class RemotePriorityAndDisabling {
+public:
+    using List = std::vector<Ref<IAdsImplementation>>;
+
+    struct Ranking {
+        /// The highest priority first.
+        List used;
+        List removed;
+    };
+    using Answer = Callback<const Ranking&>;
+
+    /// Downloads the list, falling back on the last good one and then on the built-in one. If that takes
+    /// long, `onTimeOut` gets the fall-back meanwhile. Without a network it waits for one, however long.
+    static void Process(List all, std::string link, Component& host, Answer onTimeOut, Answer onFinish);
+    static bool CheckResourceRemotePriorityFile();
+};
+
+} // namespace wenla
