@@ -2,6 +2,7 @@
 
 #include "dressup/doll/doll.h"
 #include "dressup/show/model_show_rule.h"
+#include "dressup/wardrobe/colorized_sprite.h"
 #include "dressup/wardrobe/equippable_item.h"
 #include "dressup/wardrobe/equippable_item_group.h"
 #include "dressup/wardrobe/equippable_item_group_list.h"
@@ -18,6 +19,7 @@ namespace wenla {
 namespace {
 
 constexpr Slot kFaceSlots[] = {Slot::Eye, Slot::Lips, Slot::Brows, Slot::Hair, Slot::Irises};
+constexpr float kTwinHueTurn = 0.3f;
 
 Slot FirstSlot(const EquippableItem& item) {
     return item.neededSlots.empty() ? Slot::NUM_OF : item.neededSlots.front();
@@ -72,6 +74,23 @@ void EnemyDoll::GenerateClothWith(const Items& playerDollItems, const std::vecto
     if (dopQuestGroup != Slot::NUM_OF &&
         !WearOneOf(GetItemsWithStyleSlot(WearableItems(GetGroupBySlot(dopQuestGroup)), dopQuestStyle))) {
         Log::Error("failed to load {}", dopQuestGroup);
+    }
+    for (const Ref<EquippableItem>& item : playerDollItems) {
+        RecolourTwinOf(*item);
+    }
+}
+
+// Two girls in the very same dress are hard to tell apart.
+void EnemyDoll::RecolourTwinOf(const EquippableItem& item) const {
+    if (!item.colorizedSprite || FirstSlot(item) == Slot::Hair) {
+        return;
+    }
+    for (const Ref<EquippableItem>& own : doll->GetDisplayedItemsList()) {
+        if (own->Name() == item.Name()) {
+            Color shift = own->colorizedSprite->colorSprites;
+            shift.r = Repeat(item.colorizedSprite->colorSprites.r + kTwinHueTurn, 1);
+            own->colorizedSprite->SetColorToSprites(shift);
+        }
     }
 }
 

@@ -1,0 +1,125 @@
+#include "dressup/doll/doll.h"
+#include "dressup/show/enemy_doll.h"
+#include "dressup/show/model_show.h"
+#include "dressup/wardrobe/equippable_item.h"
+#include "dressup/wardrobe/equippable_item_group.h"
+#include "dressup/wardrobe/equippable_item_group_list.h"
+#include "engine/device/data_files.h"
+#include "engine/device/device.h"
+#include "engine/types/content_check.h"
+#include "engine/types/type_table.h"
+#include "shell/coins/gold_counter.h"
+#include "story/engine/story_mod_controller.h"
+#include "support/game_test.h"
+
+namespace wenla {
+namespace {
+
+class ModelShowTest : public GameTest {
+protected:
+    /// Starts the story at the invitation to that chapter's show, and goes on to the stage.
+    void EnterStoryShow(int chapter, const std::string& step) {
+        Play("load MainMenu");
+        StoryModController::Instance->DebugStartNewStoryAt(chapter);
+        Play("wait 3");
+        while (Play("field Story StoryModController.step").AsText() != step) {
+            StoryModController::Instance->GoNext();
+        }
+        Play("load ModelShow");
+    }
+
+    static EnemyDoll& Rival() { return The<EnemyDoll>(); }
+    static Ref<EquippableItem> Item(std::string_view name) { return Rival().itemsGroupList->FindItem(name); }
+    static Ref<EquippableItem> RivalsItemIn(Slot slot) {
+        for (const Ref<EquippableItem>& item : Rival().doll->GetEquipedPrefItems()) {
+            if (Contains(item->neededSlots, slot)) {
+                return item;
+            }
+        }
+        return {};
+    }
+    static void DressRival(const EnemyDoll::Items& outfit, ModelShowRuleType rule, bool playerWin) {
+        Rival().ClearAllItems();
+        Rival().GenerateClothWith(outfit, {StyleSlots::Elegant}, ModelShowRuleDispatcher::GetRule(rule),
+                                  Slot::Glasses, StyleSlots::Funny, playerWin);
+    }
+};
+
+TEST_F(ModelShowTest, TheRivalAnswersInTheQuestsStyleWithAWholeFace) {
+    Play("load ModelShow");
+    for (int show = 0; show < 40; ++show) {
+        const bool playerWin = show % 2 == 0;
+        DressRival({Item("dress_ball_gown")}, ModelShowRuleType::Default, playerWin);
+
+        EXPECT_TRUE(Contains(RivalsItemIn(Slot::Dresses)->styleSlots, StyleSlots::Elegant));
+        EXPECT_EQ(RivalsItemIn(Slot::Dresses)->hartsWeight < 3, playerWin);
+        EXPECT_TRUE(Contains(RivalsItemIn(Slot::Glasses)->styleSlots, StyleSlots::Funny));
+        for (const Slot slot : {Slot::Eye, Slot::Lips, Slot::Brows, Slot::Hair, Slot::Irises}) {
+            EXPECT_FALSE(RivalsItemIn(slot)->hidden);
+        }
+    }
+}
+
+TEST_F(ModelShowTest, ScaryHairStaysOnWhetherOrNotThePlayerHasHair) {
+    Play("load ModelShow");
+    for (const char* worn : {"dress_daisy", "hair_bob"}) {
+        DressRival({Item(worn)}, ModelShowRuleType::BadEnemy, true);
+        EXPECT_EQ(RivalsItemIn(Slot::Hair), Item("hair_scary"));
+    }
+}
+
+TEST_F(ModelShowTest, TheBakerRefusesAnItemThatTheRivalCannotAnswer) {
+    Play("load ModelShow");
+    const EquippableItemGroupList& wardrobe = *Rival().itemsGroupList;
+    auto& narrower = World::Create("Narrower").Add<EquippableItemGroupList>();
+    narrower.groups = wardrobe.groups;
+    RemoveFirst(narrower.groups, wardrobe.GroupFor(Slot::Hats));
+    Rival().itemsGroupList = narrower;
+
+    std::vector<std::string> errors;
+    ContentCheck check(The<ModelShow>(), errors);
+    The<ModelShow>().Validate(check);
+    ASSERT_EQ(errors.size(), wardrobe.GroupFor(Slot::Hats)->items.size());
+    EXPECT_NE(errors.front().find("the rival cannot answer hat_"), std::string::npos);
+}
+
+TEST_F(ModelShowTest, TheFirstShowIsLostWithOneStarAndNoBoost) {
+    EnterStoryShow(8, "first_show");
+    const int coins = GoldCounter::Inst().CoinsCount();
+    Play(R"(until visible Tablet/Rival/Digit
+            expect text StyleCard Elegant
+            expect text RivalPlate Odette
+            until visible Winner/Sign
+            expect field @ModelShow ModelShow.playerWin false
+            expect not visible Boost/Button
+            expect field Story StoryModController.step first_show
+            until visible Interface/Claim
+            expect not field Story StoryModController.step first_show
+            expect not visible ClaimDouble
+            expect visible Verdict/Lost/Words)");
+    EXPECT_TRUE(ModelShow::inModelShow);
+    EXPECT_TRUE(Device::Files().Read("DollImage_1"));
+
+    The<ModelShow>().PressButtonEndShow(false);
+    The<ModelShow>().PressButtonEndShow(true);
+    EXPECT_EQ(GoldCounter::Inst().CoinsCount(), coins + 80);
+    EXPECT_FALSE(ModelShow::inModelShow);
+}
+
+TEST_F(ModelShowTest, TheSecondShowWaitsForTheBoostButtonAndIsWonEvenIfSheDeclines) {
+    EnterStoryShow(15, "second_show");
+    Play(R"(until visible BoostHand/Finger
+            wait 20
+            expect not visible Winner/Sign
+            tap Boost/Button
+            wait 0.5
+            expect visible BoostOffer/Panel/Hand/Finger
+            tap BoostOffer/Panel/Close
+            until visible Winner/Sign within 1
+            expect field @ModelShow ModelShow.playerWin true
+            until visible ClaimDouble
+            expect text Prize x400)");
+}
+
+} // namespace
+} // namespace wenla
