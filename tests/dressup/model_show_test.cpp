@@ -68,6 +68,14 @@ TEST_F(ModelShowTest, ScaryHairStaysOnWhetherOrNotThePlayerHasHair) {
     }
 }
 
+TEST_F(ModelShowTest, TheRivalIsDressedEvenIfThePlayerIsNot) {
+    Play("load ModelShow");
+    for (const char* worn : {"shoes_bunny", "top_hoodie", "skirt_tutu"}) {
+        DressRival({Item(worn)}, ModelShowRuleType::Default, true);
+        EXPECT_TRUE(RivalsItemIn(Slot::Dresses)) << worn;
+    }
+}
+
 TEST_F(ModelShowTest, TheBakerRefusesAnItemThatTheRivalCannotAnswer) {
     Play("load ModelShow");
     const EquippableItemGroupList& wardrobe = *Rival().itemsGroupList;

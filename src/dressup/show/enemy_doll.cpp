@@ -63,6 +63,10 @@ void EnemyDoll::GenerateClothWith(const Items& playerDollItems, const std::vecto
     for (const Ref<EquippableItem>& item : playerDollItems) {
         WearOneOf(AnswersTo(*item, ListExtensions::GetRandomItem(style), playerWin));
     }
+    if (!IsCovered(TypeItem::Body) || !IsCovered(TypeItem::Legs)) {
+        // The player may come in her nightie, but the rival has none.
+        WearOneOf(WearableItems(GetGroupBySlot(Slot::Dresses)));
+    }
     if (rule.enemyScaryItems) {
         WearOneOf(scaryHairs);
     }
@@ -125,6 +129,12 @@ bool EnemyDoll::Fills(Slot slot) const {
     const Items worn = doll->GetEquipedPrefItems();
     return std::any_of(worn.begin(), worn.end(),
                        [&](const auto& item) { return Contains(item->neededSlots, slot); });
+}
+
+bool EnemyDoll::IsCovered(TypeItem part) const {
+    const Items worn = doll->GetEquipedPrefItems();
+    return std::any_of(worn.begin(), worn.end(),
+                       [&](const auto& item) { return Contains(item->typeItem, part); });
 }
 
 void EnemyDoll::SetSkinTone(Color tone) const {

@@ -50,6 +50,7 @@ private:
     /// False when there is none.
     bool WearOneOf(const Items& items) const;
     bool Fills(Slot slot) const;
+    bool IsCovered(TypeItem part) const;
     void RecolourTwinOf(const EquippableItem& item) const;
 };
 
