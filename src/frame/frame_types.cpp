@@ -7,6 +7,10 @@
 #include "frame/cheats/cheat_gestures.h"
 #include "frame/cheats/cheat_service.h"
 #include "frame/cheats/cheat_tool_list.h"
+#include "frame/cheats/panels/ads_cheat_panel.h"
+#include "frame/cheats/panels/choice_panels.h"
+#include "frame/cheats/panels/service_panels.h"
+#include "frame/cheats/panels/text_panels.h"
 #include "frame/coins/coin.h"
 #include "frame/coins/coins_stream.h"
 #include "frame/coins/general_coins_stream.h"
@@ -38,6 +42,9 @@ void RegisterFrameTypes(TypeRegistry& types) {
     types.Add<BaseButtonSetLanguage, ButtonSetLanguage, LocalizationIndicator>();
     types.Add<CheatService, CheatToolList, BaseCheatPanel, CheatBtnForTrustedDevice, KonamiCodeCatcher>();
     types.Add<BtnCheatTool, PopupPanelBtn, ScenePanelBtn, LangCheatButton, AdsBtn>();
+    types.Add<GeneralCheatPanel, LogCheatPanel, WindowsManagerColorCheatPanel, AdsCheatPanel>();
+    types.Add<LangCheatPanel, ScenesCheatPanel, PopupsCheatPanel>();
+    types.Add<AchievementCheatPanel, NotificationsCheatPanel, DailyEventsPanel, ConsentCheatPanel>();
     types.Add<PulsingItem, RotatingItem, TweenButton, ProgressBar>();
     types.Add<WorldSpriteFullScreen, WorldCameraAnchor, PlatformElement>();
 }

@@ -49,7 +49,9 @@ void CheatService::BuildToolBar() {
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
     for (const Ref<CheatToolList>& list : lists) {
         for (const std::string& id : list->GetIds()) {
-            CopyBeside(*btnCheatToolReference).Init(id, {*this, &CheatService::CheatToolClick});
+            BtnCheatTool& button = CopyBeside(*btnCheatToolReference);
+            button.Owner().SetName(id);
+            button.Init(id, {*this, &CheatService::CheatToolClick});
         }
     }
     btnCheatToolReference->Owner().SetActive(false);

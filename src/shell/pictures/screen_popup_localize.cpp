@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/localization/localization.h"
 #include "engine/types/type_table.h"
+#include "frame/config/app_static.h"
 #include "shell/pictures/gallery_screenshot.h"
 #include "shell/windows/popup_panel.h"
 
@@ -25,7 +26,8 @@ void ScreenPopupLocalize::OnDisabled() {
 }
 
 void ScreenPopupLocalize::ExportSuccessCallback() const {
-    ShowScreenshotStatusPopup(Format("{}'{}'", Localization::Translate("ScreenSaved"), kProductName));
+    ShowScreenshotStatusPopup(
+        Format("{}'{}'", Localization::Translate("ScreenSaved"), AppStatic::ProductName));
 }
 
 void ScreenPopupLocalize::ExportFailureCallback() const {

@@ -7,9 +7,6 @@ namespace wenla {
 
 class PopupPanel;
 
-/// Also the name of the gallery's album.
-inline constexpr std::string_view kProductName = "Wenla";
-
 class ScreenPopupLocalize final : public WindowsManager {
 public:
     static inline Ref<ScreenPopupLocalize> instance;

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/controls/button.h"
+#include "frame/config/app_static.h"
 #include "shell/pictures/gallery_screenshot.h"
 #include "shell/pictures/screen_popup_localize.h"
 #include "shell/rate/web_links.h"
@@ -81,7 +82,7 @@ void ScreenshotButton::OnClick_Share() {
     }
     const Term& message = drawWithUsMessages.at(Random::Int(0, Count(drawWithUsMessages)));
     gmBtnShare->SetActive(false);
-    Device::Share({.subject = std::string(kProductName),
+    Device::Share({.subject = std::string(AppStatic::ProductName),
                    .text = Format("{}\n{} {}", Localization::Translate("PlayerShare"), message.Text(),
                                   WebLinks::ShareLink()),
                    .file = saveScrnFilename_},

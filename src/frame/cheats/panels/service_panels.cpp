@@ -1,0 +1,180 @@
+#include "frame/cheats/panels/service_panels.h"
+
+#include "ads/consent/i_consent_service.h"
+#include "engine/core/format.h"
+#include "engine/device/device.h"
+#include "engine/scene/world.h"
+#include "engine/types/type_table.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "frame/dailyevents/daily_events_data.h"
+#include "frame/dailyevents/i_daily_events_service.h"
+#include "frame/notifications/i_alarm_notification_service.h"
+#include "frame/util/string_xts.h"
+#include "story/rewards/achievement_data_base.h"
+#include "story/rewards/room/reward_room.h"
+
+namespace wenla {
+
+namespace {
+
+constexpr int kScorePerTap = 1000;
+
+AchievementDataBase& Achievements() {
+    return AchievementDataBase::Instance();
+}
+
+} // namespace
+
+void AchievementCheatPanel::Describe(TypeTable<AchievementCheatPanel>& type) {
+    type.Base<BaseCheatPanel>()
+        .Required("statusText", &AchievementCheatPanel::statusText)
+        .Operation("AddScoreToAchievement", &AchievementCheatPanel::AddScoreToAchievement)
+        .Operation("ReceiveAchievement", &AchievementCheatPanel::ReceiveAchievement)
+        .Operation("ResetCurrentAchievement", &AchievementCheatPanel::ResetCurrentAchievement)
+        .Operation("ReinitializeDataBase", &AchievementCheatPanel::ReinitializeDataBase);
+}
+
+void AchievementCheatPanel::OnEnabled() {
+    Achievements().OnAchievementReceive.Add(*this, &AchievementCheatPanel::Close);
+    Refresh();
+}
+
+void AchievementCheatPanel::OnDisabled() {
+    Achievements().OnAchievementReceive.Remove(*this);
+}
+
+void AchievementCheatPanel::Refresh() const {
+    if (!Achievements().AchievementAvailable()) {
+        statusText->SetText("Achievements Unavailable");
+        return;
+    }
+    const int id = Achievements().CurrentAchievementID();
+    statusText->SetText(Format("CurrentAchievementID = {0}\nStatus = {1}\nProgress = {2:.2f}%", id,
+                               Achievements().GetAchievementStatus(id),
+                               Achievements().GetPercentComplete(id) * 100));
+}
+
+void AchievementCheatPanel::AddScoreToAchievement() const {
+    Achievements().AddScore(kScorePerTap);
+    Refresh();
+}
+
+void AchievementCheatPanel::ReceiveAchievement() const {
+    if (World::Find<RewardRoom>(Search::IncludeInactive) && Achievements().AchievementAvailable()) {
+        Achievements().TryReceiveCurrentAchievement();
+    }
+}
+
+void AchievementCheatPanel::ResetCurrentAchievement() const {
+    if (Achievements().AchievementAvailable()) {
+        Achievements().ResetAchievementProgress(Achievements().CurrentAchievementID());
+    }
+    Refresh();
+}
+
+void AchievementCheatPanel::ReinitializeDataBase() const {
+    Achievements().InitAchievements();
+    Refresh();
+}
+
+void NotificationsCheatPanel::Describe(TypeTable<NotificationsCheatPanel>& type) {
+    type.Base<BaseCheatPanel>()
+        .Required("btnAlarmPushLabel", &NotificationsCheatPanel::btnAlarmPushLabel)
+        .Required("label", &NotificationsCheatPanel::label)
+        .Required("permissionLabel", &NotificationsCheatPanel::permissionLabel)
+        .Inject(&NotificationsCheatPanel::alarmNotificationService_)
+        .Operation("ToggleAlarmPushesMode", &NotificationsCheatPanel::ToggleAlarmPushesMode)
+        .Operation("TryToRequestPermission", &NotificationsCheatPanel::TryToRequestPermission);
+}
+
+void NotificationsCheatPanel::OnUpdate() {
+    const IAlarmNotificationService& service = *alarmNotificationService_;
+    const bool debugging = service.DebugMinuteModeActivated();
+    btnAlarmPushLabel->SetText(debugging ? "Disable debug mode" : "Enable debug mode");
+    label->SetText(
+        debugging
+            ? StringXts::Color(
+                  "Alarm push notifications in debug mode now. Pushes will come at intervals of SECONDS",
+                  Color::Black())
+            : "Alarm push notifications in prod mode now. Pushes will come at intervals of DAYS");
+    permissionLabel->SetText(Format("IsUserConfirmed: {0}\nIsAvailiableForCurrentPlatform: {1}",
+                                    service.IsUserConfirmed(), service.IsAvailiableForCurrentPlatform()));
+}
+
+void NotificationsCheatPanel::ToggleAlarmPushesMode() const {
+    alarmNotificationService_->SetDebugMode(!alarmNotificationService_->DebugMinuteModeActivated());
+}
+
+void NotificationsCheatPanel::TryToRequestPermission() const {
+    alarmNotificationService_->TryToConfirmPushNotification();
+    Device::RequestPermission("android.permission.POST_NOTIFICATIONS");
+}
+
+void DailyEventsPanel::Describe(TypeTable<DailyEventsPanel>& type) {
+    type.Base<BaseCheatPanel>()
+        .Required("btnDays", &DailyEventsPanel::btnDays)
+        .Inject(&DailyEventsPanel::dailyEventsService_)
+        .Operation("ToggleCounter", &DailyEventsPanel::ToggleCounter);
+}
+
+void DailyEventsPanel::OnUpdate() {
+    btnDays->SetText(dailyEventsService_->DailyEventsData().DebugMinuteModeActivated() ? "Counter: MINUTES"
+                                                                                       : "Counter: DAYS");
+}
+
+void DailyEventsPanel::ToggleCounter() const {
+    DailyEventsData& schedule = dailyEventsService_->DailyEventsData();
+    schedule.SetDebugMode(!schedule.DebugMinuteModeActivated());
+}
+
+void ConsentCheatPanel::Describe(TypeTable<ConsentCheatPanel>& type) {
+    type.Base<BaseCheatPanel>()
+        .Required("status", &ConsentCheatPanel::status)
+        .Required("activeView", &ConsentCheatPanel::activeView)
+        .Required("unactiveView", &ConsentCheatPanel::unactiveView)
+        .Inject(&ConsentCheatPanel::consentService_)
+        .Inject(&ConsentCheatPanel::consentServiceDebug_)
+        .Operation("OnClick_Reset", &ConsentCheatPanel::OnClick_Reset)
+        .Operation("OnClick_Revoke", &ConsentCheatPanel::OnClick_Revoke)
+        .Operation("OnClick_Update", &ConsentCheatPanel::OnClick_Update)
+        .Operation("OnClick_LoadForm", &ConsentCheatPanel::OnClick_LoadForm)
+        .Operation("OnClick_ShowForm", &ConsentCheatPanel::OnClick_ShowForm);
+}
+
+void ConsentCheatPanel::OnUpdate() {
+    const Ref<IConsentImplementation> backEnd = consentServiceDebug_->Implementation();
+    activeView->SetActive(static_cast<bool>(backEnd));
+    unactiveView->SetActive(!backEnd);
+    if (backEnd) {
+        status->SetText(Format("IsNeedForThisStore: {0}\n{1}\n", consentService_->IsNeedForThisStore(),
+                               backEnd->DebugStatus()));
+    }
+}
+
+void ConsentCheatPanel::Drive(void (IConsentImplementation::*operation)()) const {
+    if (const Ref<IConsentImplementation> backEnd = consentServiceDebug_->Implementation()) {
+        ((*backEnd).*operation)();
+    }
+}
+
+void ConsentCheatPanel::OnClick_Reset() const {
+    Drive(&IConsentImplementation::DebugReset);
+}
+
+void ConsentCheatPanel::OnClick_Revoke() const {
+    Drive(&IConsentImplementation::Revoke);
+}
+
+void ConsentCheatPanel::OnClick_Update() const {
+    Drive(&IConsentImplementation::DebugUpdate);
+}
+
+void ConsentCheatPanel::OnClick_LoadForm() const {
+    Drive(&IConsentImplementation::DebugLoadForm);
+}
+
+void ConsentCheatPanel::OnClick_ShowForm() const {
+    Drive(&IConsentImplementation::DebugShowForm);
+}
+
+} // namespace wenla

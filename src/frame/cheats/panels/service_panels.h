@@ -1,0 +1,88 @@
+/// The developer panels that show one service's state and drive it.
+#pragma once
+
+#include "frame/cheats/base_cheat_panel.h"
+
+namespace wenla {
+
+class IAlarmNotificationService;
+class IConsentImplementation;
+class IConsentService;
+class IConsentServiceDebug;
+class IDailyEventsService;
+class UiText;
+
+class AchievementCheatPanel final : public BaseCheatPanel {
+public:
+    Ref<UiText> statusText;
+
+    void AddScoreToAchievement() const;
+    /// Only in the reward room, which has to show it.
+    void ReceiveAchievement() const;
+    void ResetCurrentAchievement() const;
+    void ReinitializeDataBase() const;
+
+    static void Describe(TypeTable<AchievementCheatPanel>& type);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Refresh() const;
+};
+
+class NotificationsCheatPanel final : public BaseCheatPanel {
+public:
+    Ref<UiText> btnAlarmPushLabel;
+    Ref<UiText> label;
+    Ref<UiText> permissionLabel;
+
+    void ToggleAlarmPushesMode() const;
+    void TryToRequestPermission() const;
+
+    static void Describe(TypeTable<NotificationsCheatPanel>& type);
+
+private:
+    void OnUpdate() override;
+
+    Ref<IAlarmNotificationService> alarmNotificationService_;
+};
+
+class DailyEventsPanel final : public BaseCheatPanel {
+public:
+    /// The label of the button that makes a minute count as a day.
+    Ref<UiText> btnDays;
+
+    void ToggleCounter() const;
+
+    static void Describe(TypeTable<DailyEventsPanel>& type);
+
+private:
+    void OnUpdate() override;
+
+    Ref<IDailyEventsService> dailyEventsService_;
+};
+
+class ConsentCheatPanel final : public BaseCheatPanel {
+public:
+    Ref<UiText> status;
+    /// Shown with a consent back end, and without one.
+    Ref<SceneObject> activeView;
+    Ref<SceneObject> unactiveView;
+
+    void OnClick_Reset() const;
+    void OnClick_Revoke() const;
+    void OnClick_Update() const;
+    void OnClick_LoadForm() const;
+    void OnClick_ShowForm() const;
+
+    static void Describe(TypeTable<ConsentCheatPanel>& type);
+
+private:
+    void OnUpdate() override;
+    void Drive(void (IConsentImplementation::*operation)()) const;
+
+    Ref<IConsentService> consentService_;
+    Ref<IConsentServiceDebug> consentServiceDebug_;
+};
+
+} // namespace wenla
