@@ -8,6 +8,13 @@
 #include "shell/boot/prefab_spawner.h"
 #include "shell/boot/preloader.h"
 #include "shell/boot/scene_loader.h"
+#include "shell/windows/settings_panel.h"
+#include "shell/boot/main_menu.h"
+#include "shell/boot/menu_doll.h"
+#include "shell/boot/check_day_before_last_played.h"
+#include "shell/dev/debug_choose_chapter_panel.h"
+#include "shell/dev/debug_modules_cheat_panel.h"
+#include "shell/coins/gold_gainer.h"
 #include "shell/coins/gold_counter_panel.h"
 #include "shell/coins/gold_gainer.h"
 #include "shell/coins/panel_shop.h"
@@ -77,6 +84,7 @@ void RegisterShellTypes(TypeRegistry& types) {
     types.Add<ArabicFixer, AutoFillPrefabsGroupWithTable, DressUpItemsCreator,
               AutoPlacer_Icon_EquipableItems>();
     RegisterShellContentTypes(types);
+    types.Add<MainMenu, MenuDoll, CheckDayBeforeLastPlayed, DebugChooseChapterPanel, DebugModulesCheatPanel>();
 }
 
 } // namespace wenla

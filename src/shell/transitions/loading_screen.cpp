@@ -1,13 +1,13 @@
 #include "shell/transitions/loading_screen.h"
 
 #include "ads/i_ads_service.h"
-#include "engine/assets/assets.h"
 #include "engine/content/catalogue.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/container.h"
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
+#include "shell/content/download_manager.h"
 #include "shell/transitions/loading_back_ground.h"
 #include "shell/util/singleton.h"
 
@@ -94,7 +94,9 @@ Routine LoadingScreen::OfferInterstitial(Request request) {
 }
 
 Routine LoadingScreen::LoadScene(Request request) {
-    Assets::Sweep();
+    if (DownloadManager::Instance) {
+        DownloadManager::Instance->needToUnloadResoures = true;
+    }
     co_await Seconds(kPauseBeforeLoad);
     if (request.number != latestRequest_) {
         co_return; // Overtaken; its scene could otherwise arrive last, and stay.

@@ -1,0 +1,85 @@
+#include "engine/core/clock.h"
+#include "engine/device/device.h"
+#include "shell/coins/gold_counter.h"
+#include "shell/coins/gold_gainer.h"
+#include "shell/coins/text_gold_counter.h"
+#include "story/engine/story_mod_controller.h"
+#include "support/game_test.h"
+#include "engine/ui/graphics/ui_text.h"
+
+namespace wenla {
+
+namespace {
+
+class CoinsTest : public GameTest {
+protected:
+    CoinsTest() { Play("until scene MainMenu"); }
+
+    static GoldCounter& Coins() { return GoldCounter::Inst(); }
+    /// A salon's reward, a story step's payment and a present bought.
+    static void PlayAStoryFlow() {
+        Coins().AddPendingReward(100);
+        Coins().AddProvisionalCoins(300);
+        Coins().AddProvisionalCoins(-50);
+    }
+    void ExpectAfterAKill(int balance) {
+        Play("wait 0.1\nrelaunch after kill\nuntil scene MainMenu");
+        EXPECT_EQ(Coins().CoinsCount(), balance);
+        EXPECT_EQ(Coins().debet(), 0);
+        EXPECT_EQ(Coins().rollBack(), 0);
+    }
+};
+
+TEST_F(CoinsTest, WhatWasNeverConfirmedCancelsOutAfterAKill) {
+    PlayAStoryFlow();
+    EXPECT_EQ(Coins().CoinsCount(), 1250);
+    EXPECT_FALSE(Coins().SpendGold(1251));
+    EXPECT_TRUE(Coins().SpendGold(200)); // Final at once.
+    ExpectAfterAKill(800);
+}
+
+TEST_F(CoinsTest, WhatWasConfirmedIsPaidOnceAndSurvivesAKill) {
+    PlayAStoryFlow();
+    Coins().Confirm();
+    ExpectAfterAKill(1350);
+}
+
+TEST_F(CoinsTest, LabelsCountToTheBalanceEvenWhileHiddenAndTheStoryCanWaitForThem) {
+    Play("wait 2.1");
+    const TextGoldCounter& label = *Find("Safe/Coins").FindBelow<TextGoldCounter>();
+    label.Owner().SetActive(false);
+    Coins().AddCoins(150);
+    EXPECT_EQ(label.ghostText->Text(), "+150");
+    Play("wait 0.5");
+    EXPECT_FALSE(Coins().CountersReady());
+
+    Coins().AddCoins(-200);
+    EXPECT_EQ(label.ghostText->Text(), "-50");
+    Play("wait 2.1");
+    EXPECT_EQ(label.mytext->Text(), "950");
+    EXPECT_TRUE(Coins().CountersReady());
+}
+
+TEST_F(CoinsTest, TheGainerGivesBackItsPausesAtItsEndAndWhenItsSceneIsLeft) {
+    StoryModController& story = *StoryModController::Instance;
+    story.inStory = true;
+    bool finished = false;
+    GoldGainer::Instance->GainGold(100, [&] { finished = true; });
+    EXPECT_TRUE(story.InPause());
+    Play("wait 4");
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(story.InPause());
+
+    story.SetInPause(true); // Someone else's.
+    GoldCounter::GoldGained.Raise(100);
+    GoldCounter::GoldGained.Raise(100);
+    story.inStory = false;
+    Play("load TestScenes");
+    EXPECT_TRUE(story.InPause());
+    story.SetInPause(false);
+    EXPECT_FALSE(story.InPause());
+}
+
+} // namespace
+
+} // namespace wenla
