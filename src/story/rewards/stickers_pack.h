@@ -1,6 +1,7 @@
 /// The pictures of the sticker collection.
 #pragma once
 
+#include "engine/assets/address.h"
 #include "engine/assets/asset.h"
 #include "engine/types/describe.h"
 
@@ -10,7 +11,8 @@ class Sprite;
 
 struct Sticker {
     int id = 0;
-    Ref<Sprite> image;
+    /// Downloaded with the reward room, or for the daily window.
+    Address<Sprite> image;
 
     static void Describe(TypeTable<Sticker>& type);
 };

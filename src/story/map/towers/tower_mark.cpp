@@ -65,8 +65,6 @@ void TowerMark::SetNumber(int position) const {
 
 void TowerMark::ChangeSprite(bool open) const {
     markSprite->sprite = open ? availableSprite : inAvailableSprite;
-    // The closed sign has its lock where the number goes.
-    number->Owner().SetActive(open);
 }
 
 void TowerMark::UnlockAnimation(Callback<> onComplete) {

@@ -1,5 +1,6 @@
 #include "story/rewards/daily/daily_reward_panel.h"
 
+#include "engine/content/catalogue.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -44,6 +45,14 @@ void DailyRewardPanel::Validate(ContentCheck& check) const {
 
 void DailyRewardPanel::Construct(StickerService& stickerService) {
     stickerService_ = stickerService;
+}
+
+void DailyRewardPanel::OnStart() {
+    LoadRewards();
+    // So that the sticker's picture is there by the time the box is open.
+    if (!stickerService_->AllStickersAvailable()) {
+        Catalogue::Download(stickersPack->stickers.front().image);
+    }
 }
 
 void DailyRewardPanel::LoadRewards() {

@@ -39,7 +39,7 @@ public:
 
 private:
     void Construct(StickerService& stickerService);
-    void OnStart() override { LoadRewards(); }
+    void OnStart() override;
 
     void LoadRewards();
     void InitRewardBoxes();

@@ -1,5 +1,6 @@
 #include "story/rewards/daily/show_collection_item_panel.h"
 
+#include "engine/content/catalogue.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "engine/types/type_table.h"
@@ -24,7 +25,7 @@ void ShowCollectionItemPanel::Describe(TypeTable<ShowCollectionItemPanel>& type)
         .Required("radialGold", &ShowCollectionItemPanel::radialGold);
 }
 
-void ShowCollectionItemPanel::ShowCollectionItem(Ref<Sprite> sprite, Vec2 boxPosition, Callback<> onEnd) {
+void ShowCollectionItemPanel::ShowCollectionItem(const Address<Sprite>& sprite, Vec2 boxPosition, Callback<> onEnd) {
     showEnd_ = std::move(onEnd);
     endButton->Owner().SetActive(false);
     radialGold->SetColor({1, 1, 1, 0});
@@ -32,7 +33,12 @@ void ShowCollectionItemPanel::ShowCollectionItem(Ref<Sprite> sprite, Vec2 boxPos
     Owner().SetActive(true);
 
     SceneObject& picture = collectionItemImage->Owner();
-    collectionItemImage->sprite = std::move(sprite);
+    const auto show = [this](const AssetLoad<Sprite>& load) {
+        if (load.Succeeded()) {
+            collectionItemImage->sprite = load.Result();
+        }
+    };
+    Catalogue::Load(sprite).Then({*this, show});
     picture.SetLocalScale({});
     picture.SetPosition(boxPosition);
     Tweens::Fade(*radialGold, 1, kFlightSeconds);

@@ -1,6 +1,7 @@
 /// Presents a new sticker over the whole screen, until the player puts it away.
 #pragma once
 
+#include "engine/assets/address.h"
 #include "engine/scene/component.h"
 
 namespace wenla {
@@ -17,7 +18,8 @@ public:
     Ref<Button> endButton;
     Ref<UiImage> radialGold;
 
-    void ShowCollectionItem(Ref<Sprite> sprite, Vec2 boxPosition, Callback<> onEnd);
+    /// The image keeps the sprite that it has until that one is on the device.
+    void ShowCollectionItem(const Address<Sprite>& sprite, Vec2 boxPosition, Callback<> onEnd);
     void PressButtonEnd();
 
     static void Describe(TypeTable<ShowCollectionItemPanel>& type);

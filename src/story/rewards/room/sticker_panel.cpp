@@ -1,5 +1,6 @@
 #include "story/rewards/room/sticker_panel.h"
 
+#include "engine/content/catalogue.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
@@ -21,7 +22,7 @@ void StickerOnScroll::Describe(TypeTable<StickerOnScroll>& type) {
 }
 
 void StickerOnScroll::Init(const Sticker& sticker, OnRewardTapped onClick) {
-    icon->sprite = sticker.image;
+    icon->sprite = Catalogue::LoadNow(sticker.image);
     onStickerClicked_ = std::move(onClick);
 }
 
