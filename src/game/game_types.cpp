@@ -14,6 +14,8 @@
 #include "shell/shell_types.h"
 #include "story/cutscenes/cut_scene_types.h"
 #include "story/engine/story_engine_types.h"
+#include "story/map/map_types.h"
+#include "story/rewards/reward_types.h"
 #include "story/tutorial/tutorial_types.h"
 
 namespace wenla {
@@ -30,6 +32,8 @@ void RegisterAllTypes() {
     RegisterStoryEngineTypes(types);
     RegisterCutSceneTypes(types);
     RegisterTutorialTypes(types);
+    RegisterMapTypes(types);
+    RegisterRewardTypes(types);
     RegisterSalonFrameTypes(types);
     RegisterControllerTypes(types);
     RegisterSelectionTypes(types);

@@ -2,19 +2,15 @@
 
 #include "engine/types/type_registry.h"
 #include "engine/types/type_table.h"
+#include "shell/boot/check_day_before_last_played.h"
 #include "shell/boot/drawing_tool.h"
 #include "shell/boot/logo_animation.h"
+#include "shell/boot/main_menu.h"
+#include "shell/boot/menu_doll.h"
 #include "shell/boot/meta_stuff.h"
 #include "shell/boot/prefab_spawner.h"
 #include "shell/boot/preloader.h"
 #include "shell/boot/scene_loader.h"
-#include "shell/windows/settings_panel.h"
-#include "shell/boot/main_menu.h"
-#include "shell/boot/menu_doll.h"
-#include "shell/boot/check_day_before_last_played.h"
-#include "shell/dev/debug_choose_chapter_panel.h"
-#include "shell/dev/debug_modules_cheat_panel.h"
-#include "shell/coins/gold_gainer.h"
 #include "shell/coins/gold_counter_panel.h"
 #include "shell/coins/gold_gainer.h"
 #include "shell/coins/panel_shop.h"
@@ -23,7 +19,9 @@
 #include "shell/dev/authoring/arabic_fixer.h"
 #include "shell/dev/authoring/auto_fill_prefabs_group_with_table.h"
 #include "shell/dev/authoring/item_authoring.h"
+#include "shell/dev/debug_choose_chapter_panel.h"
 #include "shell/dev/debug_module_object.h"
+#include "shell/dev/debug_modules_cheat_panel.h"
 #include "shell/dev/load_test_scenes.h"
 #include "shell/dev/simple_fps_meter.h"
 #include "shell/fx/animation_call_back_handler.h"
@@ -84,7 +82,8 @@ void RegisterShellTypes(TypeRegistry& types) {
     types.Add<ArabicFixer, AutoFillPrefabsGroupWithTable, DressUpItemsCreator,
               AutoPlacer_Icon_EquipableItems>();
     RegisterShellContentTypes(types);
-    types.Add<MainMenu, MenuDoll, CheckDayBeforeLastPlayed, DebugChooseChapterPanel, DebugModulesCheatPanel>();
+    types
+        .Add<MainMenu, MenuDoll, CheckDayBeforeLastPlayed, DebugChooseChapterPanel, DebugModulesCheatPanel>();
 }
 
 } // namespace wenla

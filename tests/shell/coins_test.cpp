@@ -1,11 +1,11 @@
 #include "engine/core/clock.h"
 #include "engine/device/device.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "shell/coins/gold_counter.h"
 #include "shell/coins/gold_gainer.h"
 #include "shell/coins/text_gold_counter.h"
 #include "story/engine/story_mod_controller.h"
 #include "support/game_test.h"
-#include "engine/ui/graphics/ui_text.h"
 
 namespace wenla {
 

@@ -1,6 +1,6 @@
+#include "dressup/doll/doll_data.h"
 #include "engine/core/clock.h"
 #include "engine/device/device.h"
-#include "dressup/doll/doll_data.h"
 #include "shell/save/data_migration_utility.h"
 #include "shell/save/prefs.h"
 #include "shell/save/save_manager.h"
@@ -22,7 +22,8 @@ TEST_F(SaveTest, TheStoryAndFreePlayKeepSeparateOutfitsAndQuests) {
     Prefs::SaveDollBackUp({.dollID = "Ana"});
     Prefs::SaveModelShowItems({}, "Ana");
     Prefs::SetQuestNumber(4);
-    for (const char* key : {"Doll_Story_Ana", "DollBackup_Story_Ana", "ModelShowOldSet_Story_Ana", "QuestNumber_Story"}) {
+    for (const char* key :
+         {"Doll_Story_Ana", "DollBackup_Story_Ana", "ModelShowOldSet_Story_Ana", "QuestNumber_Story"}) {
         EXPECT_TRUE(Device::Settings().Has(key)) << key;
     }
     EXPECT_EQ(Prefs::GetDollSavedData("Ana").value().itemsToEquip, std::vector<std::string>{"hat"});
@@ -33,7 +34,8 @@ TEST_F(SaveTest, TheStoryAndFreePlayKeepSeparateOutfitsAndQuests) {
 }
 
 TEST_F(SaveTest, MigrationResetsTheDayQuestOnlyFromAnOlderVersion) {
-    for (const auto& [stored, version, dayQuest] : {std::tuple{-1, 2, 0}, {1, 2, 0}, {2, 2, 17}, {3, 3, 17}}) {
+    for (const auto& [stored, version, dayQuest] :
+         {std::tuple{-1, 2, 0}, {1, 2, 0}, {2, 2, 17}, {3, 3, 17}}) {
         DataMigrationUtility::SetDataVersion(stored);
         Prefs::SetDayQuestGetted(17);
         DataMigrationUtility::CheckData();

@@ -4,9 +4,11 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/core/clock.h"
 #include "engine/device/device.h"
+#include "engine/scene/world.h"
+#include "engine/types/type_table.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "frame/dailyevents/i_daily_events_service.h"
 #include "frame/dailyevents/order_handler.h"
-#include "engine/scene/world.h"
 #include "shell/coins/gold_counter.h"
 #include "shell/content/download_manager.h"
 #include "shell/dev/debug_modules.h"
@@ -16,8 +18,6 @@
 #include "shell/transitions/loading_screen.h"
 #include "story/engine/story_mod_controller.h"
 #include "story/rewards/daily/daily_reward_panel.h"
-#include "engine/types/type_table.h"
-#include "engine/ui/graphics/ui_text.h"
 
 namespace wenla {
 

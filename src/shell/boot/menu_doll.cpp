@@ -1,9 +1,9 @@
 #include "shell/boot/menu_doll.h"
 
+#include "engine/types/type_table.h"
 #include "shell/save/prefs.h"
 #include "story/cutscenes/character.h"
 #include "story/engine/progress_data.h"
-#include "engine/types/type_table.h"
 
 namespace wenla {
 

@@ -1,10 +1,10 @@
 #include "shell/dev/debug_modules_cheat_panel.h"
 
 #include "engine/core/format.h"
-#include "shell/dev/debug_modules.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "shell/dev/debug_modules.h"
 
 namespace wenla {
 
@@ -33,7 +33,8 @@ void DebugModulesCheatPanel::Connect(Toggle& toggle, std::string_view key) {
 
 void DebugModulesCheatPanel::WriteText() const {
     debugModules->SetText(Format("Modules:\nStoryModDebug: {}\nSaloonDebug: {}\nX10SPEED: {}\n",
-                                 DebugModules::StoryModDebug(), DebugModules::SaloonOnly(), DebugModules::X10SpeedDebug()));
+                                 DebugModules::StoryModDebug(), DebugModules::SaloonOnly(),
+                                 DebugModules::X10SpeedDebug()));
 }
 
 } // namespace wenla

@@ -1,6 +1,7 @@
 #include "story/map/map_types.h"
 
 #include "engine/types/type_registry.h"
+#include "story/finale/final_screen.h"
 #include "story/finale/final_screen_ovia.h"
 #include "story/finale/finish_window.h"
 #include "story/map/cloud.h"
@@ -23,7 +24,7 @@ void RegisterMapTypes(TypeRegistry& types) {
         .Add<Tower, SceneMoveTower, CafeTower, GiftStoreTower, CollegeTower, ModelShowTower, RewardTower>()
         .Add<TowerMark, RewardTowerMark>()
         .Add<RoadMapTraffic, Car, WayPoint>()
-        .Add<FinalScreenOvia, LastCutScenePanel, FinishWindow>();
+        .Add<FinalScreen, FinalScreenOvia, LastCutScenePanel, FinishWindow>();
 }
 
 } // namespace wenla

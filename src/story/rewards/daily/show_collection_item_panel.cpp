@@ -25,7 +25,8 @@ void ShowCollectionItemPanel::Describe(TypeTable<ShowCollectionItemPanel>& type)
         .Required("radialGold", &ShowCollectionItemPanel::radialGold);
 }
 
-void ShowCollectionItemPanel::ShowCollectionItem(const Address<Sprite>& sprite, Vec2 boxPosition, Callback<> onEnd) {
+void ShowCollectionItemPanel::ShowCollectionItem(const Address<Sprite>& sprite, Vec2 boxPosition,
+                                                 Callback<> onEnd) {
     showEnd_ = std::move(onEnd);
     endButton->Owner().SetActive(false);
     radialGold->SetColor({1, 1, 1, 0});
