@@ -60,30 +60,29 @@
 namespace wenla {
 
 void RegisterShellTypes(TypeRegistry& types) {
+    types.Add<SceneLoader, Preloader, LogoAnimation, DrawingTool, MetaStuff, PrefabSpawner>();
+    types.Add<MainMenu, MenuDoll, CheckDayBeforeLastPlayed>();
+    types.Add<LoadingScreen, LoadingBackGround, SkyBack, FillScreen>();
     types.Add<TextGoldCounter, GoldCounterPanel, GoldGainer, PanelShop>();
     types.Add<WindowsManager, WindowDimmer, PopupPanel, YesNoPopUp, WorldWindow, SettingsPanel>();
     types.Add<SoundManager, SoundBox, BrisaSmileSoundBox, CompetitionSoundBox>();
     types.Add<AnimationSound, AnimationSoundsHelper, BtnSound, ButtonClicker, MusicStarter, SoundCall,
               SoundParticle>();
     types.Add<TouchScreen, DragButton>();
-    types.Add<DebugModuleObject, StoryDebugCheck>();
+    types.Add<DebugModuleObject, StoryDebugCheck, DebugModulesCheatPanel, DebugChooseChapterPanel>();
+    types.Add<LoadTestScenes, SimpleFpsMeter>();
     types.Add<PulseBySin, FireFlies, FireFliesUI, HeartAnimation, LissajuMover, ToastMessage>();
     types.Add<AnimationCallBackHandler, AnimationCallBackBehavior, DisableAnimatorBehaviour,
               HideObjectAnimationBehavior, SetAnimationTriggerHandler>();
     types.Add<ScreenResolutionEvents, CopyTransform, SpriteSwitchButton, SpriteSwitchToggle, CutSceneList>();
     types.Add<ButtonClickSoundIniter, College, ControllersDebugInitter, DisableAnimatiionBihavior,
               FireBaseVersionChecker, MenuLoader, GlassAnimationBehavior, Line, PieceDestroyAnimation>();
-    types.Add<SceneLoader, Preloader, MetaStuff, PrefabSpawner, LoadingScreen, LoadingBackGround, SkyBack,
-              FillScreen, LoadTestScenes, SimpleFpsMeter>();
-    types.Add<LogoAnimation, DrawingTool>();
     types.Add<CashImageDoll, CameraCutterImage>();
     types.Add<GalleryScreenshot, ScreenshotButton, ScreenPopupLocalize, TextureScaler, ScreenshotsMaker,
               DialogRateGame>();
     types.Add<ArabicFixer, AutoFillPrefabsGroupWithTable, DressUpItemsCreator,
               AutoPlacer_Icon_EquipableItems>();
     RegisterShellContentTypes(types);
-    types
-        .Add<MainMenu, MenuDoll, CheckDayBeforeLastPlayed, DebugChooseChapterPanel, DebugModulesCheatPanel>();
 }
 
 } // namespace wenla

@@ -22,26 +22,27 @@ protected:
         Coins().AddProvisionalCoins(300);
         Coins().AddProvisionalCoins(-50);
     }
-    void ExpectAfterAKill(int balance) {
-        Play("wait 0.1\nrelaunch after kill\nuntil scene MainMenu");
+    void ExpectAfterARestart(int balance) {
+        Relaunch();
+        Play("until scene MainMenu");
         EXPECT_EQ(Coins().CoinsCount(), balance);
         EXPECT_EQ(Coins().debet(), 0);
         EXPECT_EQ(Coins().rollBack(), 0);
     }
 };
 
-TEST_F(CoinsTest, WhatWasNeverConfirmedCancelsOutAfterAKill) {
+TEST_F(CoinsTest, WhatWasNeverConfirmedCancelsOutAfterARestart) {
     PlayAStoryFlow();
     EXPECT_EQ(Coins().CoinsCount(), 1250);
     EXPECT_FALSE(Coins().SpendGold(1251));
     EXPECT_TRUE(Coins().SpendGold(200)); // Final at once.
-    ExpectAfterAKill(800);
+    ExpectAfterARestart(800);
 }
 
-TEST_F(CoinsTest, WhatWasConfirmedIsPaidOnceAndSurvivesAKill) {
+TEST_F(CoinsTest, WhatWasConfirmedIsPaidOnceAndSurvivesARestart) {
     PlayAStoryFlow();
     Coins().Confirm();
-    ExpectAfterAKill(1350);
+    ExpectAfterARestart(1350);
 }
 
 TEST_F(CoinsTest, LabelsCountToTheBalanceEvenWhileHiddenAndTheStoryCanWaitForThem) {
