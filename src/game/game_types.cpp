@@ -8,7 +8,9 @@
 #include "frame/frame_types.h"
 #include "minigames/frame/salon_frame_types.h"
 #include "minigames/tasks/controllers/controller_types.h"
+#include "minigames/tasks/gifts/gift_types.h"
 #include "minigames/tasks/masks/mask_types.h"
+#include "minigames/tasks/optics/optics_types.h"
 #include "minigames/tasks/selection/selection_types.h"
 #include "minigames/tasks/task_types.h"
 #include "shell/shell_types.h"
@@ -38,6 +40,8 @@ void RegisterAllTypes() {
     RegisterControllerTypes(types);
     RegisterSelectionTypes(types);
     RegisterTaskTypes(types);
+    RegisterOpticsTypes(types);
+    RegisterGiftTypes(types);
     RegisterMaskTypes(types);
 }
 
