@@ -2,6 +2,8 @@
 
 #include "engine/types/type_registry.h"
 #include "engine/types/type_table.h"
+#include "minigames/tasks/barber/dish_paint.h"
+#include "minigames/tasks/barber/dryer_timer.h"
 #include "minigames/tasks/contact/auto_complete_task_cure.h"
 #include "minigames/tasks/contact/auto_move_by_points_task.h"
 #include "minigames/tasks/contact/hide_reveal_item_task.h"
@@ -25,7 +27,15 @@
 #include "minigames/tasks/points/cure_on_click.h"
 #include "minigames/tasks/points/fan_hair.h"
 #include "minigames/tasks/props/move_bone_in_obj.h"
+#include "minigames/tasks/props/salon_test_object.h"
 #include "minigames/tasks/recipe/recipe_mask_panel.h"
+#include "minigames/tasks/selection/activate_custom_obj_on_select.h"
+#include "minigames/tasks/selection/selection_connected_sprite.h"
+#include "minigames/tasks/spa/decanter_panel.h"
+#include "minigames/tasks/spa/flower_fly.h"
+#include "minigames/tasks/spa/smell_helper.h"
+#include "minigames/tasks/spa/tattoo.h"
+#include "minigames/tasks/spa/towel_spa.h"
 #include "minigames/tasks/zones/cut_parts.h"
 #include "minigames/tasks/zones/pass_zone.h"
 #include "minigames/tasks/zones/pass_zone_interractable.h"
@@ -43,6 +53,8 @@ void RegisterTaskTypes(TypeRegistry& types) {
               CreamSmearHelper, FanHair>();
     types.Add<PassZone, DirectedPassZone, PassZoneWithNet, PassZoneInterractable, Napkin, CutParts>();
     types.Add<RecipeMaskPanel, RecipeMaskPanel1>();
+    types.Add<DecanterPanel, FlowerFly, TowelSpa, SmellHelper, Tattoo, ActivateCustomObjOnSelect>();
+    types.Add<DishPaint, DryerTimer, SelectionConnectedSprite, SalonTestObject>();
     types.Add<Laser, LaserOptic, LaserStick>();
     types.Add<MoveBoneInObj>();
 }
