@@ -31,6 +31,10 @@
 #include "minigames/tasks/recipe/recipe_mask_panel.h"
 #include "minigames/tasks/selection/activate_custom_obj_on_select.h"
 #include "minigames/tasks/selection/selection_connected_sprite.h"
+#include "minigames/tasks/sewing/current_force_text.h"
+#include "minigames/tasks/sewing/dress_up_item_equipper.h"
+#include "minigames/tasks/sewing/measuring_tape.h"
+#include "minigames/tasks/sewing/sewing_machine.h"
 #include "minigames/tasks/spa/decanter_panel.h"
 #include "minigames/tasks/spa/flower_fly.h"
 #include "minigames/tasks/spa/smell_helper.h"
@@ -52,6 +56,7 @@ void RegisterTaskTypes(TypeRegistry& types) {
     types.Add<CureManyLittlePoints, LittleCurePoint, CureOnClick, GougeTask, Acne, BrowCut, CreamSmear,
               CreamSmearHelper, FanHair>();
     types.Add<PassZone, DirectedPassZone, PassZoneWithNet, PassZoneInterractable, Napkin, CutParts>();
+    types.Add<MeasuringTape, SewingMachine, CurrentForceText, DressUpItemEquipper>();
     types.Add<RecipeMaskPanel, RecipeMaskPanel1>();
     types.Add<DecanterPanel, FlowerFly, TowelSpa, SmellHelper, Tattoo, ActivateCustomObjOnSelect>();
     types.Add<DishPaint, DryerTimer, SelectionConnectedSprite, SalonTestObject>();
