@@ -19,6 +19,7 @@
 #include "minigames/tasks/items/items_handle_task.h"
 #include "minigames/tasks/laser/laser.h"
 #include "minigames/tasks/laser/laser_stick.h"
+#include "minigames/tasks/make_up/make_up.h"
 #include "minigames/tasks/placement/stone_task.h"
 #include "minigames/tasks/points/acne.h"
 #include "minigames/tasks/points/brow_cut.h"
@@ -26,8 +27,12 @@
 #include "minigames/tasks/points/cure_many_little_points.h"
 #include "minigames/tasks/points/cure_on_click.h"
 #include "minigames/tasks/points/fan_hair.h"
+#include "minigames/tasks/props/monster.h"
 #include "minigames/tasks/props/move_bone_in_obj.h"
 #include "minigames/tasks/props/salon_test_object.h"
+#include "minigames/tasks/props/small_props.h"
+#include "minigames/tasks/props/tube.h"
+#include "minigames/tasks/props/working_tools.h"
 #include "minigames/tasks/recipe/recipe_mask_panel.h"
 #include "minigames/tasks/selection/activate_custom_obj_on_select.h"
 #include "minigames/tasks/selection/selection_connected_sprite.h"
@@ -57,6 +62,10 @@ void RegisterTaskTypes(TypeRegistry& types) {
               CreamSmearHelper, FanHair>();
     types.Add<PassZone, DirectedPassZone, PassZoneWithNet, PassZoneInterractable, Napkin, CutParts>();
     types.Add<MeasuringTape, SewingMachine, CurrentForceText, DressUpItemEquipper>();
+    types.Add<MakeUp, SetMakeUpPussZone, GirlLips>();
+    types.Add<Monster, MonstersController, Tube, ShowerTool, AnimatedContactControlledItem, GelControlledItem,
+              Brush>();
+    types.Add<WireDrag, BombAnimationHandler, ParticleAnimationHelper, StoneAnimationHelper>();
     types.Add<RecipeMaskPanel, RecipeMaskPanel1>();
     types.Add<DecanterPanel, FlowerFly, TowelSpa, SmellHelper, Tattoo, ActivateCustomObjOnSelect>();
     types.Add<DishPaint, DryerTimer, SelectionConnectedSprite, SalonTestObject>();
