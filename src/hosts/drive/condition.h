@@ -23,6 +23,7 @@ public:
     /// Reads all that is left of `arguments`.
     Condition(DrivenGame& game, Arguments& arguments);
 
+    bool Holds() const { return test_().holds != negated_; }
     /// Throws, with what was found instead, unless it holds now.
     void Expect() const;
     /// Calls `runFrame` until it holds, and returns the seconds that took. Throws after `patience` seconds.

@@ -3,6 +3,7 @@
 #include "engine/core/text_tools.h"
 #include "engine/render/rendering.h"
 #include "hosts/common/folder_files.h"
+#include "hosts/drive/condition.h"
 #include "hosts/drive/drive_error.h"
 #include "hosts/drive/picture_match.h"
 
@@ -100,6 +101,10 @@ void ScriptRunner::RunNextLine() {
 void ScriptRunner::RunCommand(Arguments words) {
     if (words.TakeIf("include")) {
         const std::string file = words.Take("the script to include");
+        if (words.TakeIf("unless") && Holds(words)) {
+            Answer({});
+            return;
+        }
         words.ExpectEnd();
         reader_.Include(file);
     } else if (words.TakeIf("match")) {
@@ -129,6 +134,10 @@ void ScriptRunner::RunCommand(Arguments words) {
     } else {
         Answer(driver_->Run(std::move(words)));
     }
+}
+
+bool ScriptRunner::Holds(Arguments& condition) {
+    return Condition(driver_->Game(), condition).Holds();
 }
 
 void ScriptRunner::Answer(const Value& value) const {

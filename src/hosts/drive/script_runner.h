@@ -28,6 +28,7 @@ public:
 private:
     void RunNextLine();
     void RunCommand(Arguments words);
+    bool Holds(Arguments& condition);
     /// An included script's commands are not answered; the `include` is, once.
     void Answer(const Value& value) const;
     void ReportFailure(std::string_view error);
