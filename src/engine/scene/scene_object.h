@@ -1,6 +1,7 @@
 /// A node of the scene: it has a name, a place, children and components.
 #pragma once
 
+#include "engine/core/cast.h"
 #include "engine/core/ref.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/transform.h"
@@ -128,15 +129,14 @@ private:
     template <class T>
     Ref<T> First(Scope scope) const {
         T* found = nullptr;
-        VisitComponents(scope,
-                        [&](Object& component) { return (found = dynamic_cast<T*>(&component)) != nullptr; });
+        VisitComponents(scope, [&](Object& component) { return (found = CastTo<T>(component)) != nullptr; });
         return found;
     }
     template <class T>
     std::vector<Ref<T>> All(Scope scope) const {
         std::vector<Ref<T>> found;
         VisitComponents(scope, [&](Object& component) {
-            if (T* match = dynamic_cast<T*>(&component)) {
+            if (T* match = CastTo<T>(component)) {
                 found.emplace_back(match);
             }
             return false;

@@ -25,7 +25,7 @@ void DrawOrder::Collect(const SceneObject& object, bool overlay) {
     const SortingGroup* group = nullptr;
     for (const Hold<Component>& held : object.ComponentList()) {
         Component& component = *held;
-        if (auto* drawable = dynamic_cast<Drawable*>(&component)) {
+        if (auto* drawable = CastTo<Drawable>(component)) {
             overlay = overlay || drawable->GetCanvasRole() == Drawable::CanvasRole::Overlay;
             if (drawable->IsRunning() && !drawable->FollowsCanvas()) {
                 entries_.push_back({drawable, drawable->order, overlay});
