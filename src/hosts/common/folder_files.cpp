@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace wenla {
 namespace fs = std::filesystem;
@@ -31,7 +32,9 @@ void WriteWholeFile(const fs::path& target, std::string_view bytes) {
     if (target.has_parent_path()) {
         fs::create_directories(target.parent_path());
     }
-    const fs::path draft = target.string() + ".draft";
+    // Two programs may write the same file at once (two play scripts taking the same picture): each
+    // writes a draft of its own, and the last rename wins whole.
+    const fs::path draft = target.string() + ".draft" + std::to_string(getpid());
     if (!WriteThrough(draft, bytes) || std::rename(draft.c_str(), target.c_str()) != 0) {
         const int cause = errno;
         std::remove(draft.c_str());
