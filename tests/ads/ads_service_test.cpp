@@ -144,5 +144,17 @@ TEST_F(ShippedGameTest, ItShowsNoAdvertAndAsksNoOne) {
     EXPECT_TRUE(Phone().record.links.empty());
 }
 
+TEST_F(ShippedGameTest, ItsNetworksHaveNoKitAndLoadNothingEvenWhenStarted) {
+    Play("load Main");
+    AdsService& ads = The<AdsService>();
+    ads.Init(EnumValues<AdsType>());
+    Play("wait 20\nexpect log \"Kidoz - Reward - OnLoadFail: 'this build has no ad kit'\"");
+    for (const AdsType type : EnumValues<AdsType>()) {
+        EXPECT_FALSE(ads.IsReadyForShow_RealAd(type)) << EnumName(type);
+    }
+    EXPECT_EQ(ads.ImplementationsToTrack().size(), 4u);
+    EXPECT_TRUE(Phone().network.sent.empty());
+}
+
 } // namespace
 } // namespace wenla

@@ -152,6 +152,11 @@ void AdmobImplementation::OnKitAnswered(const std::optional<std::string>&) {
     StartScripts();
 }
 
+void AdmobImplementation::Dispose() {
+    NetworkImplementation::Dispose();
+    AppOpen().OnAppOpenRequest.Remove(*this);
+}
+
 void AdmobImplementation::HandleAppOpenRequest() {
     The<IAppOpenEventDispatcher>().DispatchShowEvent(*this);
 }

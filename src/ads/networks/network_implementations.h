@@ -67,6 +67,8 @@ public:
     std::string PriorityId() const override { return "admob"; }
     bool AppOpen_IsPaused() const override { return AppOpen().IsPaused; }
     void SetAppOpen_IsPaused(bool paused) override { AppOpen().IsPaused = paused; }
+    /// Also stops passing on the app-open ad's requests.
+    void Dispose() override;
 
 private:
     /// Also waits for consent.
