@@ -28,9 +28,9 @@ using Kind = AdEvent::Kind;
 /// Does nothing but count, until the test makes it speak; which it does from another thread.
 struct ScriptedKit final : IAdKit {
     std::string Version() const override { return "1"; }
-    void Start(const AdKitSettings& given, std::function<void(std::optional<std::string>)> answer) override {
+    void Start(const AdKitSettings& given, std::function<void(AdKitAnswer)> answer) override {
         settings = given;
-        answer(startError);
+        answer({startError, "ready"});
     }
     bool IsStarted() const override { return settings && !startError; }
     void Listen(AdsType type, std::function<void(AdEvent)> listener) override { listeners[type] = listener; }
@@ -274,6 +274,7 @@ TEST_F(AdNetworksTest, FailedLoadsAreRetriedExceptWhereTheNetworkSaysNotTo) {
             << Format("{} {}", test.network, test.type);
     }
     EXPECT_TRUE(Kit(AdNetwork::Admob).loads[AdsType::AppOpen].empty());
+    Play("expect log \"Kidoz initialization complete. ('ready')\"");
     EXPECT_EQ(*Kit(AdNetwork::Admob).loads[AdsType::Banner].at(0).extras.Find("npa"), "1");
 }
 
@@ -299,6 +300,8 @@ TEST_F(AdNetworksTest, KitsWaitForANetworkAndOnlyOneRecoversFromAFailedStart) {
     Phone().facts.online = true;
     Play("wait 1");
     EXPECT_TRUE(Kit(AdNetwork::Admob).settings->underAgeOfConsent);
+    Play("expect log 'Kidoz Initialization Failed: down'\nexpect log 'Engine Ads Initialization Failed: "
+         "down'");
 
     Kit(AdNetwork::Kidoz).startError = Kit(AdNetwork::EngineAds).startError = std::nullopt;
     Play("wait 1");

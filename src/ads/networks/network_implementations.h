@@ -38,7 +38,7 @@ protected:
 
     virtual bool MayStart() const;
     virtual AdKitSettings KitSettings(const MobileStoreConfig& settings) const = 0;
-    virtual void OnKitAnswered(const std::optional<std::string>& error) = 0;
+    virtual void OnKitAnswered(const AdKitAnswer& answer) = 0;
     /// The kit has just been asked to start.
     virtual void OnKitStarting(Component& /*host*/) {}
 
@@ -74,7 +74,7 @@ private:
     /// Also waits for consent.
     bool MayStart() const override;
     AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
-    void OnKitAnswered(const std::optional<std::string>& error) override;
+    void OnKitAnswered(const AdKitAnswer& answer) override;
     void HandleAppOpenRequest();
     AdmobAppOpen& AppOpen() const;
 };
@@ -88,7 +88,7 @@ public:
 
 private:
     AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
-    void OnKitAnswered(const std::optional<std::string>& error) override;
+    void OnKitAnswered(const AdKitAnswer& answer) override;
 };
 
 class EngineAdsImplementation final : public NetworkImplementation {
@@ -100,7 +100,7 @@ public:
 
 private:
     AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
-    void OnKitAnswered(const std::optional<std::string>& error) override;
+    void OnKitAnswered(const AdKitAnswer& answer) override;
     void OnKitStarting(Component& host) override;
     /// This kit may start without saying so, even after it has reported a failure.
     Routine WaitInit();
