@@ -131,11 +131,9 @@ void LoadingReward::Complete() {
 }
 
 void LoadingReward::OnYesButton() {
-    // It can still be pressed while it shrinks away.
-    if (shown) {
-        callReward_();
-        CloseWindow();
-    }
+    // It can still be pressed while it shrinks away, and must pay only once.
+    std::exchange(callReward_, {})();
+    CloseWindow();
 }
 
 void LoadingReward::CloseWindow() {

@@ -10,6 +10,11 @@
 #include "engine/device/recording_platform.h"
 #include "engine/scene/container.h"
 #include "engine/types/type_table.h"
+#include "frame/cheats/cheat_buttons.h"
+#include "frame/cheats/cheat_service.h"
+#include "frame/config/app_config_provider.h"
+#include "frame/root/global_coroutine_player.h"
+#include "frame/root/i_main_thread_executor.h"
 #include "support/game_test.h"
 
 #include <map>
@@ -23,14 +28,14 @@ using Kind = AdEvent::Kind;
 /// Does nothing but count, until the test makes it speak; which it does from another thread.
 struct ScriptedKit final : IAdKit {
     std::string Version() const override { return "1"; }
-    void Start(const AdKitSettings& given, std::function<void(std::optional<std::string>)> answer) override {
+    void Start(const AdKitSettings& given, std::function<void(AdKitAnswer)> answer) override {
         settings = given;
-        answer(startError);
+        answer({startError, "ready"});
     }
     bool IsStarted() const override { return settings && !startError; }
     void Listen(AdsType type, std::function<void(AdEvent)> listener) override { listeners[type] = listener; }
     void Load(AdsType type, const AdRequest& request) override { loads[type].push_back(request); }
-    bool CanShow(AdsType) const override { return true; }
+    bool CanShow(AdsType) const override { return canShow; }
     void Show(AdsType) override { ++shows; }
     void Destroy(AdsType) override {}
     void HideBanner() override {}
@@ -44,6 +49,8 @@ struct ScriptedKit final : IAdKit {
     std::map<AdsType, std::function<void(AdEvent)>> listeners;
     std::map<AdsType, std::vector<AdRequest>> loads;
     int shows = 0;
+    /// AdMob's ads expire, and only its kit knows when.
+    bool canShow = true;
 };
 
 struct ScriptedKits final : Object, IAdKits {
@@ -81,38 +88,63 @@ TEST_F(AdNetworksTest, EachFullScreenScriptAnswersOnceAndReloadsAfterItsOwnDelay
         const char* answer;
         const char* logged;
         float reloadAfter;
+        /// Until its close, for as long as its kit agrees; or else from its load to its show, whatever the
+        /// kit thinks.
+        bool readyWhileTheKitAgrees;
     } cases[] = {
-        {AdNetwork::Admob, AdsType::Interstitial, {closed}, "closed", "Admob - Interstitial - OnClosed", 1},
+        {AdNetwork::Admob,
+         AdsType::Interstitial,
+         {closed},
+         "closed",
+         "Admob - Interstitial - OnClosed",
+         1,
+         true},
         {AdNetwork::Admob,
          AdsType::Interstitial,
          {{Kind::FailedToOpen, "no"}},
          "closed",
          "OnFailedToOpen: 'no'",
-         15},
-        {AdNetwork::Admob, AdsType::Reward, {closed, rewarded}, "True", "No reward! WAIT!", 1},
-        {AdNetwork::Admob, AdsType::Reward, {closed}, "False", "HandleOnClose: gain=False", 1},
+         15,
+         true},
+        {AdNetwork::Admob, AdsType::Reward, {closed, rewarded}, "True", "No reward! WAIT!", 1, true},
+        {AdNetwork::Admob, AdsType::Reward, {closed}, "False", "HandleOnClose: gain=False", 1, true},
         {AdNetwork::Admob,
          AdsType::Reward,
          {rewarded, {Kind::FailedToOpen, "no"}},
          "False",
          "OnFailedToOpen: no",
-         15},
+         15,
+         true},
         {AdNetwork::Admob,
          AdsType::RewardedInterstitial,
          {closed, rewarded},
          "False",
          "OnClosed: gain=False",
-         1},
+         1,
+         true},
         {AdNetwork::Kidoz,
          AdsType::Interstitial,
          {closed, closed},
          "closed",
          "Kidoz - Interstitial - OnClosed",
-         1},
-        {AdNetwork::Kidoz, AdsType::Reward, {closed, rewarded}, "True", "OnRewardedDone", 1},
-        {AdNetwork::EngineAds, AdsType::Interstitial, {{Kind::FailedToOpen, "no"}}, "closed", "' - no'", 15},
-        {AdNetwork::EngineAds, AdsType::Reward, {{Kind::Closed, "", true}}, "True", "OnClosed: gain=True", 1},
-        {AdNetwork::EngineAds, AdsType::Reward, {closed}, "False", "OnClosed: gain=False", 1}};
+         1,
+         false},
+        {AdNetwork::Kidoz, AdsType::Reward, {closed, rewarded}, "True", "OnRewardedDone", 1, false},
+        {AdNetwork::EngineAds,
+         AdsType::Interstitial,
+         {{Kind::FailedToOpen, "no"}},
+         "closed",
+         "' - no'",
+         15,
+         false},
+        {AdNetwork::EngineAds,
+         AdsType::Reward,
+         {{Kind::Closed, "", true}},
+         "True",
+         "OnClosed: gain=True",
+         1,
+         false},
+        {AdNetwork::EngineAds, AdsType::Reward, {closed}, "False", "OnClosed: gain=False", 1, false}};
     StartService();
     for (const auto& test : cases) {
         SCOPED_TRACE(Format("{} {} {}", test.network, test.type, test.logged));
@@ -122,6 +154,9 @@ TEST_F(AdNetworksTest, EachFullScreenScriptAnswersOnceAndReloadsAfterItsOwnDelay
         kit.Say(test.type, {Kind::Loaded});
         Play("wait 0.1");
         const std::size_t loads = kit.loads[test.type].size();
+        kit.canShow = false;
+        EXPECT_EQ(adapter.IsReadyForShow(test.type), !test.readyWhileTheKitAgrees);
+        kit.canShow = true;
 
         std::string answer;
         const auto note = [&](bool earned) { answer += Format("{}", earned); };
@@ -132,6 +167,7 @@ TEST_F(AdNetworksTest, EachFullScreenScriptAnswersOnceAndReloadsAfterItsOwnDelay
         } else {
             adapter.ShowRewardedInterstitial(note);
         }
+        EXPECT_EQ(adapter.IsReadyForShow(test.type), test.readyWhileTheKitAgrees);
         for (const AdEvent& event : test.events) {
             kit.Say(test.type, event);
             Play("wait 0.1");
@@ -141,6 +177,81 @@ TEST_F(AdNetworksTest, EachFullScreenScriptAnswersOnceAndReloadsAfterItsOwnDelay
         EXPECT_EQ(kit.loads[test.type].size(), loads);
         Play("wait 1");
         EXPECT_EQ(kit.loads[test.type].size(), loads + 1);
+    }
+}
+
+TEST_F(AdNetworksTest, AShowThatNobodyWaitsForEndsQuietly) {
+    StartService();
+    for (const AdNetwork network : EnumValues<AdNetwork>()) {
+        ScriptedKit& kit = Kit(network);
+        IAdsImplementation& adapter = Adapter(network);
+        for (const AdsType type : {AdsType::Interstitial, AdsType::Reward}) {
+            SCOPED_TRACE(Format("{} {}", network, type));
+            kit.Say(type, {Kind::Loaded});
+            Play("wait 0.1");
+            type == AdsType::Interstitial ? adapter.ShowInterstitial({}) : adapter.ShowReward({});
+            kit.Say(type, {Kind::Opened});
+            Play("wait 0.1");
+            EXPECT_TRUE(adapter.IsExecutionNow(type));
+            kit.Say(type, {Kind::Closed});
+            Play("wait 0.5");
+            EXPECT_FALSE(adapter.IsExecutionNow(type));
+        }
+    }
+    // The promotions too, as the developers' panel shows them.
+    IAdsImplementation& backFill = *Service().Implementations().back();
+    backFill.ShowInterstitial({});
+    Play("wait 4\ntap Interstitial/Close\nwait 0.1");
+    EXPECT_FALSE(backFill.IsExecutionNow(AdsType::Interstitial));
+}
+
+TEST_F(AdNetworksTest, AnAppOpenAdAsksToBeShownOnlyWhenItIsLoadedAndNotPaused) {
+    AppConfig config = Container::Project().Resolve<IAppConfigProvider>().AppConfig();
+    config.MobileStoreConfigs[TargetStore::StoreId()].Admob_useAppOpen = true;
+    const auto script = Make<AdmobAppOpen>();
+    int requests = 0;
+    script->OnAppOpenRequest.Add(*kits, [&] { ++requests; });
+    script->Init(The<GlobalCoroutinePlayer>(), Container::Project().Resolve<IMainThreadExecutor>(), config);
+    ScriptedKit& kit = Kit(AdNetwork::Admob);
+    EXPECT_EQ(kit.loads[AdsType::AppOpen].size(), 1u);
+
+    const struct {
+        std::vector<AdEvent> events;
+        bool paused;
+        const char* logged;
+        int requests;
+    } steps[] = {{{{Kind::Foreground}}, false, "App State is 'Foreground' - NOT LOADED!", 0},
+                 {{{Kind::Loaded}, {Kind::Foreground}}, true, "App State is 'Foreground' - PAUSED!", 0},
+                 {{{Kind::Background}}, false, "App State is 'Background' - no actions", 0},
+                 {{{Kind::Foreground}}, false, "App State is 'Foreground' - SHOW!", 1}};
+    for (const auto& step : steps) {
+        script->IsPaused = step.paused;
+        for (const AdEvent& event : step.events) {
+            kit.Say(AdsType::AppOpen, event);
+        }
+        Play(Format("wait 0.1\nexpect log \"{}\"", step.logged));
+        EXPECT_EQ(requests, step.requests);
+    }
+}
+
+TEST_F(AdNetworksTest, ThePromotionsAreReadyOnlyWithAWindowAndAnAppToPromote) {
+    // As in a build whose configuration promotes nothing.
+    auto& config = const_cast<AppConfig&>(Container::Project().Resolve<IAppConfigProvider>().AppConfig());
+    const CrossPromoConfig shipped = std::exchange(config.CrossPromoConfig, {});
+    StartService();
+    IAdsImplementation& backFill = *Service().Implementations().back();
+    for (const AdsType type : EnumValues<AdsType>()) {
+        EXPECT_FALSE(backFill.IsReadyForShow(type)) << EnumName(type);
+    }
+    std::optional<bool> earned;
+    Service().ShowReward([&](bool result) { earned = result; });
+    EXPECT_EQ(earned, false);
+
+    config.CrossPromoConfig = shipped;
+    for (const AdsType type : EnumValues<AdsType>()) {
+        // No window shows an app-open promotion.
+        EXPECT_EQ(backFill.IsReadyForShow(type), type != AdsType::AppOpen && type != AdsType::Unknown)
+            << EnumName(type);
     }
 }
 
@@ -163,6 +274,7 @@ TEST_F(AdNetworksTest, FailedLoadsAreRetriedExceptWhereTheNetworkSaysNotTo) {
             << Format("{} {}", test.network, test.type);
     }
     EXPECT_TRUE(Kit(AdNetwork::Admob).loads[AdsType::AppOpen].empty());
+    Play("expect log \"Kidoz initialization complete. ('ready')\"");
     EXPECT_EQ(*Kit(AdNetwork::Admob).loads[AdsType::Banner].at(0).extras.Find("npa"), "1");
 }
 
@@ -183,10 +295,13 @@ TEST_F(AdNetworksTest, KitsWaitForANetworkAndOnlyOneRecoversFromAFailedStart) {
     Kit(AdNetwork::Kidoz).startError = Kit(AdNetwork::EngineAds).startError = "down";
     Phone().facts.online = false;
     StartService();
-    EXPECT_FALSE(Kit(AdNetwork::Admob).settings);
+    Play("wait 120");
+    EXPECT_FALSE(Kit(AdNetwork::Admob).settings || Kit(AdNetwork::Kidoz).settings);
     Phone().facts.online = true;
     Play("wait 1");
     EXPECT_TRUE(Kit(AdNetwork::Admob).settings->underAgeOfConsent);
+    Play("expect log 'Kidoz Initialization Failed: down'\nexpect log 'Engine Ads Initialization Failed: "
+         "down'");
 
     Kit(AdNetwork::Kidoz).startError = Kit(AdNetwork::EngineAds).startError = std::nullopt;
     Play("wait 1");
@@ -225,6 +340,31 @@ TEST_F(AdNetworksTest, TheRankingComesFromTheServerThenTheCacheThenTheGame) {
         Play("until log 'downloading time='");
         EXPECT_EQ(used, expected);
     }
+
+    // Offline, it neither falls back nor gives up.
+    Phone().facts.online = false;
+    bool answered = false;
+    const auto answer = [&](const RemotePriorityAndDisabling::Ranking&) { answered = true; };
+    RemotePriorityAndDisabling::Process(networks, link, Service(), answer, answer);
+    Play("wait 120");
+    EXPECT_FALSE(answered);
+    Phone().facts.online = true;
+    Play("until log 'downloading time='");
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(AdNetworksTest, TheDevelopersPanelShowsEachFormatOfEachNetworkInUse) {
+    StartService();
+    CheatService& tool = The<CheatService>();
+    tool.Enable();
+    tool.CheatToolClick("Ads");
+    Play("wait 0.1");
+    // A row for each format, in which each network in use has its button.
+    EXPECT_EQ(World::FindAll<AdsBtn>().size(), 5u * Service().ImplementationsToTrack().size());
+    EXPECT_EQ(Service().ImplementationsToTrack().size(), 4u);
+    Play(
+        "tap Grid/BackFill[1]\nexpect visible Banner_Top\nwait 0.2\ntap Grid/BackFill[1]\nexpect not visible "
+        "Banner_Top\ntap Grid/Admob[5]\nexpect log \"You can't call AppOpen from AdsService\"");
 }
 
 TEST_F(AdNetworksTest, WithNoNetworkReadyAPromotionIsShownAndCanBeClosedOnlyOnceItHasRun) {
@@ -263,6 +403,15 @@ TEST_F(AdNetworksTest, TheRewardGatePaysOnceAndKeepsItsButtonsWhenNoAdComes) {
     gate.OnYesButton();
     gate.OnYesButton();
     EXPECT_EQ(paid, 1);
+
+    // A second call while it is open only lets the next one open it; its yes still pays and closes it.
+    Play("wait 0.5");
+    gate.ShowWindowWithMultiple([&] { ++paid; }, 0, 3);
+    gate.ShowWindowWithMultiple([&] { paid += 10; }, 0, 3);
+    gate.OnYesButton();
+    Play("wait 0.5");
+    EXPECT_EQ(paid, 2);
+    EXPECT_FALSE(gate.Owner().IsActive());
 }
 
 struct RewardedPlugin final : Ads::IRewarded {

@@ -3,12 +3,15 @@
 #include "ads/a_dummy_ads_implementation.h"
 #include "ads/ads_service.h"
 #include "ads/app_open_event_dispatcher.h"
+#include "ads/backfill/cross_promo_ads_window.h"
 #include "ads/layout/set_pos_by_banner_and_safe_area.h"
 #include "engine/audio/sound.h"
+#include "engine/device/recording_platform.h"
 #include "engine/scene/container.h"
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/ui_rect.h"
+#include "minigames/frame/exits/leave_salon.h"
 #include "support/game_test.h"
 
 namespace wenla {
@@ -116,6 +119,41 @@ TEST_F(AdsServiceTest, ClosingAnAppOpenAdDoesNotOpenAnother) {
     Play("wait 0.2");
     relay.DispatchShowEvent(*better);
     EXPECT_EQ(better->closes.size(), 2u);
+}
+
+using ShippedGameTest = GameTest;
+
+TEST_F(ShippedGameTest, ItShowsNoAdvertAndAsksNoOne) {
+    Play("until scene MainMenu");
+    // Leaving a salon asks for an interstitial on the way, as a few other changes of scene do.
+    LeaveSalonFor("RoadMap");
+    Play("until scene RoadMap within 3\nwait 70");
+
+    const AdsService& ads = The<AdsService>();
+    EXPECT_TRUE(ads.ImplementationsToTrack().empty());
+    EXPECT_FALSE(ads.IsBannerShowed() || ads.IsAnyFullscreenAdsShowing() ||
+                 ads.IsReadyForShow(AdsType::Reward));
+    std::optional<bool> earned;
+    The<AdsService>().ShowReward([&](bool result) { earned = result; });
+    EXPECT_EQ(earned, false);
+    for (const Ref<CrossPromoAdsWindow>& window :
+         World::FindAll<CrossPromoAdsWindow>(Search::IncludeInactive)) {
+        EXPECT_FALSE(window->Owner().IsActiveInWorld()) << window->Name();
+    }
+    EXPECT_TRUE(Phone().network.sent.empty());
+    EXPECT_TRUE(Phone().record.links.empty());
+}
+
+TEST_F(ShippedGameTest, ItsNetworksHaveNoKitAndLoadNothingEvenWhenStarted) {
+    Play("load Main");
+    AdsService& ads = The<AdsService>();
+    ads.Init(EnumValues<AdsType>());
+    Play("wait 20\nexpect log \"Kidoz - Reward - OnLoadFail: 'this build has no ad kit'\"");
+    for (const AdsType type : EnumValues<AdsType>()) {
+        EXPECT_FALSE(ads.IsReadyForShow_RealAd(type)) << EnumName(type);
+    }
+    EXPECT_EQ(ads.ImplementationsToTrack().size(), 4u);
+    EXPECT_TRUE(Phone().network.sent.empty());
 }
 
 } // namespace

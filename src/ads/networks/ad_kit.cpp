@@ -13,9 +13,9 @@ namespace {
 class AbsentKit final : public IAdKit {
 public:
     std::string Version() const override { return "0"; }
-    void Start(const AdKitSettings&, std::function<void(std::optional<std::string>)> answer) override {
+    void Start(const AdKitSettings&, std::function<void(AdKitAnswer)> answer) override {
         started_ = true;
-        answer(std::nullopt);
+        answer({.text = kReason});
     }
     bool IsStarted() const override { return started_; }
 

@@ -30,6 +30,12 @@ struct AdKitSettings {
     std::vector<std::string> testDevices = {};
 };
 
+/// What a kit says once it has tried to start: its error, or else its own words.
+struct AdKitAnswer {
+    std::optional<std::string> error = {};
+    std::string text = {};
+};
+
 struct AdRequest {
     std::string unit = {};
     OrderedMap<std::string, std::string> extras = {};
@@ -42,9 +48,7 @@ public:
     virtual ~IAdKit() = default;
 
     virtual std::string Version() const = 0;
-    /// Answers with the error, if there was one.
-    virtual void Start(const AdKitSettings& settings,
-                       std::function<void(std::optional<std::string>)> answer) = 0;
+    virtual void Start(const AdKitSettings& settings, std::function<void(AdKitAnswer)> answer) = 0;
     virtual bool IsStarted() const = 0;
 
     /// Replaces the format's listener; an empty one stops listening.

@@ -58,8 +58,8 @@ Routine NetworkImplementation::StartWhenAllowed(Component& host) {
     startedNetworks->push_back(network_);
     // Adapters and the executor last for the run, so another thread may hold plain pointers to them.
     Kit().Start(KitSettings(The<IAppConfigProvider>().AppConfig().ForTargetStore()),
-                [this, executor = &The<IMainThreadExecutor>()](std::optional<std::string> error) {
-                    executor->ExecuteInMainThread([this, error] { OnKitAnswered(error); });
+                [this, executor = &The<IMainThreadExecutor>()](AdKitAnswer answer) {
+                    executor->ExecuteInMainThread([this, answer] { OnKitAnswered(answer); });
                 });
     OnKitStarting(host);
 }
@@ -148,8 +148,13 @@ AdKitSettings AdmobImplementation::KitSettings(const MobileStoreConfig& settings
 }
 
 // This kit's start always completes; what is wrong shows when an ad is loaded.
-void AdmobImplementation::OnKitAnswered(const std::optional<std::string>&) {
+void AdmobImplementation::OnKitAnswered(const AdKitAnswer&) {
     StartScripts();
+}
+
+void AdmobImplementation::Dispose() {
+    NetworkImplementation::Dispose();
+    AppOpen().OnAppOpenRequest.Remove(*this);
 }
 
 void AdmobImplementation::HandleAppOpenRequest() {
@@ -163,11 +168,11 @@ AdKitSettings KidozImplementation::KitSettings(const MobileStoreConfig& settings
     return {.appId = settings.Kidoz_publisherId, .token = settings.Kidoz_securityToken};
 }
 
-void KidozImplementation::OnKitAnswered(const std::optional<std::string>& error) {
-    if (error) {
-        Log::Info("Kidoz Initialization Failed: {}", *error);
+void KidozImplementation::OnKitAnswered(const AdKitAnswer& answer) {
+    if (answer.error) {
+        Log::Info("Kidoz Initialization Failed: {}", *answer.error);
     } else if (StartScripts()) {
-        Log::Info("Kidoz initialization complete. ('{}')", Kit().Version());
+        Log::Info("Kidoz initialization complete. ('{}')", answer.text);
     }
 }
 
@@ -179,9 +184,9 @@ AdKitSettings EngineAdsImplementation::KitSettings(const MobileStoreConfig& sett
     return {.appId = settings.EngineAds_gameId, .testMode = settings.EngineAds_useTestMode};
 }
 
-void EngineAdsImplementation::OnKitAnswered(const std::optional<std::string>& error) {
-    if (error) {
-        Log::Info("Engine Ads Initialization Failed: {}", *error);
+void EngineAdsImplementation::OnKitAnswered(const AdKitAnswer& answer) {
+    if (answer.error) {
+        Log::Info("Engine Ads Initialization Failed: {}", *answer.error);
     } else if (StartScripts()) {
         Log::Info("Engine Ads initialization complete.");
     }
@@ -193,7 +198,7 @@ void EngineAdsImplementation::OnKitStarting(Component& host) {
 
 Routine EngineAdsImplementation::WaitInit() {
     co_await Until([this] { return Kit().IsStarted(); });
-    OnKitAnswered(std::nullopt);
+    OnKitAnswered({});
 }
 
 } // namespace wenla

@@ -38,7 +38,7 @@ protected:
 
     virtual bool MayStart() const;
     virtual AdKitSettings KitSettings(const MobileStoreConfig& settings) const = 0;
-    virtual void OnKitAnswered(const std::optional<std::string>& error) = 0;
+    virtual void OnKitAnswered(const AdKitAnswer& answer) = 0;
     /// The kit has just been asked to start.
     virtual void OnKitStarting(Component& /*host*/) {}
 
@@ -67,12 +67,14 @@ public:
     std::string PriorityId() const override { return "admob"; }
     bool AppOpen_IsPaused() const override { return AppOpen().IsPaused; }
     void SetAppOpen_IsPaused(bool paused) override { AppOpen().IsPaused = paused; }
+    /// Also stops passing on the app-open ad's requests.
+    void Dispose() override;
 
 private:
     /// Also waits for consent.
     bool MayStart() const override;
     AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
-    void OnKitAnswered(const std::optional<std::string>& error) override;
+    void OnKitAnswered(const AdKitAnswer& answer) override;
     void HandleAppOpenRequest();
     AdmobAppOpen& AppOpen() const;
 };
@@ -86,7 +88,7 @@ public:
 
 private:
     AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
-    void OnKitAnswered(const std::optional<std::string>& error) override;
+    void OnKitAnswered(const AdKitAnswer& answer) override;
 };
 
 class EngineAdsImplementation final : public NetworkImplementation {
@@ -98,7 +100,7 @@ public:
 
 private:
     AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
-    void OnKitAnswered(const std::optional<std::string>& error) override;
+    void OnKitAnswered(const AdKitAnswer& answer) override;
     void OnKitStarting(Component& host) override;
     /// This kit may start without saying so, even after it has reported a failure.
     Routine WaitInit();

@@ -51,6 +51,9 @@ void AdsCheatPanel::OnStart() {
 void AdsCheatPanel::OnUpdate() {
     for (const auto& [type, button] : buttons_) {
         const Ref<IAdsImplementation> implementation = Tracked(button->ImplId());
+        if (!implementation) {
+            continue;
+        }
         button->SetColor(implementation->IsExecutionNow(type)   ? kShowing
                          : implementation->IsReadyForShow(type) ? kReady
                                                                 : kNeither);
@@ -67,7 +70,12 @@ Ref<IAdsImplementation> AdsCheatPanel::Tracked(const std::string& implId) const 
 }
 
 void AdsCheatPanel::AdsBtnClickHandler(AdsType adsType, const std::string& implId) const {
-    IAdsImplementation& implementation = *Tracked(implId);
+    // The service may have stopped tracking it since the grid was built.
+    const Ref<IAdsImplementation> tracked = Tracked(implId);
+    if (!tracked) {
+        return;
+    }
+    IAdsImplementation& implementation = *tracked;
     switch (adsType) {
     case AdsType::Banner:
         return implementation.IsExecutionNow(adsType) ? implementation.HideBanner()
