@@ -9,7 +9,9 @@
 #include "engine/animation/animator.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/ui_rect.h"
+#include "shell/util/scroll_rect_extensions.h"
 #include "shell/util/set_all_active.h"
 #include "story/tutorial/tuto_part_scroll.h"
 #include "story/tutorial/tutor_brain.h"
@@ -21,6 +23,25 @@ namespace {
 /// Where a pressed fake button waits, far out of sight, until its step comes again.
 constexpr Vec2 kPressedAway{-1000, -1000};
 constexpr Vec2 kRowPressedAway{0, -1000};
+
+/// A row that the list has scrolled away, wholly or in part, cannot be pressed: scroll it into sight.
+void BringIntoView(const SceneObject& list, const SceneObject& row) {
+    const Ref<ScrollView> scroll = list.FindAbove<ScrollView>();
+    const Ref<UiRect> rect = row.Get<UiRect>();
+    if (!scroll || !rect) {
+        return;
+    }
+    const UiRect& viewport = scroll->Viewport();
+    const Rect area = viewport.Area();
+    for (const Vec2 corner : rect->WorldCorners()) {
+        const float y = viewport.Owner().ToLocal(corner).y;
+        if (y > area.max.y + 1 || y < area.min.y - 1) {
+            scroll->SetNormalizedPosition(
+                {scroll->HorizontalPosition(), ScrollRectExtensions::GetVerticalTopNormalizedPosition(*scroll, *rect)});
+            return;
+        }
+    }
+}
 
 bool SamePlace(Vec2 a, Vec2 b) {
     const Vec2 apart = a - b;
@@ -133,6 +154,7 @@ Routine TutoPartPressButtonOnScroll::Whait(float time) {
         wanted = FindWanted();
     }
     co_await Seconds(time);
+    BringIntoView(panellItems->Owner(), *wanted);
     fakeButton->SetPosition(wanted->Position());
     originalButton = wanted->Get<Button>();
     fakeButton->onClick.RemoveAll();
