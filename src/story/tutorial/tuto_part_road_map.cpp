@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "minigames/frame/hints/hint_pointers.h"
 #include "story/map/road_map_manager.h"
+#include "story/map/scroll/road_map_scroll.h"
 #include "story/map/towers/tower.h"
 #include "story/rewards/room/button_reward_room.h"
 #include "story/tutorial/tutor_brain.h"
@@ -12,6 +13,10 @@
 namespace wenla {
 
 namespace {
+
+/// Of the screen's height, kept clear at the top and the bottom.
+constexpr float kMargin = 0.15f;
+constexpr float kGlideSeconds = 1;
 
 bool Pressable(const Ref<Button>& button) {
     return button && button->Owner().IsActiveInWorld() && button->IsEnabled();
@@ -84,8 +89,21 @@ void TutoPartPressOnWorldTower::Place() const {
 
 Routine TutoPartPressOnWorldTower::Snap() {
     while (Pressable(buttonForClick)) {
+        KeepInSight();
         Place();
         co_await NextFrame();
+    }
+}
+
+void TutoPartPressOnWorldTower::KeepInSight() const {
+    const Ref<RoadMapManager>& map = RoadMapManager::inst;
+    if (!map || !map->cam || map->mapRoadMapScroll->InAction()) {
+        return;
+    }
+    // A tower that she cannot see she cannot press: the map glides to it, whatever moved it away.
+    const Vec2 seen = map->cam->WorldToViewport(towerToPress->GetTargetPosition());
+    if (seen.y < kMargin || seen.y > 1 - kMargin || seen.x < 0 || seen.x > 1) {
+        map->mapRoadMapScroll->CenterOn(towerToPress->GetTargetPosition(), kGlideSeconds);
     }
 }
 

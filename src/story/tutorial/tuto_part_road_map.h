@@ -46,6 +46,7 @@ protected:
 private:
     void Pressed();
     void Place() const;
+    void KeepInSight() const;
     Routine Snap();
 
     TaskHandle snapCor;
