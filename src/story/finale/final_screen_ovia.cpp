@@ -72,9 +72,10 @@ void LastCutScenePanel::ShowWindow(bool stat, Ref<SceneObject>, bool, Callback<>
         picture.SetActive(true);
         cutSceneInWorld->ShowBack();
     } else {
-        closing_ = Tweens::Scale(picture, 0, kAnimationSeconds).WithEase(Ease::InBack).OnComplete(*this, [this] {
-            Owner().SetActive(false);
-        });
+        closing_ =
+            Tweens::Scale(picture, 0, kAnimationSeconds).WithEase(Ease::InBack).OnComplete(*this, [this] {
+                Owner().SetActive(false);
+            });
     }
 }
 

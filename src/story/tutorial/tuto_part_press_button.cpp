@@ -37,7 +37,8 @@ void BringIntoView(const SceneObject& list, const SceneObject& row) {
         const float y = viewport.Owner().ToLocal(corner).y;
         if (y > area.max.y + 1 || y < area.min.y - 1) {
             scroll->SetNormalizedPosition(
-                {scroll->HorizontalPosition(), ScrollRectExtensions::GetVerticalTopNormalizedPosition(*scroll, *rect)});
+                {scroll->HorizontalPosition(),
+                 ScrollRectExtensions::GetVerticalTopNormalizedPosition(*scroll, *rect)});
             return;
         }
     }
@@ -169,9 +170,9 @@ Routine TutoPartPressButtonOnScroll::Whait(float time) {
             waiting = true;
             fakeButton->SetPosition(wanted->Position());
             scroll->StartRoutine(scroll->ScrollRectMove({*this, [this] {
-                                                            fakeButton->Owner().SetActive(true);
-                                                            waiting = false;
-                                                        }}));
+                                                             fakeButton->Owner().SetActive(true);
+                                                             waiting = false;
+                                                         }}));
         }
         co_await NextFrame();
     }
@@ -186,7 +187,8 @@ void TutoPartPressButtonOnScroll::PressFackeButton() {
 }
 
 void TutoPartPressGroupButton::Describe(TypeTable<TutoPartPressGroupButton>& type) {
-    type.Base<TutoPartPressButtonOnScroll>().Required("groupToClick", &TutoPartPressGroupButton::groupToClick);
+    type.Base<TutoPartPressButtonOnScroll>().Required("groupToClick",
+                                                      &TutoPartPressGroupButton::groupToClick);
 }
 
 Ref<SceneObject> TutoPartPressGroupButton::FindWanted() {

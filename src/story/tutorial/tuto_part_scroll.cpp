@@ -1,8 +1,8 @@
 #include "story/tutorial/tuto_part_scroll.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/log.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "story/map/scroll/scroll_back_ground.h"

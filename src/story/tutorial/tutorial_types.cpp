@@ -10,6 +10,7 @@
 #include "story/tutorial/tuto_part_press_button.h"
 #include "story/tutorial/tuto_part_road_map.h"
 #include "story/tutorial/tuto_part_scroll.h"
+#include "story/tutorial/tutor_windows.h"
 #include "story/tutorial/tutorial_tmp.h"
 
 namespace wenla {
@@ -20,7 +21,8 @@ void RegisterTutorialTypes(TypeRegistry& types) {
               TutoPartBackGroundScroll>();
     types.Add<TutoPartJustPopUp, TutoPartMoveToRewardRoom, TutoPartPressOnWorldTower, TutoPartRewardTarget,
               TutoPartShowAnimUntilEnd, TutoPartShowPopup, TutoPartShowOneTimeInCount>();
-    types.Add<TutorialTMP, CheckNeedItemsSlotEquipped, FakeQuestSystem>();
+    types.Add<TutorialTMP, CheckNeedItemsSlotEquipped, FakeQuestSystem, FakeUnequipPanel, TutorLoadDollImage,
+              BackGroundChooseHelper>();
 }
 
 } // namespace wenla
