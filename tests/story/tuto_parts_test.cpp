@@ -1,13 +1,18 @@
+#include "engine/device/data_files.h"
 #include "engine/device/device.h"
 #include "engine/device/settings_store.h"
+#include "engine/render/bitmap_codec.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "shell/shell_test.h"
 #include "story/engine/story_mod_controller.h"
 #include "story/tutorial/tuto_part_popups.h"
 #include "story/tutorial/tuto_part_press_button.h"
 #include "story/tutorial/tuto_part_scroll.h"
 #include "story/tutorial/tutor_brain.h"
+#include "story/tutorial/tutor_windows.h"
 
 namespace wenla {
 
@@ -129,6 +134,22 @@ TEST_F(ShowOneTimeInCountTest, TheWindowShowsOnlyOnTheVisitThatReachesTheCount) 
         EXPECT_EQ(Device::Settings().GetInt("Hint"), test.storedAfter);
         EXPECT_EQ(Named("Hint").IsActive(), test.shown);
     }
+}
+
+class TutorLoadDollImageTest : public ShellTest {};
+
+TEST_F(TutorLoadDollImageTest, TheRivalsPictureShowsAtItsOwnSizeAndItsAbsenceChangesNothing) {
+    constexpr const char* kScene = R"(
+- {name: Picture, UiRect: {size: 100}, UiImage: {}}
+- {name: Loader, TutorLoadDollImage: {parentImage: Picture}})";
+    LoadObjects(kScene);
+    EXPECT_FALSE(On<UiImage>("Picture").sprite);
+
+    Device::Files().Write("DollImage_1", EncodePng(Bitmap(300, 200)));
+    LoadObjects(kScene);
+    const Ref<Sprite> shown = On<UiImage>("Picture").sprite;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->PixelSize(), (Vec2{300, 200}));
 }
 
 } // namespace
