@@ -88,6 +88,15 @@ TEST_F(RoadMapTest, TheFinaleCanBeShownAgainAfterClosing) {
     Map().lastCutScenePanel->CloseWindow();
     Play("wait 1\nexpect visible Safe/Home");
     Map().PlayFinishAnimation();
+    const SceneObject& picture = Map().lastCutScenePanel->cutSceneInWorld->Owner();
+    EXPECT_EQ(picture.LocalScale(), Vec2::All(1));
+    // Shown again while it is still shrinking away.
+    Map().lastCutScenePanel->CloseWindow();
+    Play("wait 0.1");
+    Map().PlayFinishAnimation();
+    Play("wait 1");
+    EXPECT_EQ(picture.LocalScale(), Vec2::All(1));
+    EXPECT_TRUE(picture.IsActiveInWorld());
     Play("tap @FinalScreenOvia.Finish until visible Safe/Home within 10");
 }
 

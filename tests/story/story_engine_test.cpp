@@ -278,6 +278,11 @@ TEST_F(StoryEngineTest, TheBakerRefusesDeadEnds) {
         {"SalonGamePlayAction: {location: world#park}", "would reset her looks"},
         {"TutorAction: {location: world#map, startingStateOfTutor: MoveToModelShowHome}",
          "would refuse the tap"},
+        {"TutorAction: {location: world#map, startingStateOfTutor: DressUp}", "only the room's own"},
+        {"TutorAction: {location: world#park, startingStateOfTutor: RewardRoom}", "other than the hall"},
+        {"DressUpTutorAction: {location: world#home, tutorToPlay: RewardRoom}", "no windows for"},
+        {"RoadMapTutorStoryAction: {location: world#map, tutorName: RewardRoom}", "not on the map"},
+        {"CollegeButtonIntroduction: {location: world#map}", "after a step has begun the achievements"},
         {"UpdateLocationSetAction: {location: world#park}", "only on the map"},
         {"CompetitionAction: {location: world#park}, children: [{name: b, CompetitionAction: {location: "
          "world#park}}]",

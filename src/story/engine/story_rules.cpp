@@ -132,12 +132,40 @@ private:
         }
     }
 
-    void CheckTutorial() const {
-        if (const Ref<TutorAction> tutorial = step_.As<TutorAction>()) {
-            Expect(tutorial->startingStateOfTutor != TutorName::MoveToModelShowHome &&
-                       tutorial->startingStateOfTutor != TutorName::PressHomeButton,
+    void CheckTutorial() {
+        if (IsAnyOf<CollegeButtonIntroduction>(step_)) {
+            Expect(hallOpenedAt_ && leftMapSinceHall_,
+                   "points at the prize button, which shows only on a map loaded after a step has begun the "
+                   "achievements");
+        } else if (const Ref<TutorAction> tutorial = step_.As<TutorAction>()) {
+            const TutorName name = tutorial->startingStateOfTutor;
+            Expect(name != TutorName::MoveToModelShowHome && name != TutorName::PressHomeButton,
                    "holds the story, so the map would refuse the tap that its tutorial asks for");
+            Expect(name != TutorName::DressUp && name != TutorName::ModelShow,
+                   "starts a tutorial whose windows only the room's own tutorial step opens");
+            Expect(name != TutorName::RewardRoom || (hallOpenedAt_ && step_->location == hallOpenedAt_),
+                   "starts the prize hall's tutorial somewhere other than the hall");
         }
+        if (const Ref<DressUpTutorAction> tutorial = step_.As<DressUpTutorAction>()) {
+            Expect(OneOf(tutorial->tutorToPlay, TutorName::DressUp, TutorName::ModelShow,
+                         TutorName::RewardAchievementButton),
+                   "starts a tutorial that the room has no windows for");
+        }
+        if (const Ref<RoadMapTutorStoryAction> tutorial = step_.As<RoadMapTutorStoryAction>()) {
+            Expect(OneOf(tutorial->tutorName, TutorName::MoveToModelShowHome, TutorName::PressHomeButton),
+                   "starts a tutorial whose first step is not on the map");
+        }
+        if (IsAnyOf<InitAchievementAction>(step_)) {
+            hallOpenedAt_ = step_->openingLocation;
+            leftMapSinceHall_ = false;
+        } else if (step_->location != story_.MapLocation) {
+            leftMapSinceHall_ = true;
+        }
+    }
+
+    template <class T>
+    static bool OneOf(T value, auto... values) {
+        return ((value == values) || ...);
     }
 
     const StoryModController& story_;
@@ -147,6 +175,9 @@ private:
     std::vector<Ref<EquippableItemGroup>> openGroups_;
     Ref<StoryAction> step_;
     Ref<StoryAction> before_;
+    /// The prize hall, once a step has begun the achievements; and whether a scene has changed since.
+    Ref<Location> hallOpenedAt_;
+    bool leftMapSinceHall_ = false;
 };
 
 } // namespace

@@ -64,15 +64,18 @@ void LastCutScenePanel::Describe(TypeTable<LastCutScenePanel>& type) {
 
 void LastCutScenePanel::ShowWindow(bool stat, Ref<SceneObject>, bool, Callback<>) {
     SceneObject& picture = cutSceneInWorld->Owner();
+    // Closing shrinks the picture to nothing; a showing, even one in the middle of that, starts it whole.
+    closing_.Kill();
     picture.SetLocalScale(Vec2::All(1));
     if (stat) {
         Owner().SetActive(true);
         picture.SetActive(true);
         cutSceneInWorld->ShowBack();
     } else {
-        Tweens::Scale(picture, 0, kAnimationSeconds).WithEase(Ease::InBack).OnComplete(*this, [this] {
-            Owner().SetActive(false);
-        });
+        closing_ =
+            Tweens::Scale(picture, 0, kAnimationSeconds).WithEase(Ease::InBack).OnComplete(*this, [this] {
+                Owner().SetActive(false);
+            });
     }
 }
 

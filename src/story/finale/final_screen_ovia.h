@@ -1,6 +1,7 @@
 /// The story's last picture, which fades in over the map, and the panel that holds it.
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "shell/windows/windows_manager.h"
 #include "story/finale/finale_screen.h"
 
@@ -37,6 +38,9 @@ public:
                     Callback<> onComplete = {}) override;
 
     static void Describe(TypeTable<LastCutScenePanel>& type);
+
+private:
+    Tween closing_;
 };
 
 } // namespace wenla

@@ -49,7 +49,9 @@ void TutoPart::DoAnimation() {
 }
 
 void TutoPart::ChangeAnimParam(bool cond) const {
-    myAnimator->SetBool(myName, cond);
+    if (myAnimator->HasParameter(myName)) {
+        myAnimator->SetBool(myName, cond);
+    }
 }
 
 void TutoPart::EndAnimPart() {

@@ -49,6 +49,7 @@ Routine TutorBrain::StartTutor(TutorName tutorName) {
     for (const TutorSequence& tutorial : tutorSequences()) {
         if (tutorial.sequenceName == tutorName) {
             currentSequence_ = &tutorial;
+            break;
         }
     }
     if (!currentSequence_) {
