@@ -29,6 +29,7 @@ add_custom_target(site ALL
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${WENLA_NATIVE_BUILD}/content ${site}/content
     COMMAND ${CMAKE_COMMAND} -E copy_directory src/hosts/web/page ${site}
     COMMAND ${CMAKE_COMMAND} -E copy content/common/app_icon.svg ${site}/icon.svg
+    COMMAND node tools/site.mjs compress ${site}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} COMMENT "Gathering the site")
 add_dependencies(site wenla)
 

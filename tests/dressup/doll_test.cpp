@@ -76,8 +76,8 @@ TEST_F(DollTest, WhatIsNotDownloadedYetStaysInHerOutfitUntilSomethingTakesItsPla
 
     Wenla().EquipItem(Item("hat_flowers"));
     Wenla().SaveDollData();
-    EXPECT_THAT(saved(), testing::AllOf(testing::HasSubstr("hair_updo"),
-                                        testing::Not(testing::HasSubstr("hat_cap"))));
+    EXPECT_THAT(saved(),
+                testing::AllOf(testing::HasSubstr("hair_updo"), testing::Not(testing::HasSubstr("hat_cap"))));
     // A reset puts on her defaults, whether downloaded or not, and the record is what she wears.
     Wenla().ResetDollSpecificItems(true);
     Wenla().SaveDollData();
