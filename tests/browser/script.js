@@ -45,6 +45,8 @@ function compare(found, operator, wanted) {
 export class Script {
   #tip = null; // What `aim` brings to the goal in place of the finger.
   #finger = null; // [x, y] in fractions while held.
+  #lastReach = [0, 0];
+  #rubbed = null; // The area rubbed last.
 
   constructor(phone) {
     this.phone = phone;
@@ -116,8 +118,12 @@ export class Script {
     if (!this.#tip || !this.#finger) {
       return [0, 0];
     }
-    const tip = await this.#ask('middle', this.#tip);
-    return [tip[0] - this.#finger[0], tip[1] - this.#finger[1]];
+    // A tool that has just done its work may leave the hand: then it reaches as far as it did.
+    const tip = await this.#ask('middle', this.#tip).catch(() => null);
+    if (tip) {
+      this.#lastReach = [tip[0] - this.#finger[0], tip[1] - this.#finger[1]];
+    }
+    return this.#lastReach;
   }
 
   async #fingerTo(place) {
@@ -147,7 +153,10 @@ export class Script {
 
   // A zigzag over the target's area, top to bottom, as the drive host's rub does.
   async #rubOnce(target, pass) {
-    const [[left, top], [right, bottom]] = await this.#ask('area', target);
+    // What is rubbed away may go a while before the condition holds: then its last place is rubbed.
+    this.#rubbed = (await this.#ask('area', target).catch(() => null)) ?? this.#rubbed;
+    assert(this.#rubbed, `there is no ${target} to rub`);
+    const [[left, top], [right, bottom]] = this.#rubbed;
     const rows = 5;
     for (let row = 0; row <= rows; ++row) {
       const y = top + ((bottom - top) * (row + (pass % 2) * 0.5)) / (rows + 1);
@@ -202,6 +211,7 @@ export class Script {
           await sleep(FRAME_MILLISECONDS);
         }
         this.#tip = target;
+        this.#lastReach = [0, 0];
         return;
       case 'move':
         return this.#move(target, Number(rest[1] ?? 0.25));
@@ -209,6 +219,7 @@ export class Script {
         this.#tip = null;
         return this.#touch('touchEnd', null);
       case 'rub': {
+        this.#rubbed = null;
         if (untilAt < 0) {
           return this.#rubOnce(target, 0);
         }
