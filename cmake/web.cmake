@@ -24,11 +24,17 @@ wenla_web_program(wenla ${site})
 wenla_web_program(wenla-probe ${CMAKE_BINARY_DIR}/probe tests/browser/device_probe.cpp)
 target_link_options(wenla-probe PRIVATE -O1)
 
+# The whole game with a way to find its objects by name, so that a test can play it by touch as scripts do.
+wenla_web_program(wenla-game-probe ${CMAKE_BINARY_DIR}/game-probe tests/browser/game_probe.cpp
+                  src/hosts/drive/target.cpp src/hosts/drive/reports.cpp)
+target_link_options(wenla-game-probe PRIVATE -O1)
+
 add_custom_target(site ALL
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${site}/content
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${WENLA_NATIVE_BUILD}/content ${site}/content
     COMMAND ${CMAKE_COMMAND} -E copy_directory src/hosts/web/page ${site}
     COMMAND ${CMAKE_COMMAND} -E copy content/common/app_icon.svg ${site}/icon.svg
+    COMMAND node tools/site.mjs compress ${site}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} COMMENT "Gathering the site")
 add_dependencies(site wenla)
 

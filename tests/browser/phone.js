@@ -8,6 +8,7 @@ import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
+import { serveSite } from '../../tools/site.mjs';
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
 const PATIENCE_MILLISECONDS = 60_000;
@@ -17,14 +18,19 @@ function findChromium() {
   return process.env.WENLA_CHROMIUM ?? onPath.find(existsSync);
 }
 
-// Serves the site, with a fixture in place of its content and the probe in place of its program if asked.
-async function serve({ fixture, probe }) {
+// Serves the site, with a fixture in place of its content and a probe in place of its program if asked;
+// or, when `real`, as ./play --web does, compressed.
+async function serve({ fixture, probe, real }) {
+  if (real) {
+    return serveSite(path.join(process.env.WENLA_WEB_BUILD, 'site'));
+  }
   const build = process.env.WENLA_WEB_BUILD;
   const fileFor = (name) => {
     if (fixture && name.startsWith('/content/')) {
       return path.join(process.env.WENLA_FIXTURES, fixture, name.slice('/content/'.length));
     }
-    return path.join(build, probe && name.startsWith('/wenla.') ? 'probe' : 'site', name === '/' ? 'index.html' : name);
+    const program = probe === true ? 'probe' : probe;
+    return path.join(build, probe && name.startsWith('/wenla.') ? program : 'site', name === '/' ? 'index.html' : name);
   };
   const server = createServer(async (request, response) => {
     const file = fileFor(new URL(request.url, 'http://localhost').pathname);
@@ -66,6 +72,8 @@ export async function eventually(check) {
 class Phone {
   log = [];
   errors = [];
+  /** What came over the wire until the game started, compressed as it came. */
+  bytesReceived = 0;
 
   constructor(page, input) {
     this.page = page;
@@ -93,13 +101,16 @@ class Phone {
   }
 
   async drag(first, ...others) {
-    const touch = (type, places) =>
-      this.input.send('Input.dispatchTouchEvent', { type, touchPoints: places.map((each) => this.#point(each)) });
-    await touch('touchStart', [first]);
+    await this.touch('touchStart', [first]);
     for (const place of others) {
-      await touch('touchMove', [place]);
+      await this.touch('touchMove', [place]);
     }
-    await touch('touchEnd', []);
+    await this.touch('touchEnd', []);
+  }
+
+  /** One touch event: 'touchStart', 'touchMove' or 'touchEnd', with the fingers that are down. */
+  touch(type, places) {
+    return this.input.send('Input.dispatchTouchEvent', { type, touchPoints: places.map((each) => this.#point(each)) });
   }
 
   /** Waits until the screen has that colour, "FF00FF", at that place. */
@@ -125,8 +136,8 @@ export async function onPhone(options, play) {
   });
   try {
     const context = await browser.newContext({
-      viewport: { width: 412, height: 915 },
-      deviceScaleFactor: 2,
+      viewport: options.viewport ?? { width: 412, height: 915 },
+      deviceScaleFactor: options.density ?? 2,
       hasTouch: true,
       isMobile: true,
       locale: 'en-GB',
@@ -134,9 +145,18 @@ export async function onPhone(options, play) {
     context.setDefaultTimeout(PATIENCE_MILLISECONDS);
     const page = await context.newPage();
     const phone = new Phone(page, await context.newCDPSession(page));
+    const countBytes = ({ encodedDataLength }) => (phone.bytesReceived += encodedDataLength);
+    phone.input.on('Network.loadingFinished', countBytes);
+    await phone.input.send('Network.enable');
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
     await phone.untilStarted();
-    await play(phone);
+    phone.input.off('Network.loadingFinished', countBytes);
+    try {
+      await play(phone);
+    } catch (error) {
+      await page.screenshot({ path: 'failure.png' });
+      throw error;
+    }
     assert.deepEqual(phone.errors, []);
   } finally {
     await browser.close();

@@ -56,6 +56,38 @@ TEST_F(DollTest, ALoadMergesWhatTheStoryAskedForAndNeverLeavesHerFaceIncomplete)
     EXPECT_TRUE(saved.itemsToEquip.empty() && saved.itemsToRemove.empty());
 }
 
+TEST_F(DollTest, WhatIsNotDownloadedYetStaysInHerOutfitUntilSomethingTakesItsPlace) {
+    Play("options --device content-url=http://127.0.0.1:1/");
+    Play(R"(setting Doll_FreeDressUp_Wenla '{"dollID":"Wenla","equippedItems":[{"itemName":"hair_updo"},)"
+         R"({"itemName":"dress_daisy"},{"itemName":"hat_cap","itemColor":{"r":0.5,"g":1,"b":1,"a":1}}]}')");
+    EnterRoom();
+    const auto saved = [] {
+        std::string names;
+        const DollData outfit = Prefs::GetDollSavedData("Wenla").value();
+        for (const EquippableItemData& item : outfit.equippedItems) {
+            names += item.itemName + " ";
+        }
+        return names;
+    };
+    EXPECT_TRUE(Wears("dress_daisy"));
+    EXPECT_FALSE(Wears("hair_updo") || Wears("hat_cap"));
+    EXPECT_THAT(saved(), testing::AllOf(testing::HasSubstr("hair_updo"), testing::HasSubstr("hat_cap")));
+    EXPECT_FLOAT_EQ(Prefs::GetDollSavedData("Wenla").value().equippedItems.back().itemColor.r, 0.5f);
+
+    Wenla().EquipItem(Item("hat_flowers"));
+    Wenla().SaveDollData();
+    EXPECT_THAT(saved(),
+                testing::AllOf(testing::HasSubstr("hair_updo"), testing::Not(testing::HasSubstr("hat_cap"))));
+    // A reset puts on her defaults, whether downloaded or not, and the record is what she wears.
+    Wenla().ResetDollSpecificItems(true);
+    Wenla().SaveDollData();
+    std::string worn;
+    for (const Ref<EquippableItem>& item : Wenla().GetEquipedPrefItems()) {
+        worn += item->Name() + " ";
+    }
+    EXPECT_EQ(saved(), worn);
+}
+
 TEST_F(DollTest, TheCheckRatesStylesAndKeepsHerCovered) {
     EnterRoom();
     const CheckItemComplect& check = *Room().checkComplect;

@@ -2,6 +2,7 @@
 
 #include "dressup/camera_manager.h"
 #include "dressup/doll/doll_data.h"
+#include "dressup/panels/background_selector.h"
 #include "dressup/panels/converter_items_to_image.h"
 #include "dressup/panels/panel_purchase_item.h"
 #include "dressup/room/back_to_city_button.h"
@@ -150,6 +151,21 @@ TEST_F(RoomTest, UnlockingAnItemTakesItsPriceOnceAndCanBeHurried) {
     Play("tap Unlock/Panel/Close\ntap Unlock/Panel/Close\nwait 0.5\nexpect visible Wear\ntap "
          "Unlock/Panel/Close");
     EXPECT_TRUE(Wears("hat_cap"));
+}
+
+TEST_F(RoomTest, ALaterBackgroundComesWhenChosenAndOnlyIfStillWanted) {
+    Play("serve");
+    EnterRoom();
+    BackgroundSelector& selector = The<BackgroundSelector>();
+    ASSERT_TRUE(selector.activeBg);
+    const std::string bedroom = selector.activeBg->Name();
+    // Chosen and then changed while on its way: the later choice wins.
+    selector.ChangeBG(BackgroundName::HomePinck);
+    selector.ChangeBG(BackgroundName::HomeFirst);
+    selector.ChangeBG(BackgroundName::HomeFlowers);
+    EXPECT_EQ(selector.activeBg->Name(), bedroom);
+    Play("wait 1");
+    EXPECT_EQ(selector.activeBg->Name(), "Garden");
 }
 
 TEST_F(StoryRoomTest, ClosedCategoriesSwallowTapsAndThoseJustOpenedAreShownOff) {

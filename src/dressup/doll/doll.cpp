@@ -92,6 +92,9 @@ Ref<EquippableItem> Doll::EquipItem(Ref<EquippableItem> item, bool needSave, boo
         }
         return {};
     }
+    if (!wearingSaved_) {
+        ForgetWaitingFor(*item);
+    }
     for (const Slot slot : item->neededSlots) {
         if (const Ref<EquippableItem> rival = ItemIn(slot)) {
             UnequipItem(rival, needSave, item, needUndo);
@@ -153,6 +156,7 @@ void Doll::EquipDefaultDollSpecificItems(bool freedressUpItems) {
 }
 
 void Doll::ResetDollSpecificItems(bool freeDressUpItems) {
+    waiting_.clear();
     for (const Ref<EquippableItem>& item : GetEquipedPrefItems()) {
         // As its own replacement, so that even her face comes off.
         UnequipItem(item, true, item, true);
@@ -376,6 +380,11 @@ void Doll::SaveDollData() const {
             copy && copy->colorizedSprite ? copy->colorizedSprite->colorSprites : Color::White();
         outfit.equippedItems.push_back({CategoryName(*this, item), item->Name(), color});
     }
+    for (const auto& [item, saved] : waiting_) {
+        if (!HasItemEquipped(item)) {
+            outfit.equippedItems.push_back(saved);
+        }
+    }
     Prefs::SaveDollData(outfit);
     Prefs::SaveDollBackUp(outfit);
 }
@@ -385,8 +394,11 @@ void Doll::LoadDollData() {
     if (!outfit || outfit->equippedItems.empty()) {
         EquipDefaultDollSpecificItems(false);
     }
+    waiting_.clear();
     if (outfit) {
+        wearingSaved_ = true;
         Wear(*outfit);
+        wearingSaved_ = false;
     }
     SaveDollData();
     DollUndoRedo::Inst().Clear();
@@ -395,6 +407,9 @@ void Doll::LoadDollData() {
 void Doll::Wear(const DollData& outfit) {
     for (const EquippableItemData& saved : outfit.equippedItems) {
         const Ref<EquippableItem> item = dollGroups->FindItem(saved.itemName);
+        if (item && !item->CheckDownloadStatus()) {
+            waiting_.emplace_back(item, saved);
+        }
         if (!item || HasItemEquipped(item) || !item->CheckDownloadStatus()) {
             continue;
         }
@@ -405,6 +420,7 @@ void Doll::Wear(const DollData& outfit) {
     }
     for (const std::string& name : outfit.itemsToEquip) {
         if (const Ref<EquippableItem> item = dollGroups->FindItem(name); item && !HasItemEquipped(item)) {
+            ForgetWaitingFor(*item);
             EquipItem(item);
         }
     }
@@ -423,6 +439,14 @@ void Doll::FillRequiredSlots() {
             EquipItem(item);
         }
     }
+}
+
+void Doll::ForgetWaitingFor(const EquippableItem& item) {
+    std::erase_if(waiting_, [&](const auto& entry) {
+        const std::vector<Slot>& slots = entry.first->neededSlots;
+        return std::any_of(item.neededSlots.begin(), item.neededSlots.end(),
+                           [&](Slot slot) { return Contains(slots, slot); });
+    });
 }
 
 // Following the panel.

@@ -1,6 +1,7 @@
 /// A dressed character: the heroine in her room, in the menu and in cut scenes, and both girls of a show.
 #pragma once
 
+#include "dressup/doll/doll_data.h"
 #include "dressup/wardrobe/slot.h"
 #include "engine/core/lists.h"
 #include "shell/input/checked_behaviour.h"
@@ -14,7 +15,6 @@ class EquippableItem;
 class EquippableItemGroup;
 class EquippableItemGroupList;
 class SpriteRenderer;
-struct DollData;
 
 /// An `item` here is a template of the wardrobe, and a `copy` the object made from it that she wears.
 class Doll final : public CheckedBehaviour {
@@ -112,6 +112,7 @@ private:
     void ProcessHiding() const;
     void Wear(const DollData& outfit);
     void FillRequiredSlots();
+    void ForgetWaitingFor(const EquippableItem& item);
     std::string WornNames() const;
 
     std::array<Ref<EquippableItem>, static_cast<int>(Slot::NUM_OF)> slots_;
@@ -120,6 +121,10 @@ private:
     Ref<EquippableItem> nightieCopy_;
     Ref<EquippableItem> underPantsCopy_;
     std::optional<ZoomAnchors> zoomAnchors_;
+    /// What the saved outfit holds from packs not yet downloaded: still hers, and saved with the rest,
+    /// until something else takes its place.
+    std::vector<std::pair<Ref<EquippableItem>, EquippableItemData>> waiting_;
+    bool wearingSaved_ = false;
     bool initialised_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "dressup/panels/background_selector.h"
 
+#include "engine/content/catalogue.h"
 #include "engine/scene/world.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
@@ -48,10 +49,24 @@ void BackgroundSelector::ChangeBG(BackgroundName newBg) {
     for (const Background& background : backgrounds) {
         background.selected->SetActive(&background == &chosen);
     }
+    chosen_ = newBg;
+    if (const Ref<SceneObject> backdrop = Catalogue::LoadNow(chosen.backSelf)) {
+        PutUp(*backdrop);
+        return;
+    }
+    coming_ =
+        Catalogue::Load(chosen.backSelf).Then({*this, [this, newBg](const AssetLoad<SceneObject>& load) {
+                                                   if (load.Result() && newBg == chosen_) {
+                                                       PutUp(*load.Result());
+                                                   }
+                                               }});
+}
+
+void BackgroundSelector::PutUp(const SceneObject& backdrop) {
     if (activeBg) {
         activeBg->Destroy();
     }
-    activeBg = World::Instantiate(*chosen.backSelf, parentBG);
+    activeBg = World::Instantiate(backdrop, parentBG);
 }
 
 void BackgroundSelector::InitBackgroundButtons() const {

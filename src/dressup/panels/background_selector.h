@@ -2,14 +2,16 @@
 #pragma once
 
 #include "dressup/panels/background_name.h"
+#include "engine/assets/address.h"
+#include "engine/content/load_handle.h"
 #include "shell/windows/windows_manager.h"
 
 namespace wenla {
 
 struct Background {
     BackgroundName name = BackgroundName::HomeFirst;
-    /// The template of the background itself.
-    Ref<SceneObject> backSelf;
+    /// The template of the background itself, which may have to be downloaded first.
+    Address<SceneObject> backSelf;
     /// The marks on its button.
     Ref<SceneObject> block;
     Ref<SceneObject> selected;
@@ -39,6 +41,13 @@ public:
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<BackgroundSelector>& type);
+
+private:
+    void PutUp(const SceneObject& backdrop);
+
+    /// The one chosen last, which may still be on its way while the one before stays.
+    BackgroundName chosen_ = BackgroundName::HomeFirst;
+    AssetLoad<SceneObject> coming_;
 };
 
 class ButtonBG final : public Component {

@@ -3,6 +3,7 @@
 
 #include "dressup/wardrobe/slot.h"
 #include "dressup/wardrobe/style_slots.h"
+#include "engine/assets/address.h"
 #include "engine/scene/component.h"
 #include "shell/save/game_type.h"
 #include "shell/util/scene_routine_host.h"
@@ -71,7 +72,7 @@ public:
     std::vector<Ref<EquippableItem>> itemsOpenedinitially;
     Ref<SceneObject> blockScreen;
     Ref<SceneObject> btnColor;
-    Ref<SoundClip> dressUpSound;
+    Address<SoundClip> dressUpSound;
     /// Controls that belong to one mode.
     std::vector<Ref<SceneObject>> onlyInStory;
     std::vector<Ref<SceneObject>> onlyInFreeDressUp;

@@ -82,6 +82,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"resume", "", &Driver::Resume},
         {"page", "ENTRY [ARGUMENT]", &Driver::Page},
         {"load", "SCENE", &Driver::Load},
+        {"serve", "[well|refused|missing|cut|damaged]", &Driver::Serve},
     };
     return commands;
 }
@@ -315,6 +316,29 @@ Value Driver::DeviceState(Arguments& arguments) {
         options_.device.push_back(fact);
     }
     return {};
+}
+
+Value Driver::Serve(Arguments& arguments) {
+    const std::string word = arguments.IsEmpty() ? "well" : arguments.Take("a fault");
+    arguments.ExpectEnd();
+    std::string fault = word;
+    fault[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(fault[0])));
+    const std::optional<ServerFault> parsed = ParseEnum<ServerFault>(fault);
+    if (!parsed) {
+        throw DriveError("there is no fault '{}' (usage: serve [well|refused|missing|cut|damaged])", word);
+    }
+    if (!server_) {
+        if (game_->IsLaunched()) {
+            throw DriveError("the server starts before the game's launch, which takes its address");
+        }
+        server_ = std::make_unique<ContentServer>(options_.ContentFolder());
+        const KeyValue address{"content-url", server_->Url()};
+        game_->GetPlatform().Configure(address.key, address.value);
+        options_.device.push_back(address);
+        OpenGame();
+    }
+    server_->SetFault(*parsed);
+    return server_->Url();
 }
 
 Value Driver::Stats(Arguments&) {

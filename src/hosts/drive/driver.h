@@ -1,6 +1,7 @@
 /// Carries out the drive commands (docs/drive.md) on a game of its own.
 #pragma once
 
+#include "hosts/drive/content_server.h"
 #include "hosts/drive/driven_game.h"
 #include "hosts/drive/hand.h"
 #include "hosts/native/folders.h"
@@ -70,6 +71,7 @@ private:
     Value Resume(Arguments& arguments);
     Value Page(Arguments& arguments);
     Value Load(Arguments& arguments);
+    Value Serve(Arguments& arguments);
 
     void RunFrames(int count);
     void LeaveBootScene();
@@ -78,6 +80,8 @@ private:
     std::optional<TemporaryFolder> temporaryData_;
     std::optional<DrivenGame> game_;
     std::optional<Hand> hand_;
+    /// Outlives the runs of a script, as a server would.
+    std::unique_ptr<ContentServer> server_;
 };
 
 } // namespace wenla

@@ -9,6 +9,18 @@ namespace wenla {
 class DrivenGame;
 class SceneObject;
 
+template <class T, class Convert>
+Value ListOf(const std::vector<T>& items, Convert convert) {
+    Value list = Value::List();
+    for (const T& item : items) {
+        list.Items().push_back(convert(item));
+    }
+    return list;
+}
+Value ListOf(const std::vector<std::string>& texts);
+/// To a thousandth, as reports give numbers.
+Value Rounded(double number);
+
 /// Null for none.
 Value ReportSetting(const SettingValue* value);
 Value ReportSettings();
@@ -18,6 +30,7 @@ Value ReportField(const SceneObject& object, std::string_view field);
 Value ReportTree(SceneObject* root);
 /// The first text that the object or an active descendant shows; null when there is none.
 Value ReportText(SceneObject& object);
+/// These two need the run itself; run_reports.cpp has them.
 Value ReportDevice(DrivenGame& game);
 Value ReportStats(DrivenGame& game);
 

@@ -1,6 +1,7 @@
 /// The first screen after the boot, and the hub that the player comes back to.
 #pragma once
 
+#include "engine/assets/address.h"
 #include "engine/core/per_run.h"
 #include "engine/scene/component.h"
 
@@ -23,7 +24,7 @@ public:
     Ref<SceneObject> menuUI;
     /// With the states "Show" and "Idle", and the trigger "Show".
     Ref<Animator> menuUIAnimator;
-    Ref<SoundClip> menuSound;
+    Address<SoundClip> menuSound;
     /// Asks before a new story replaces the saved one.
     Ref<WindowsManager> newStoryPanel;
     Ref<DailyRewardPanel> dailyRewardPanel;

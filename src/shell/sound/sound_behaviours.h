@@ -60,7 +60,7 @@ private:
 /// Changes to a scene's music.
 class MusicStarter final : public Component {
 public:
-    Ref<SoundClip> clip;
+    Address<SoundClip> clip;
     bool playOnStart = true;
 
     static void Describe(TypeTable<MusicStarter>& type);

@@ -4,6 +4,7 @@
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_emitter.h"
+#include "engine/content/catalogue.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -69,7 +70,7 @@ void SoundManager::OnUpdate() {
 
 void SoundManager::PlayAudioClip(std::string_view clipID, AudioType type) {
     if (type == AudioType::PhoneMusic) {
-        PlayMusic(GetSound(clipID)); // Without the clip, the old music still ends.
+        PlayMusic(Address<SoundClip>{std::string(clipID)}); // Without the clip, the old music still ends.
     } else if (type != AudioType::Ambient) {
         PlayAudioClip(GetSound(clipID), type);
     }
@@ -146,11 +147,28 @@ void SoundManager::StopSoundSource(const Ref<SoundEmitter>& source) {
 }
 
 void SoundManager::PlayMusic(Ref<SoundClip> clip, float changeTime, float volume) {
+    ++musicRequests_;
     Track(musicSource);
     StartRoutine(FadingMusicClip(changeTime, std::move(clip), volume));
 }
 
+void SoundManager::PlayMusic(const Address<SoundClip>& music, float changeTime, float volume) {
+    if (!music || Catalogue::IsOnDevice(music)) {
+        PlayMusic(GetSound(music), changeTime, volume);
+        return;
+    }
+    // Silence rather than the last place's tune while this one comes.
+    PlayMusic(Ref<SoundClip>(), changeTime, volume);
+    const int request = musicRequests_;
+    musicLoad_ = Catalogue::Load(music).Then({*this, [this, request, changeTime, volume](const auto& load) {
+                                                  if (load.Result() && request == musicRequests_) {
+                                                      PlayMusic(load.Result(), changeTime, volume);
+                                                  }
+                                              }});
+}
+
 void SoundManager::SmoothStopMusic(float changeTime) {
+    ++musicRequests_;
     StartRoutine(FadingMusicClip(changeTime, nullptr, 1));
 }
 

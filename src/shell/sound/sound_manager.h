@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/assets/address.h"
+#include "engine/content/load_handle.h"
 #include "engine/core/enums.h"
 #include "engine/scene/component.h"
 
@@ -46,6 +47,9 @@ public:
 
     /// Fades the present music out first, even when it is the same. Fades never cancel one another.
     void PlayMusic(Ref<SoundClip> clip, float changeTime = kMusicChangeSeconds, float volume = 1);
+    /// Music that may not be downloaded yet: the old music fades out, and this begins once it is here,
+    /// unless other music has been asked for meanwhile.
+    void PlayMusic(const Address<SoundClip>& music, float changeTime = kMusicChangeSeconds, float volume = 1);
     void SmoothStopMusic(float changeTime);
 
     void PauseEffectSounds(bool pause);
@@ -73,6 +77,9 @@ private:
     Routine FadingMusicClip(float time, Ref<SoundClip> next, float volume);
 
     std::vector<Ref<SoundClip>> loadedClips_;
+    /// Counts the requests for music, so that a download that ends late knows whether it is still wanted.
+    int musicRequests_ = 0;
+    AssetLoad<SoundClip> musicLoad_;
     std::vector<Ref<SoundEmitter>> createdSoundSources_;
     std::vector<Ref<SoundEmitter>> activeSources_;
 };

@@ -1,7 +1,9 @@
 // The script's half of the web host: starts the game, and does what its C++ half asks of the browser.
 //
 // A page that hosts the game may set, before this runs,
-//     window.wenlaOptions = { device: { store: '...', 'content-url': 'content' } };
+//     window.wenlaOptions = { device: { store: '...', 'content-url': 'https://...' } };
+// The packs come from 'content' beside the page unless told; with 'content-url': '' all of them come at
+// the first load, as on a desktop.
 // define functions on `window` for the game to call, and call the game with wenla.send(entry, argument).
 
 import { Transfer } from './transfer.js';
@@ -14,6 +16,8 @@ const TEXTS = {
 const MOST_PIXELS_PER_POINT = 3;
 // After a reload, the page before may hold the save for a moment longer.
 const LOCK_WAIT_MILLISECONDS = 2000;
+// Of the bar: the program's share, and then the first packs'.
+const PROGRAM_SHARE = 0.3;
 
 const texts = TEXTS[navigator.language.slice(0, 2)] ?? TEXTS.en;
 const element = (id) => document.getElementById(id);
@@ -30,6 +34,34 @@ function showMessage(text) {
   element('track').hidden = true;
   Object.assign(element('message'), { hidden: false, textContent: text });
   Object.assign(element('retry'), { hidden: false, textContent: texts.retry, onclick: () => location.reload() });
+}
+
+function showShare(fraction) {
+  element('bar').style.width = `${Math.round(100 * Math.max(0.04, fraction))}%`;
+}
+
+// Fetched here rather than by the module, so that the bar moves while the largest file comes.
+async function fetchProgram() {
+  const response = await fetch('wenla.wasm');
+  if (!response.ok) {
+    throw new Error(`wenla.wasm: HTTP ${response.status}`);
+  }
+  // Compressed, the length is not what arrives; the program is about four times its compressed size.
+  const length = Number(response.headers.get('Content-Length')) || 0;
+  const expected = response.headers.has('Content-Encoding') ? 4 * length : length;
+  const chunks = [];
+  let received = 0;
+  for (const reader = response.body.getReader(); ; ) {
+    const { done, value } = await reader.read();
+    if (done) {
+      break;
+    }
+    chunks.push(value);
+    received += value.length;
+    showShare(expected ? PROGRAM_SHARE * Math.min(1, received / expected) : 0);
+  }
+  showShare(PROGRAM_SHARE);
+  return new Blob(chunks).arrayBuffer();
 }
 
 function measureScreen() {
@@ -94,6 +126,7 @@ const page = {
 
   facts() {
     const facts = {
+      'content-url': page.contentFolder,
       language: navigator.language,
       os: navigator.userAgent,
       processors: navigator.hardwareConcurrency,
@@ -173,7 +206,7 @@ const page = {
   callHost: (name) => queueMicrotask(() => window[name]?.()),
 
   showProgress(fraction) {
-    element('bar').style.width = `${30 + 70 * fraction}%`;
+    showShare(PROGRAM_SHARE + (1 - PROGRAM_SHARE) * fraction);
   },
 
   showGame() {
@@ -198,7 +231,7 @@ async function start() {
   addEventListener('contextmenu', (event) => event.preventDefault());
   document.addEventListener('visibilitychange', renewWakeLock);
 
-  game = await createWenla({ page, onAbort: page.showFailure });
+  game = await createWenla({ page, wasmBinary: await fetchProgram(), onAbort: page.showFailure });
   game.FS.mkdir(page.dataFolder);
   game.FS.mount(game.FS.filesystems.IDBFS, {}, page.dataFolder);
   await syncFiles(true);

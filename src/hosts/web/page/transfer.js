@@ -28,7 +28,9 @@ export class Transfer {
     const response = await fetch(url, { method, headers, signal: this.#controller.signal });
     this.status = response.status;
     this.headers = [...response.headers];
-    this.expected = Number(response.headers.get('Content-Length')) || 0;
+    // Of a compressed answer the length is the compressed one, and what is received is counted unpacked.
+    const packed = response.headers.has('Content-Encoding');
+    this.expected = packed ? 0 : Number(response.headers.get('Content-Length')) || 0;
 
     const chunks = [];
     const reader = response.body?.getReader();
