@@ -1,4 +1,4 @@
-/// Notices that the player has been away for a week, and can pay a welcome-back gift. No scene uses it yet.
+/// Notices that the player has been away for a week, and can pay a welcome-back gift when content asks.
 #pragma once
 
 #include "engine/core/date_time.h"
