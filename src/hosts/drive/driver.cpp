@@ -9,6 +9,7 @@
 #include "hosts/common/folder_files.h"
 #include "hosts/drive/condition.h"
 #include "hosts/drive/drive_error.h"
+#include "hosts/drive/monkey.h"
 #include "hosts/drive/reports.h"
 
 #include <algorithm>
@@ -82,6 +83,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"resume", "", &Driver::Resume},
         {"page", "ENTRY [ARGUMENT]", &Driver::Page},
         {"load", "SCENE", &Driver::Load},
+        {"monkey", "SECONDS", &Driver::PlayMonkey},
     };
     return commands;
 }
@@ -392,6 +394,16 @@ Value Driver::Load(Arguments& arguments) {
         game_->Step();
     }
     return {};
+}
+
+Value Driver::PlayMonkey(Arguments& arguments) {
+    const double seconds = arguments.TakeSeconds();
+    arguments.ExpectEnd();
+    // The screens of phones and tablets, held either way.
+    std::vector<PixelSize> sizes = {{1080, 1920}, {1080, 2400}, {1536, 2048}, {720, 1280}, {1920, 1080}};
+    sizes.push_back(options_.size);
+    const std::uint64_t seed = options_.seed * 7919 + static_cast<std::uint64_t>(++monkeysPlayed_);
+    return Monkey(*game_, seed, std::move(sizes)).Play(seconds);
 }
 
 } // namespace wenla

@@ -70,6 +70,7 @@ private:
     Value Resume(Arguments& arguments);
     Value Page(Arguments& arguments);
     Value Load(Arguments& arguments);
+    Value PlayMonkey(Arguments& arguments);
 
     void RunFrames(int count);
     void LeaveBootScene();
@@ -78,6 +79,8 @@ private:
     std::optional<TemporaryFolder> temporaryData_;
     std::optional<DrivenGame> game_;
     std::optional<Hand> hand_;
+    /// So that each `monkey` of a script plays differently, and the same on every run.
+    int monkeysPlayed_ = 0;
 };
 
 } // namespace wenla
