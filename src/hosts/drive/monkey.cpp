@@ -219,8 +219,10 @@ void Monkey::Tap(Vec2 point, const std::string& what) {
 
 void Monkey::DoubleTap(const Spot& spot) {
     Tap(spot.point, Describe(spot.object, spot.point));
-    Idle(random_.Int(1, 10));
-    Tap(spot.point, "it again");
+    for (int again = random_.Int(0, 4) == 0 ? random_.Int(2, 6) : 1; again > 0; --again) {
+        Idle(random_.Int(1, 10));
+        Tap(spot.point, "it again");
+    }
 }
 
 void Monkey::Drag(const Spot& from) {
@@ -270,8 +272,14 @@ void Monkey::TwoFingers() {
     const Vec2 b = second && random_.Int(0, 4) > 0 ? second->point : AnyPoint();
     Note("two fingers", Format("two fingers on {} and {}", Describe(first ? first->object : nullptr, a),
                                Describe(second ? second->object : nullptr, b)));
-    Down(kFirstFinger, a);
-    Idle(random_.Int(0, 15));
+    if (random_.Int(0, 3) == 0) {
+        // Both in one frame, as when a palm comes down.
+        fingers_[kFirstFinger] = a;
+        InputQueue::TouchBegan(kFirstFinger, a);
+    } else {
+        Down(kFirstFinger, a);
+        Idle(random_.Int(0, 15));
+    }
     Down(kSecondFinger, b);
     const Vec2 wander{DesignPixels(random_.Float(-300, 300)), DesignPixels(random_.Float(-300, 300))};
     const int frames = random_.Int(0, 40);
