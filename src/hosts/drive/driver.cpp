@@ -9,7 +9,6 @@
 #include "hosts/common/folder_files.h"
 #include "hosts/drive/condition.h"
 #include "hosts/drive/drive_error.h"
-#include "hosts/drive/monkey.h"
 #include "hosts/drive/reports.h"
 
 #include <algorithm>
@@ -403,7 +402,7 @@ Value Driver::PlayMonkey(Arguments& arguments) {
     std::vector<PixelSize> sizes = {{1080, 1920}, {1080, 2400}, {1536, 2048}, {720, 1280}, {1920, 1080}};
     sizes.push_back(options_.size);
     const std::uint64_t seed = options_.seed * 7919 + static_cast<std::uint64_t>(++monkeysPlayed_);
-    return Monkey(*game_, seed, std::move(sizes)).Play(seconds);
+    return Monkey(*game_, monkeyMemory_, seed, std::move(sizes)).Play(seconds);
 }
 
 } // namespace wenla

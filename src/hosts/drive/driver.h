@@ -3,6 +3,7 @@
 
 #include "hosts/drive/driven_game.h"
 #include "hosts/drive/hand.h"
+#include "hosts/drive/monkey.h"
 #include "hosts/native/folders.h"
 
 namespace wenla {
@@ -81,6 +82,7 @@ private:
     std::optional<Hand> hand_;
     /// So that each `monkey` of a script plays differently, and the same on every run.
     int monkeysPlayed_ = 0;
+    Monkey::Memory monkeyMemory_;
 };
 
 } // namespace wenla

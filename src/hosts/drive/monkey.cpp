@@ -1,5 +1,6 @@
 #include "hosts/drive/monkey.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text_tools.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/screen.h"
@@ -36,6 +37,10 @@ constexpr int kGridRows = 16;
 /// The dead-end watch looks this often, in frames; the spots are found anew before every move anyway.
 constexpr int kFramesBetweenWatches = 30;
 constexpr std::size_t kMovesRemembered = 12;
+/// Beyond this, what it has touched more often is chosen no less.
+constexpr int kMostTouchesCounted = 12;
+/// A scene that changes this soon after a touch is taken to follow from it.
+constexpr int kFramesToLeave = 6 * DrivenGame::kFramesPerSecond;
 
 /// What it does, and how often, out of the sum of the weights.
 enum class Move { Tap, DoubleTap, TapAnywhere, Drag, TwoFingers, Escape, Pause, Resize, Type, Idle };
@@ -118,8 +123,9 @@ float DesignPixels(float pixels) {
 
 } // namespace
 
-Monkey::Monkey(DrivenGame& game, std::uint64_t seed, std::vector<PixelSize> sizes)
-    : game_(game), random_(seed), sizes_(std::move(sizes)), firstSize_{Screen::Width(), Screen::Height()} {}
+Monkey::Monkey(DrivenGame& game, Memory& memory, std::uint64_t seed, std::vector<PixelSize> sizes)
+    : game_(game), memory_(memory), random_(seed), sizes_(std::move(sizes)),
+      firstSize_{Screen::Width(), Screen::Height()} {}
 
 Value Monkey::Play(double seconds) {
     game_.EnsureLaunched();
@@ -146,21 +152,27 @@ Value Monkey::Play(double seconds) {
 }
 
 void Monkey::Act() {
+    const std::vector<Spot> spots = FindSpots();
+    // Where there are tools to drag, it drags twice as often.
+    const bool tools =
+        std::any_of(spots.begin(), spots.end(), [](const Spot& spot) { return spot.drags && spot.leadsOn; });
+    const auto weightOf = [&](const Weighted& each) {
+        return each.move == Move::Drag && tools ? 2 * each.weight : each.weight;
+    };
     int total = 0;
     for (const Weighted& each : kMoves) {
-        total += each.weight;
+        total += weightOf(each);
     }
     int roll = random_.Int(0, total);
     Move move = Move::Idle;
     for (const Weighted& each : kMoves) {
-        if (roll < each.weight) {
+        if (roll < weightOf(each)) {
             move = each.move;
             break;
         }
-        roll -= each.weight;
+        roll -= weightOf(each);
     }
 
-    const std::vector<Spot> spots = FindSpots();
     switch (move) {
     case Move::Tap:
         if (const std::optional<Spot> spot = ChooseSpot(spots, false)) {
@@ -378,7 +390,14 @@ void Monkey::Frame() {
         Fail(error.what());
     }
     ++frames_;
-    scenes_.insert(World::SceneName());
+    if (World::SceneName() != lastScene_) {
+        // A child soon learns which buttons end the fun, and leaves them for later.
+        if (!lastScene_.empty() && frames_ - lastChosenFrame_ < kFramesToLeave) {
+            memory_.waysOut.insert(lastChosen_);
+        }
+        lastScene_ = World::SceneName();
+        scenes_.insert(lastScene_);
+    }
     WatchForDeadEnds();
 }
 
@@ -438,21 +457,32 @@ std::vector<Vec2> Monkey::FindDropPlaces() const {
 }
 
 std::optional<Monkey::Spot> Monkey::ChooseSpot(const std::vector<Spot>& spots, bool dragsOnly) {
-    // Ways on thrice as often as the rest, so that it gets somewhere.
+    // Ways on thrice as often as the rest, so that it gets somewhere; and what it has seldom touched before
+    // rather than what it has often, so that it stays a while where there is much to touch.
+    std::vector<int> weights;
     int total = 0;
     for (const Spot& spot : spots) {
-        total += dragsOnly && !spot.drags ? 0 : spot.leadsOn ? 3 : 1;
+        const std::string path = UniquePath(*spot.object);
+        const int touched = std::min(memory_.touches[path], kMostTouchesCounted);
+        const int weight = dragsOnly && !spot.drags ? 0
+                           : memory_.waysOut.contains(path)
+                               ? 1
+                               : (spot.leadsOn ? 3 : 1) * kMostTouchesCounted / (1 + touched);
+        weights.push_back(weight);
+        total += weight;
     }
     if (total == 0) {
         return std::nullopt;
     }
     int roll = random_.Int(0, total);
-    for (const Spot& spot : spots) {
-        const int weight = dragsOnly && !spot.drags ? 0 : spot.leadsOn ? 3 : 1;
-        if (roll < weight) {
-            return spot;
+    for (std::size_t index = 0; index < spots.size(); ++index) {
+        if (roll < weights[index]) {
+            lastChosen_ = UniquePath(*spots[index].object);
+            lastChosenFrame_ = frames_;
+            ++memory_.touches[lastChosen_];
+            return spots[index];
         }
-        roll -= weight;
+        roll -= weights[index];
     }
     return std::nullopt;
 }
@@ -496,6 +526,7 @@ void Monkey::WatchForDeadEnds() {
 
 void Monkey::Note(std::string_view kind, std::string move) {
     ++counts_[std::string(kind)];
+    Log::Info("monkey: {}", move);
     lastMoves_.push_back(
         Format("{:.2f} s: {}", static_cast<double>(frames_) / DrivenGame::kFramesPerSecond, std::move(move)));
     if (lastMoves_.size() > kMovesRemembered) {

@@ -22,13 +22,21 @@ class SceneObject;
 /// toggle, a list or a text field alone is no way on, so a window left with only those counts too.
 class Monkey {
 public:
+    /// What it learns as it plays, kept from one `monkey` command to the next.
+    struct Memory {
+        /// How often each object was chosen, by its path.
+        std::map<std::string, int> touches;
+        /// Those that were soon followed by another scene.
+        std::set<std::string> waysOut;
+    };
+
     static constexpr double kLongestCover = 20;
     static constexpr double kLongestWithoutWayOn = 30;
     /// Where the picture of a failure goes, in the working folder.
     static constexpr const char* kFailurePicture = "monkey.failure.png";
 
     /// `sizes` are the screens that it turns the game to now and then; it ends on the one it began with.
-    Monkey(DrivenGame& game, std::uint64_t seed, std::vector<PixelSize> sizes);
+    Monkey(DrivenGame& game, Memory& memory, std::uint64_t seed, std::vector<PixelSize> sizes);
 
     /// Plays for that much game time, then lifts its fingers. Returns what it did and where it went.
     Value Play(double seconds);
@@ -75,6 +83,7 @@ private:
     [[noreturn]] void Fail(std::string_view reason);
 
     DrivenGame& game_;
+    Memory& memory_;
     RandomStream random_;
     std::vector<PixelSize> sizes_;
     PixelSize firstSize_;
@@ -82,6 +91,10 @@ private:
     std::deque<std::string> lastMoves_;
     std::set<std::string> scenes_;
     std::map<std::string, int> counts_;
+    /// The object last chosen, the frame, and the scene then.
+    std::string lastChosen_;
+    std::int64_t lastChosenFrame_ = 0;
+    std::string lastScene_;
     std::int64_t frames_ = 0;
     std::int64_t coveredFrames_ = 0;
     std::int64_t framesWithoutWayOn_ = 0;
