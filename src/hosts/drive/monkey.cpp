@@ -138,7 +138,7 @@ Value Monkey::Play(double seconds) {
     }
     CancelFingers();
     if (Screen::Width() != firstSize_.width || Screen::Height() != firstSize_.height) {
-        game_.Resize(firstSize_);
+        ResizeTo(firstSize_);
     }
     Frame();
 
@@ -335,6 +335,10 @@ void Monkey::PauseAWhile() {
 void Monkey::Resize() {
     const PixelSize size = sizes_[random_.Int(0, static_cast<int>(sizes_.size()))];
     Note("resizes", Format("resize to {}x{}", size.width, size.height));
+    ResizeTo(size);
+}
+
+void Monkey::ResizeTo(PixelSize size) {
     // A point of each finger's is nowhere on the new screen; the phone cancels them.
     CancelFingers();
     try {

@@ -59,6 +59,7 @@ private:
     void PressEscape();
     void PauseAWhile();
     void Resize();
+    void ResizeTo(PixelSize size);
     void Idle(int frames);
 
     /// Touches are reported, and frames run, only through these.
