@@ -467,7 +467,7 @@ std::optional<Monkey::Spot> Monkey::ChooseSpot(const std::vector<Spot>& spots, b
     int total = 0;
     for (const Spot& spot : spots) {
         const std::string path = UniquePath(*spot.object);
-        const int touched = std::min(memory_.touches[path], kMostTouchesCounted);
+        const int touched = std::min(memory_.touches[path], kMostTouchesCounted - 1);
         const int weight = dragsOnly && !spot.drags ? 0
                            : memory_.waysOut.contains(path)
                                ? 1
