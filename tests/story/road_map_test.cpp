@@ -108,6 +108,13 @@ TEST_F(RoadMapTest, TheViewFitsTheCityAndIsRemembered) {
     EXPECT_NEAR(Map().mapRoadMapScroll->NowPoint(), 0.5f, 0.001f);
 }
 
+TEST_F(RoadMapTest, ACutScenesCameraIsNotTakenForTheMaps) {
+    // A cut scene about to begin shows its camera before the map has loaded.
+    CutSceneManager::Instance->cutSceneCamera->Owner().SetActive(true);
+    Play("load RoadMap");
+    EXPECT_EQ(Map().mapRoadMapScroll->cameraTransform.Get(), &Find("/Camera"));
+}
+
 TEST_F(RoadMapTest, CarsThatLeaveAreReplaced) {
     const RoadMapTraffic& lane = The<RoadMapTraffic>();
     const std::vector<Ref<Car>> before = lane.cars;

@@ -83,6 +83,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"page", "ENTRY [ARGUMENT]", &Driver::Page},
         {"load", "SCENE", &Driver::Load},
         {"serve", "[well|refused|missing|cut|damaged]", &Driver::Serve},
+        {"monkey", "SECONDS", &Driver::PlayMonkey},
     };
     return commands;
 }
@@ -416,6 +417,16 @@ Value Driver::Load(Arguments& arguments) {
         game_->Step();
     }
     return {};
+}
+
+Value Driver::PlayMonkey(Arguments& arguments) {
+    const double seconds = arguments.TakeSeconds();
+    arguments.ExpectEnd();
+    // The screens of phones and tablets, held either way.
+    std::vector<PixelSize> sizes = {{1080, 1920}, {1080, 2400}, {1536, 2048}, {720, 1280}, {1920, 1080}};
+    sizes.push_back(options_.size);
+    const std::uint64_t seed = options_.seed * 7919 + static_cast<std::uint64_t>(++monkeysPlayed_);
+    return Monkey(*game_, monkeyMemory_, seed, std::move(sizes)).Play(seconds);
 }
 
 } // namespace wenla

@@ -4,6 +4,7 @@
 #include "hosts/drive/content_server.h"
 #include "hosts/drive/driven_game.h"
 #include "hosts/drive/hand.h"
+#include "hosts/drive/monkey.h"
 #include "hosts/native/folders.h"
 
 namespace wenla {
@@ -72,6 +73,7 @@ private:
     Value Page(Arguments& arguments);
     Value Load(Arguments& arguments);
     Value Serve(Arguments& arguments);
+    Value PlayMonkey(Arguments& arguments);
 
     void RunFrames(int count);
     void LeaveBootScene();
@@ -82,6 +84,9 @@ private:
     std::optional<Hand> hand_;
     /// Outlives the runs of a script, as a server would.
     std::unique_ptr<ContentServer> server_;
+    /// So that each `monkey` of a script plays differently, and the same on every run.
+    int monkeysPlayed_ = 0;
+    Monkey::Memory monkeyMemory_;
 };
 
 } // namespace wenla

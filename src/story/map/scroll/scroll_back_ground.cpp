@@ -20,6 +20,16 @@ constexpr float kNear = 0.2f;
 constexpr float kSmallestDragPixels = 0.1f;
 constexpr float kDragSecondsBeforeGlides = 0.05f;
 
+/// The scene's own, which carries its touch screen; a cut scene's camera may be about too.
+Ref<SceneObject> FindSceneCamera() {
+    for (const Ref<SceneObject>& root : World::Roots()) {
+        if (root->Name() == "Camera" && root->Get<TouchScreen>()) {
+            return root;
+        }
+    }
+    return World::FindNamed("Camera");
+}
+
 } // namespace
 
 void ScrollBackGround::Describe(TypeTable<ScrollBackGround>& type) {
@@ -38,7 +48,7 @@ void ScrollBackGround::Describe(TypeTable<ScrollBackGround>& type) {
 
 void ScrollBackGround::OnWake() {
     if (!cameraTransform) {
-        cameraTransform = World::FindNamed("Camera");
+        cameraTransform = FindSceneCamera();
     }
     cam_ = cameraTransform->Get<Camera>();
     touchScreen_ = cameraTransform->Get<TouchScreen>();

@@ -1,0 +1,558 @@
+#include "hosts/drive/monkey.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text_tools.h"
+#include "engine/input/input_queue.h"
+#include "engine/input/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/pointer/pointer_handlers.h"
+#include "engine/ui/pointer/pointers.h"
+#include "hosts/common/folder_files.h"
+#include "hosts/drive/condition.h"
+#include "hosts/drive/drive_error.h"
+#include "hosts/drive/driven_game.h"
+#include "hosts/drive/target.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace wenla {
+namespace {
+
+// Far from the hand's finger, so that a script's held pointer and the monkey's never mix.
+constexpr int kFirstFinger = 10;
+constexpr int kSecondFinger = 11;
+
+/// Points tried across and down the screen, besides the middle of everything that takes presses.
+constexpr int kGridColumns = 9;
+constexpr int kGridRows = 16;
+/// The dead-end watch looks this often, in frames; the spots are found anew before every move anyway.
+constexpr int kFramesBetweenWatches = 30;
+constexpr std::size_t kMovesRemembered = 12;
+/// Beyond this, what it has touched more often is chosen no less.
+constexpr int kMostTouchesCounted = 12;
+/// A scene that changes this soon after a touch is taken to follow from it.
+constexpr int kFramesToLeave = 6 * DrivenGame::kFramesPerSecond;
+
+/// What it does, and how often, out of the sum of the weights.
+enum class Move { Tap, DoubleTap, TapAnywhere, Drag, TwoFingers, Escape, Pause, Resize, Type, Idle };
+struct Weighted {
+    Move move;
+    int weight;
+};
+constexpr Weighted kMoves[] = {
+    {Move::Tap, 34},       {Move::DoubleTap, 10}, {Move::TapAnywhere, 10}, {Move::Drag, 20},
+    {Move::TwoFingers, 7}, {Move::Escape, 4},     {Move::Pause, 2},        {Move::Resize, 1},
+    {Move::Type, 1},       {Move::Idle, 11},
+};
+
+/// Out of 10000, on each frame that a finger is down.
+constexpr int kEscapeWhileHeld = 25;
+constexpr int kPauseWhileHeld = 10;
+constexpr int kResizeWhileHeld = 4;
+
+template <class Handler>
+bool AnyRunning(const SceneObject& object, const std::function<bool(const Component&)>& counts) {
+    for (const Ref<Handler>& handler : object.GetAll<Handler>()) {
+        const Ref<Component> component = handler.template As<Component>();
+        if (component && component->IsRunning() && counts(*component)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsUsableIfControl(const Component& component) {
+    const auto* control = dynamic_cast<const Control*>(&component);
+    return !control || control->IsUsable();
+}
+
+/// Whether pressing there can take the player anywhere: not only set a value or scroll a list.
+bool LeadsOn(const PressTargets& targets) {
+    if (targets.click && AnyRunning<IClickHandler>(*targets.click, [](const Component& each) {
+            return IsUsableIfControl(each) && !dynamic_cast<const Toggle*>(&each);
+        })) {
+        return true;
+    }
+    if (targets.drag && AnyRunning<IDragHandler>(*targets.drag, [](const Component& each) {
+            return IsUsableIfControl(each) && !dynamic_cast<const Slider*>(&each) &&
+                   !dynamic_cast<const ScrollView*>(&each);
+        })) {
+        return true;
+    }
+    // A tool that works while it is held, say; the interface's own controls show themselves as clicks or
+    // drags.
+    return targets.press && AnyRunning<IPressHandler>(*targets.press, [](const Component& each) {
+               return !dynamic_cast<const Control*>(&each);
+           });
+}
+
+SceneObject* Heard(const PressTargets& targets) {
+    if (targets.drag) {
+        return targets.drag.Get();
+    }
+    return targets.click ? targets.click.Get() : targets.press.Get();
+}
+
+bool HasOwnHandler(const SceneObject& object) {
+    const auto running = [](const Component& component) { return component.IsRunning(); };
+    return AnyRunning<IClickHandler>(object, running) || AnyRunning<IDragHandler>(object, running) ||
+           AnyRunning<IPressHandler>(object, running);
+}
+
+std::string Describe(Vec2 point) {
+    const Vec2 fraction = point / Screen::Size();
+    return Format("{:.2f},{:.2f}", fraction.x, 1 - fraction.y);
+}
+
+std::string Describe(const SceneObject* object, Vec2 point) {
+    return object ? Format("{} at {}", UniquePath(*object), Describe(point)) : Describe(point);
+}
+
+float DesignPixels(float pixels) {
+    return pixels * std::min(Screen::Size().x, Screen::Size().y) / Screen::kDesignWidth;
+}
+
+} // namespace
+
+Monkey::Monkey(DrivenGame& game, Memory& memory, std::uint64_t seed, std::vector<PixelSize> sizes)
+    : game_(game), memory_(memory), random_(seed), sizes_(std::move(sizes)),
+      firstSize_{Screen::Width(), Screen::Height()} {}
+
+Value Monkey::Play(double seconds) {
+    game_.EnsureLaunched();
+    if (game_.IsPaused()) {
+        throw DriveError("the game is paused; `resume` first");
+    }
+    const std::int64_t lastFrame = DrivenGame::FramesIn(seconds);
+    while (frames_ < lastFrame) {
+        Act();
+    }
+    CancelFingers();
+    if (Screen::Width() != firstSize_.width || Screen::Height() != firstSize_.height) {
+        ResizeTo(firstSize_);
+    }
+    Frame();
+
+    std::vector<Value> moves;
+    for (const auto& [name, count] : counts_) {
+        moves.push_back(Value::Map({{"move", name}, {"times", count}}));
+    }
+    return Value::Map({{"seconds", static_cast<double>(frames_) / DrivenGame::kFramesPerSecond},
+                       {"moves", Value::List(std::move(moves))},
+                       {"scenes", Value::List({scenes_.begin(), scenes_.end()})}});
+}
+
+void Monkey::Act() {
+    const std::vector<Spot> spots = FindSpots();
+    // Where there are tools to drag, it drags twice as often.
+    const bool tools =
+        std::any_of(spots.begin(), spots.end(), [](const Spot& spot) { return spot.drags && spot.leadsOn; });
+    const auto weightOf = [&](const Weighted& each) {
+        return each.move == Move::Drag && tools ? 2 * each.weight : each.weight;
+    };
+    int total = 0;
+    for (const Weighted& each : kMoves) {
+        total += weightOf(each);
+    }
+    int roll = random_.Int(0, total);
+    Move move = Move::Idle;
+    for (const Weighted& each : kMoves) {
+        if (roll < weightOf(each)) {
+            move = each.move;
+            break;
+        }
+        roll -= weightOf(each);
+    }
+
+    switch (move) {
+    case Move::Tap:
+        if (const std::optional<Spot> spot = ChooseSpot(spots, false)) {
+            Tap(spot->point, Describe(spot->object, spot->point));
+            break;
+        }
+        [[fallthrough]];
+    case Move::TapAnywhere: {
+        const Vec2 point = AnyPoint();
+        Tap(point, Describe(point));
+        break;
+    }
+    case Move::DoubleTap:
+        if (const std::optional<Spot> spot = ChooseSpot(spots, false)) {
+            DoubleTap(*spot);
+        }
+        break;
+    case Move::Drag:
+        if (const std::optional<Spot> spot = ChooseSpot(spots, random_.Int(0, 4) > 0)) {
+            Drag(*spot);
+        }
+        break;
+    case Move::TwoFingers:
+        TwoFingers();
+        break;
+    case Move::Escape:
+        PressEscape();
+        break;
+    case Move::Pause:
+        PauseAWhile();
+        break;
+    case Move::Resize:
+        Resize();
+        break;
+    case Move::Type:
+        Note("texts", "type");
+        InputQueue::TextTyped(random_.Int(0, 2) == 0 ? "ab" : "Wenla 7!");
+        Frame();
+        break;
+    case Move::Idle:
+        break;
+    }
+    // Sometimes straight on, sometimes a look at what happened.
+    Idle(random_.Int(0, 3) == 0 ? random_.Int(20, 150) : random_.Int(0, 12));
+}
+
+void Monkey::Tap(Vec2 point, const std::string& what) {
+    Note("taps", "tap " + what);
+    Down(kFirstFinger, point);
+    for (int held = random_.Int(0, 8); held > 0 && IsDown(kFirstFinger); --held) {
+        Frame();
+        MaybeInterrupt();
+    }
+    Up(kFirstFinger);
+}
+
+void Monkey::DoubleTap(const Spot& spot) {
+    Tap(spot.point, Describe(spot.object, spot.point));
+    for (int again = random_.Int(0, 4) == 0 ? random_.Int(2, 6) : 1; again > 0; --again) {
+        Idle(random_.Int(1, 10));
+        Tap(spot.point, "it again");
+    }
+}
+
+void Monkey::Drag(const Spot& from) {
+    const std::vector<Vec2> drops = FindDropPlaces();
+    Vec2 goal = AnyPoint();
+    if (!drops.empty() && random_.Int(0, 3) > 0) {
+        goal = drops[random_.Int(0, static_cast<int>(drops.size()))];
+    }
+    const bool rubs = random_.Int(0, 3) == 0;
+    Note(rubs ? "rubs" : "drags", Format("{} {} to {}", rubs ? "rub with" : "drag",
+                                         Describe(from.object, from.point), Describe(goal)));
+    Down(kFirstFinger, from.point);
+    const int frames = random_.Int(6, 45);
+    Vec2 at = from.point;
+    for (int frame = 1; frame <= frames && IsDown(kFirstFinger); ++frame) {
+        const float jitter = DesignPixels(6);
+        at = from.point + (goal - from.point) * (static_cast<float>(frame) / static_cast<float>(frames));
+        MoveFinger(kFirstFinger, at + Vec2{random_.Float(-jitter, jitter), random_.Float(-jitter, jitter)});
+        MaybeInterrupt();
+    }
+    if (rubs) {
+        const float reach = DesignPixels(random_.Float(60, 260));
+        for (int stroke = random_.Int(4, 30); stroke > 0 && IsDown(kFirstFinger); --stroke) {
+            const Vec2 next = goal + Vec2{random_.Float(-reach, reach), random_.Float(-reach, reach)};
+            for (int frame = 0; frame < 4 && IsDown(kFirstFinger); ++frame) {
+                at = MoveTowards(at, next, Distance(at, next) / static_cast<float>(4 - frame));
+                MoveFinger(kFirstFinger, at);
+                MaybeInterrupt();
+            }
+        }
+    }
+    for (int held = random_.Int(0, 20); held > 0 && IsDown(kFirstFinger); --held) {
+        Frame();
+    }
+    if (IsDown(kFirstFinger) && random_.Int(0, 30) == 0) {
+        Note("cancels", "the touch is cancelled");
+        CancelFingers();
+    }
+    Up(kFirstFinger);
+}
+
+void Monkey::TwoFingers() {
+    const std::vector<Spot> spots = FindSpots();
+    const std::optional<Spot> first = ChooseSpot(spots, false);
+    const std::optional<Spot> second = ChooseSpot(spots, false);
+    const Vec2 a = first ? first->point : AnyPoint();
+    const Vec2 b = second && random_.Int(0, 4) > 0 ? second->point : AnyPoint();
+    Note("two fingers", Format("two fingers on {} and {}", Describe(first ? first->object : nullptr, a),
+                               Describe(second ? second->object : nullptr, b)));
+    if (random_.Int(0, 3) == 0) {
+        // Both in one frame, as when a palm comes down.
+        fingers_[kFirstFinger] = a;
+        InputQueue::TouchBegan(kFirstFinger, a);
+    } else {
+        Down(kFirstFinger, a);
+        Idle(random_.Int(0, 15));
+    }
+    Down(kSecondFinger, b);
+    const Vec2 wander{DesignPixels(random_.Float(-300, 300)), DesignPixels(random_.Float(-300, 300))};
+    const int frames = random_.Int(0, 40);
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float along = static_cast<float>(frame) / static_cast<float>(frames);
+        if (IsDown(kFirstFinger)) {
+            MoveFinger(kFirstFinger, a + wander * along);
+        }
+        if (IsDown(kSecondFinger)) {
+            MoveFinger(kSecondFinger, b - wander * along);
+        }
+        if (!IsDown(kFirstFinger) && !IsDown(kSecondFinger)) {
+            break;
+        }
+        MaybeInterrupt();
+    }
+    const bool firstUpFirst = random_.Int(0, 2) == 0;
+    Up(firstUpFirst ? kFirstFinger : kSecondFinger);
+    Idle(random_.Int(0, 10));
+    Up(firstUpFirst ? kSecondFinger : kFirstFinger);
+}
+
+void Monkey::PressEscape() {
+    Note("Escapes", "Escape");
+    InputQueue::KeyPressed(Key::Escape);
+    Frame();
+    InputQueue::KeyReleased(Key::Escape);
+    Frame();
+}
+
+void Monkey::PauseAWhile() {
+    Note("pauses", "pause");
+    // As a phone does when another app comes to the front.
+    CancelFingers();
+    game_.SetPaused(true);
+    Idle(random_.Int(1, 180));
+    game_.SetPaused(false);
+    Note("resumes", "resume");
+}
+
+void Monkey::Resize() {
+    const PixelSize size = sizes_[random_.Int(0, static_cast<int>(sizes_.size()))];
+    Note("resizes", Format("resize to {}x{}", size.width, size.height));
+    ResizeTo(size);
+}
+
+void Monkey::ResizeTo(PixelSize size) {
+    // A point of each finger's is nowhere on the new screen; the phone cancels them.
+    CancelFingers();
+    try {
+        game_.Resize(size);
+    } catch (const DriveError& error) {
+        Fail(error.what());
+    }
+    ++frames_;
+}
+
+void Monkey::Idle(int frames) {
+    for (; frames > 0; --frames) {
+        Frame();
+    }
+}
+
+void Monkey::Down(int finger, Vec2 point) {
+    if (game_.IsPaused()) {
+        return;
+    }
+    fingers_[finger] = point;
+    InputQueue::TouchBegan(finger, point);
+    Frame();
+}
+
+void Monkey::MoveFinger(int finger, Vec2 point) {
+    const Vec2 screen = Screen::Size();
+    point = {std::clamp(point.x, 0.0f, screen.x), std::clamp(point.y, 0.0f, screen.y)};
+    fingers_.at(finger) = point;
+    InputQueue::TouchMoved(finger, point);
+    Frame();
+}
+
+void Monkey::Up(int finger) {
+    if (const auto held = fingers_.find(finger); held != fingers_.end()) {
+        InputQueue::TouchEnded(finger, held->second);
+        fingers_.erase(held);
+        Frame();
+    }
+}
+
+void Monkey::CancelFingers() {
+    for (const auto& [finger, point] : fingers_) {
+        InputQueue::TouchCanceled(finger);
+    }
+    fingers_.clear();
+}
+
+void Monkey::Frame() {
+    try {
+        game_.Step();
+    } catch (const DriveError& error) {
+        Fail(error.what());
+    }
+    ++frames_;
+    if (World::SceneName() != lastScene_) {
+        // A child soon learns which buttons end the fun, and leaves them for later.
+        if (!lastScene_.empty() && frames_ - lastChosenFrame_ < kFramesToLeave) {
+            memory_.waysOut.insert(lastChosen_);
+        }
+        lastScene_ = World::SceneName();
+        scenes_.insert(lastScene_);
+    }
+    WatchForDeadEnds();
+}
+
+void Monkey::MaybeInterrupt() {
+    const int roll = random_.Int(0, 10000);
+    if (roll < kEscapeWhileHeld) {
+        PressEscape();
+    } else if (roll < kEscapeWhileHeld + kPauseWhileHeld) {
+        PauseAWhile();
+    } else if (roll < kEscapeWhileHeld + kPauseWhileHeld + kResizeWhileHeld) {
+        Resize();
+    }
+}
+
+std::vector<Monkey::Spot> Monkey::FindSpots() const {
+    std::vector<Spot> spots;
+    std::set<const SceneObject*> seen;
+    const auto add = [&](Vec2 point, const PressTargets& targets) {
+        SceneObject* object = Heard(targets);
+        if (object && seen.insert(object).second) {
+            spots.push_back({point, object, static_cast<bool>(targets.drag), LeadsOn(targets)});
+        }
+    };
+    // The middle of all that takes presses first, since that is where a child aims.
+    ForEachObject([&](SceneObject& object) {
+        if (!object.IsActiveInWorld() || !HasOwnHandler(object)) {
+            return;
+        }
+        const Rect area = ScreenRectOf(object).Intersection(Screen::Area());
+        if (!area.IsEmpty() && PressReaches(object, area.Center())) {
+            add(area.Center(), Pointers::TargetsAt(area.Center()));
+        }
+    });
+    const Rect screen = Screen::Area();
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            const Vec2 point = screen.At({(static_cast<float>(column) + 0.5f) / kGridColumns,
+                                          (static_cast<float>(row) + 0.5f) / kGridRows});
+            add(point, Pointers::TargetsAt(point));
+        }
+    }
+    return spots;
+}
+
+std::vector<Vec2> Monkey::FindDropPlaces() const {
+    std::vector<Vec2> places;
+    ForEachObject([&](SceneObject& object) {
+        if (!object.IsActiveInWorld() || !object.Get<Collider>() || HasOwnHandler(object)) {
+            return;
+        }
+        const Rect area = ScreenRectOf(object).Intersection(Screen::Area());
+        if (!area.IsEmpty()) {
+            places.push_back(area.Center());
+        }
+    });
+    return places;
+}
+
+std::optional<Monkey::Spot> Monkey::ChooseSpot(const std::vector<Spot>& spots, bool dragsOnly) {
+    // Ways on thrice as often as the rest, so that it gets somewhere; and what it has seldom touched before
+    // rather than what it has often, so that it stays a while where there is much to touch.
+    std::vector<int> weights;
+    int total = 0;
+    for (const Spot& spot : spots) {
+        const std::string path = UniquePath(*spot.object);
+        const int touched = std::min(memory_.touches[path], kMostTouchesCounted - 1);
+        const int weight = dragsOnly && !spot.drags ? 0
+                           : memory_.waysOut.contains(path)
+                               ? 1
+                               : (spot.leadsOn ? 3 : 1) * kMostTouchesCounted / (1 + touched);
+        weights.push_back(weight);
+        total += weight;
+    }
+    if (total == 0) {
+        return std::nullopt;
+    }
+    int roll = random_.Int(0, total);
+    for (std::size_t index = 0; index < spots.size(); ++index) {
+        if (roll < weights[index]) {
+            lastChosen_ = UniquePath(*spots[index].object);
+            lastChosenFrame_ = frames_;
+            ++memory_.touches[lastChosen_];
+            return spots[index];
+        }
+        roll -= weights[index];
+    }
+    return std::nullopt;
+}
+
+Vec2 Monkey::AnyPoint() {
+    return Screen::Area().At({random_.Float(), random_.Float()});
+}
+
+void Monkey::WatchForDeadEnds() {
+    if (game_.IsPaused()) {
+        return;
+    }
+    if (--framesToNextWatch_ > 0) {
+        return;
+    }
+    framesToNextWatch_ = kFramesBetweenWatches;
+    if (IsSceneCovered()) {
+        coveredFrames_ += kFramesBetweenWatches;
+        if (coveredFrames_ > DrivenGame::FramesIn(kLongestCover)) {
+            Fail(Format("the loading cover has been up for {} s", kLongestCover));
+        }
+        return;
+    }
+    coveredFrames_ = 0;
+    const std::vector<Spot> spots = FindSpots();
+    if (std::any_of(spots.begin(), spots.end(), [](const Spot& spot) { return spot.leadsOn; })) {
+        framesWithoutWayOn_ = 0;
+        return;
+    }
+    framesWithoutWayOn_ += kFramesBetweenWatches;
+    if (framesWithoutWayOn_ > DrivenGame::FramesIn(kLongestWithoutWayOn)) {
+        std::vector<std::string> found;
+        for (const Spot& spot : spots) {
+            found.push_back(Describe(spot.object, spot.point));
+        }
+        Fail(Format("for {} s nothing on the screen has led anywhere{}", kLongestWithoutWayOn,
+                    found.empty() ? "; nothing takes a press at all"
+                                  : "; there is only " + Join(found, ", ")));
+    }
+}
+
+void Monkey::Note(std::string_view kind, std::string move) {
+    ++counts_[std::string(kind)];
+    Log::Info("monkey: {}", move);
+    lastMoves_.push_back(
+        Format("{:.2f} s: {}", static_cast<double>(frames_) / DrivenGame::kFramesPerSecond, std::move(move)));
+    if (lastMoves_.size() > kMovesRemembered) {
+        lastMoves_.pop_front();
+    }
+}
+
+void Monkey::Fail(std::string_view reason) {
+    if (failing_) {
+        throw DriveError("{}", reason);
+    }
+    failing_ = true;
+    std::string picture;
+    try {
+        WriteWholeFile(kFailurePicture, game_.Photograph());
+        picture = Format("; the screen is in {}", std::filesystem::absolute(kFailurePicture).string());
+    } catch (const std::exception& error) {
+        picture = Format("; no picture could be taken: {}", error.what());
+    }
+    throw DriveError("the monkey, after {:.2f} s in '{}': {}{}; its last moves: {}",
+                     static_cast<double>(frames_) / DrivenGame::kFramesPerSecond, World::SceneName(), reason,
+                     picture, Join({lastMoves_.begin(), lastMoves_.end()}, "; "));
+}
+
+} // namespace wenla

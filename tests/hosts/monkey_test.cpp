@@ -1,0 +1,54 @@
+#include "engine/input/screen.h"
+#include "engine/scene/scene_object.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace wenla {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class MonkeyTest : public GameTest {
+protected:
+    MonkeyTest() : GameTest("--fixture hosts --size 270x480") {}
+
+    std::string FailureOf(std::string_view commands) {
+        try {
+            Play(commands);
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "no failure";
+    }
+};
+
+TEST_F(MonkeyTest, FindsTheWayOnAndLeavesTheScreenAsItFoundIt) {
+    const Value played = Play("monkey 20");
+    EXPECT_GE(played.At("seconds").AsDouble(), 20);
+    EXPECT_THAT(played.At("moves").ToJson(), AllOf(HasSubstr("taps"), HasSubstr("two fingers")));
+    // Only the switch lights the lamp, and nothing puts it out that a finger can reach.
+    EXPECT_TRUE(Find("Lamp/Light").IsActive());
+    EXPECT_EQ(Screen::Width(), 270);
+}
+
+TEST_F(MonkeyTest, ADeadEndFailsWithAPicture) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"load Cellar \n monkey 40", "nothing takes a press at all"},
+        {"load Window \n monkey 40", "there is only /Interface/Volume at"},
+    };
+    for (const auto& [commands, reason] : cases) {
+        std::filesystem::remove("monkey.failure.png");
+        const std::string failure = FailureOf(commands);
+        EXPECT_THAT(failure, HasSubstr("for 30 s nothing on the screen has led anywhere"));
+        EXPECT_THAT(failure, HasSubstr(reason));
+        EXPECT_THAT(failure, HasSubstr("its last moves: "));
+        EXPECT_TRUE(std::filesystem::exists("monkey.failure.png"));
+    }
+}
+
+} // namespace
+} // namespace wenla

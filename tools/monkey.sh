@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Lets the monkey play every scene, and from a first launch, each in a process of its own.
+# Usage: tools/monkey.sh [--drive PROGRAM] [--seconds SECONDS] [--seed SEED] [--jobs N] FOLDER
+# SECONDS (1800 unless told) is split into 30 s plays, each from a relaunch and a load of the scene, and
+# into one long play from the first launch. Each scene's script, answers, log and any failure picture are
+# left in FOLDER/SCENE/. The status is 1 if any failed.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+
+drive=$PWD/build/wenla-drive
+seconds=1800
+seed=1
+jobs=4
+while [[ $# -gt 1 ]]; do
+    case $1 in
+    --drive) drive=$(readlink -f "$2") ;;
+    --seconds) seconds=$2 ;;
+    --seed) seed=$2 ;;
+    --jobs) jobs=$2 ;;
+    *) echo "unknown option $1" >&2 && exit 2 ;;
+    esac
+    shift 2
+done
+out=$(mkdir -p "${1:?a folder for the results}" && readlink -f "$1")
+
+scenes=(MainMenu RoadMap HouseYonnaGameDressUp Cafe RewardRoom ModelShow)
+for salon in content/salons/*/*.scene.yaml; do
+    scenes+=("$(sed -n 's/^address: //p' "$salon")")
+done
+per_scene=$((seconds / (${#scenes[@]} + 1)))
+plays=$(((per_scene + 29) / 30))
+
+mkdir -p "$out/FirstLaunch"
+echo "monkey $per_scene" >"$out/FirstLaunch/run.play"
+for scene in "${scenes[@]}"; do
+    mkdir -p "$out/$scene"
+    for ((play = 1; play <= plays; ++play)); do
+        printf 'load %s\nmonkey 30\n' "$scene"
+        # Now and then the way a crash ends it.
+        if ((play < plays)); then
+            ((play % 3 == 0)) && echo 'relaunch after kill' || echo relaunch
+        fi
+    done >"$out/$scene/run.play"
+done
+
+export drive seed out
+printf '%s\n' FirstLaunch "${scenes[@]}" | xargs -P "$jobs" -I{} bash -c '
+    cd "$out/{}" && "$drive" --size 540x960 --seed "$seed" run.play >answers.json 2>log.txt &&
+        echo "{}: played" || { echo "{}: FAILED"; grep "\"ok\":false" answers.json; }' | tee "$out/summary.txt"
+! grep -q FAILED "$out/summary.txt"
