@@ -3,6 +3,7 @@
 #include "dressup/show/model_show.h"
 #include "dressup/wardrobe/equippable_item.h"
 #include "dressup/wardrobe/equippable_item_group.h"
+#include "dressup/wardrobe/colorized_sprite.h"
 #include "dressup/wardrobe/equippable_item_group_list.h"
 #include "engine/device/data_files.h"
 #include "engine/device/device.h"
@@ -107,6 +108,12 @@ TEST_F(ModelShowTest, TheFirstShowIsLostWithOneStarAndNoBoost) {
             expect visible Verdict/Lost/Words)");
     EXPECT_TRUE(ModelShow::inModelShow);
     EXPECT_TRUE(Device::Files().Read("DollImage_1"));
+    // Odette is blonde in her portrait, whatever hair the show gives her.
+    for (const Ref<EquippableItem>& worn : Rival().doll->GetDisplayedItemsList()) {
+        if (Contains(worn->neededSlots, Slot::Hair)) {
+            EXPECT_NE(worn->colorizedSprite->colorSprites, Color::White());
+        }
+    }
 
     The<ModelShow>().PressButtonEndShow(false);
     The<ModelShow>().PressButtonEndShow(true);
