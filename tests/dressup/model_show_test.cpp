@@ -109,11 +109,16 @@ TEST_F(ModelShowTest, TheFirstShowIsLostWithOneStarAndNoBoost) {
     EXPECT_TRUE(ModelShow::inModelShow);
     EXPECT_TRUE(Device::Files().Read("DollImage_1"));
     // Odette is blonde in her portrait, whatever hair the show gives her.
+    const Color blonde = The<ModelShow>().enemyNames.front().hairShift;
+    EXPECT_NE(blonde, Color::White());
+    int hairs = 0;
     for (const Ref<EquippableItem>& worn : Rival().doll->GetDisplayedItemsList()) {
         if (Contains(worn->neededSlots, Slot::Hair)) {
-            EXPECT_NE(worn->colorizedSprite->colorSprites, Color::White());
+            EXPECT_EQ(worn->colorizedSprite->colorSprites, blonde);
+            ++hairs;
         }
     }
+    EXPECT_EQ(hairs, 1);
 
     The<ModelShow>().PressButtonEndShow(false);
     The<ModelShow>().PressButtonEndShow(true);
