@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Plays scripts in the drive host and keeps a picture of every screen on the way.
 
-    tools/tour.py [--size 1080x1920] [--language es] [-o FOLDER] SCRIPT...
+    tools/tour.py [--size 1080x1920] [--language es] [--content BAKED] [-o FOLDER] SCRIPT...
 
 Each script runs as a test would, but the pictures it asks for land in FOLDER, and more are taken: one
 before each tap, one for every line of a cut scene and one whenever a scene has loaded. Failed steps are
 reported and passed over, so a tour in another language or on another screen goes as far as it can.
+Buttons that a finger could miss are listed in FOLDER/small_targets.txt.
 """
 
 import argparse
@@ -26,6 +27,8 @@ class Tour:
         self.folder = os.path.abspath(options.output)
         os.makedirs(self.folder, exist_ok=True)
         command = [os.path.join(ROOT, options.build, "wenla-drive"), "--size", options.size]
+        if options.content:
+            command += ["--content", os.path.abspath(options.content)]
         if options.language:
             command += ["--device", "language=" + options.language]
         self.drive = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -118,6 +121,7 @@ def main():
     parser.add_argument("--size", default="1080x1920")
     parser.add_argument("--language")
     parser.add_argument("--build", default="build")
+    parser.add_argument("--content", help="baked content to use in place of the build's, which a rebake may change")
     parser.add_argument("-o", "--output", default="tour")
     options = parser.parse_args()
     tour = Tour(options)
