@@ -18,8 +18,8 @@ struct Screen {
 /// Each scene as it opens, and its windows that open from it, on a tall phone, a taller one and a tablet.
 class TouchTargetsTest : public GameTest {
 protected:
-    /// "path: 0.071" for every button or toggle that a finger can press now, and whose shorter side is under
-    /// the smallest. One that lets presses through, or lies under a window, is left for when it can be pressed.
+    /// "path: 0.071" for each button or toggle that a finger can press now and whose shorter side is too
+    /// short. One under a window, or that lets presses through, waits until it can be pressed.
     std::vector<std::string> SmallTargets(Screen screen) {
         std::vector<std::string> small;
         const Value tree = Play("tree");
@@ -64,7 +64,9 @@ TEST_F(TouchTargetsTest, EveryButtonOfEveryScene) {
 TEST_F(TouchTargetsTest, TheWindowsOfTheMenuAndHome) {
     Play("load MainMenu");
     ExpectLargeEnough("the settings", "tap @SettingsPanel.ShowWindow");
-    ExpectLargeEnough("the dresses", "tap @SettingsPanel.OnButtonClose\nload HouseYonnaGameDressUp\ntap @YesNoPopUp.PressNoButton\nwait 1\ntap Buttons/Dresses");
+    Play("tap @SettingsPanel.OnButtonClose\nload HouseYonnaGameDressUp");
+    ExpectLargeEnough("the question at home", "wait 0");
+    ExpectLargeEnough("the dresses", "tap @YesNoPopUp.PressNoButton\nwait 1\ntap Buttons/Dresses");
 }
 
 } // namespace

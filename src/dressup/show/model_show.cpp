@@ -44,7 +44,9 @@ int ValueOf(const OrderedMap<StyleSlots, int>& values, StyleSlots style) {
 } // namespace
 
 void ModelShow::Rival::Describe(TypeTable<Rival>& type) {
-    type.Required("name", &Rival::name).Field("skinTone", &Rival::skinTone).Field("hairShift", &Rival::hairShift);
+    type.Required("name", &Rival::name)
+        .Field("skinTone", &Rival::skinTone)
+        .Field("hairShift", &Rival::hairShift);
 }
 
 void ModelShow::Describe(TypeTable<ModelShow>& type) {
