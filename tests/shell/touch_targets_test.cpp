@@ -69,5 +69,10 @@ TEST_F(TouchTargetsTest, TheWindowsOfTheMenuAndHome) {
     ExpectLargeEnough("the dresses", "tap @YesNoPopUp.PressNoButton\nwait 1\ntap Buttons/Dresses");
 }
 
+TEST_F(TouchTargetsTest, ThePrizeHallTurnedOnItsSide) {
+    Play("load RewardRoom\nwait 1\ntap @RewardRoom.ChangeOrientation\nwait 2");
+    EXPECT_EQ(SmallTargets({1920, 1080}), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace wenla
