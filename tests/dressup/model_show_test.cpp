@@ -1,6 +1,7 @@
 #include "dressup/doll/doll.h"
 #include "dressup/show/enemy_doll.h"
 #include "dressup/show/model_show.h"
+#include "dressup/wardrobe/colorized_sprite.h"
 #include "dressup/wardrobe/equippable_item.h"
 #include "dressup/wardrobe/equippable_item_group.h"
 #include "dressup/wardrobe/equippable_item_group_list.h"
@@ -107,6 +108,17 @@ TEST_F(ModelShowTest, TheFirstShowIsLostWithOneStarAndNoBoost) {
             expect visible Verdict/Lost/Words)");
     EXPECT_TRUE(ModelShow::inModelShow);
     EXPECT_TRUE(Device::Files().Read("DollImage_1"));
+    // Odette is blonde in her portrait, whatever hair the show gives her.
+    const Color blonde = The<ModelShow>().enemyNames.front().hairShift;
+    EXPECT_NE(blonde, Color::White());
+    int hairs = 0;
+    for (const Ref<EquippableItem>& worn : Rival().doll->GetDisplayedItemsList()) {
+        if (Contains(worn->neededSlots, Slot::Hair)) {
+            EXPECT_EQ(worn->colorizedSprite->colorSprites, blonde);
+            ++hairs;
+        }
+    }
+    EXPECT_EQ(hairs, 1);
 
     The<ModelShow>().PressButtonEndShow(false);
     The<ModelShow>().PressButtonEndShow(true);

@@ -137,6 +137,17 @@ bool EnemyDoll::IsCovered(TypeItem part) const {
                        [&](const auto& item) { return Contains(item->typeItem, part); });
 }
 
+void EnemyDoll::DyeHair(Color shift) const {
+    if (shift == Color::White()) {
+        return;
+    }
+    for (const Ref<EquippableItem>& own : doll->GetDisplayedItemsList()) {
+        if (own->colorizedSprite && FirstSlot(*own) == Slot::Hair) {
+            own->colorizedSprite->SetColorToSprites(shift);
+        }
+    }
+}
+
 void EnemyDoll::SetSkinTone(Color tone) const {
     for (const Ref<SpriteRenderer>& part : skin) {
         part->SetColor(tone);

@@ -31,6 +31,8 @@ public:
                            const ModelShowRule& rule, Slot dopQuestGroup, StyleSlots dopQuestStyle,
                            bool playerWin);
     void SetSkinTone(Color tone) const;
+    /// Shifts the colour of the hair she wears, as the player's dye does.
+    void DyeHair(Color shift) const;
     void ResetAllClothes() const;
     void ClearAllItems() const;
 

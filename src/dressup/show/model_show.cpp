@@ -44,7 +44,9 @@ int ValueOf(const OrderedMap<StyleSlots, int>& values, StyleSlots style) {
 } // namespace
 
 void ModelShow::Rival::Describe(TypeTable<Rival>& type) {
-    type.Required("name", &Rival::name).Field("skinTone", &Rival::skinTone);
+    type.Required("name", &Rival::name)
+        .Field("skinTone", &Rival::skinTone)
+        .Field("hairShift", &Rival::hairShift);
 }
 
 void ModelShow::Describe(TypeTable<ModelShow>& type) {
@@ -198,6 +200,7 @@ void ModelShow::DressRival() {
     enemyDoll->SetSkinTone(rival.skinTone);
     enemyDoll->GenerateClothWith(playerDoll->GetDisplayedItemsList(), questStyles_, currentRule, questGroups_,
                                  questGroupStyle_, scores.playerWin);
+    enemyDoll->DyeHair(rival.hairShift);
     enemyDoll->doll->SetTerrableFace(false);
     enemyDollItemComplect->Check(*enemyDoll->doll, false);
 }

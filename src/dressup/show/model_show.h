@@ -36,6 +36,8 @@ public:
     struct Rival {
         Term name;
         Color skinTone;
+        /// A dye for whatever hair she is given, so that she looks like her own portrait; white leaves it.
+        Color hairShift;
 
         static void Describe(TypeTable<Rival>& type);
     };
