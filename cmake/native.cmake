@@ -4,9 +4,9 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(OUTPUT REQUIRED IMPORTED_TARGET glesv2 openal)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET egl sqlite3 libcurl libzip)
-pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
+pkg_check_modules(PICTURES REQUIRED IMPORTED_TARGET libjpeg zlib)
 
-target_link_libraries(wenla_engine PRIVATE PkgConfig::JPEG)
+target_link_libraries(wenla_engine PRIVATE PkgConfig::PICTURES)
 target_link_libraries(wenla_hosts PUBLIC PkgConfig::OUTPUT Threads::Threads)
 
 wenla_library(wenla_native src/hosts/native)
