@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # How fast and light the game is, with software drawing at 540x960. Prints each figure beside its limit, and
 # marks those that miss; it fails only when something cannot be measured. docs/performance.md explains it.
+# Times on the wall clock are the best of a few tries, since a busy computer only ever makes them longer.
 # Usage: tools/bench/bench.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -12,6 +13,7 @@ cd "$scratch"
 
 size=540x960
 first_picture_runs=5
+load_tries=3
 menu_settle_seconds=6
 busy_seconds=5
 trips=50
@@ -61,8 +63,8 @@ ticks_of() { # PID: processor time of all its threads, in clock ticks
     awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
-median() {
-    sort -g | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'
+least() {
+    sort -g | head -1
 }
 
 difference() {
@@ -97,7 +99,7 @@ stop() {
     wait "$pid" || true
 }
 
-# window NAME PROGRAM ARGUMENT...: sets `first` to the median first picture, and `menu_mib` and `cores` to
+# window NAME PROGRAM ARGUMENT...: sets `first` to the earliest first picture, and `menu_mib` and `cores` to
 # what the last run holds and uses once it has settled.
 window() {
     local name=$1 run times=()
@@ -108,7 +110,7 @@ window() {
         times+=("$(until_first_picture "$name")")
         ((run == first_picture_runs)) || stop
     done
-    first=$(printf '%s\n' "${times[@]}" | median)
+    first=$(printf '%s\n' "${times[@]}" | least)
     sleep "$menu_settle_seconds"
     menu_mib=$(mib_of "$pid")
     local before
@@ -124,7 +126,7 @@ bare_first=$first bare_mib=$menu_mib
 window game "$build/wenla" --data data --size "$size"
 game_first=$first game_mib=$menu_mib game_cores=$cores
 
-heading "The window (SDL_VIDEODRIVER=offscreen, $size, median of $first_picture_runs launches)"
+heading "The window (SDL_VIDEODRIVER=offscreen, $size, the best of $first_picture_runs launches)"
 printf '  %-58s %10s\n' "first picture of a bare GL window (s)" "$bare_first"
 printf '  %-58s %10s\n' "first picture of the game (s)" "$game_first"
 figure "the game's first picture, later than the bare window's (s)" "$(difference "$game_first" "$bare_first")" \
@@ -161,15 +163,20 @@ timed() { # COMMAND...: sets `seconds` to how long it took
 }
 
 # A scene has loaded when its pictures are decoded, which only drawing asks for. A second shot costs what
-# drawing and encoding do, without that.
+# drawing and encoding do, without that. Sets `load_seconds`.
 timed_load() { # SCENE
-    local loading first_shot
-    timed load "$1"
-    loading=$seconds
-    timed shot picture.png
-    first_shot=$seconds
-    timed shot picture.png
-    load_seconds=$(awk -v a="$loading" -v b="$first_shot" -v c="$seconds" 'BEGIN { printf "%.3f", a + b - c }')
+    local loading first_shot try tries=()
+    for ((try = 1; try <= load_tries; ++try)); do
+        # Another scene in between lets the first one's assets go, so that each try starts cold.
+        ((try == 1)) || ask load Main
+        timed load "$1"
+        loading=$seconds
+        timed shot picture.png
+        first_shot=$seconds
+        timed shot picture.png
+        tries+=("$(awk -v a="$loading" -v b="$first_shot" -v c="$seconds" 'BEGIN { printf "%.3f", a + b - c }')")
+    done
+    load_seconds=$(printf '%s\n' "${tries[@]}" | least)
 }
 
 ask until scene MainMenu
