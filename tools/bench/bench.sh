@@ -140,6 +140,7 @@ figure "cores busy at the menu" "$game_cores" $limit_cores
 # --- The game's logic, in the drive host.
 
 coproc DRIVE { exec "$build/wenla-drive" --size "$size" --list-frames 2>drive.log; }
+# shellcheck disable=SC2153 # coproc sets it.
 drive_pid=$DRIVE_PID
 
 # ask COMMAND...: sets `reply` to the value of the drive host's answer.
@@ -188,7 +189,7 @@ for salon in barber beauty dentist ear eyes feet gifts home_spa jewelry lips opt
     address=Salon$(sed -E 's/(^|_)([a-z])/\U\2/g' <<<"$salon")
     scenes+=("$address:$root/tests/play/parts/salon_$salon.play")
 done
-scenes+=(ModelShow:$root/tests/play/parts/show/watch.steps RewardRoom:wait Cafe:wait)
+scenes+=("ModelShow:$root/tests/play/parts/show/watch.steps" RewardRoom:wait Cafe:wait)
 
 heading "Each scene (the drive host, $size; a salon is played through, mask and all)"
 worst_mib=$drive_menu_mib
