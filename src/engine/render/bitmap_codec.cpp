@@ -13,11 +13,20 @@
 #define STBI_WRITE_NO_STDIO
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#ifndef __EMSCRIPTEN__
+// The writer's own compressor takes a quarter of a second for a full screen, and packs less tightly.
+#include <zlib.h>
+#define STBIW_ZLIB_COMPRESS wenla::CompressForPng
+namespace wenla {
+unsigned char* CompressForPng(unsigned char* data, int size, int* packedSize, int quality);
+}
+#endif
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -106,6 +115,22 @@ bool ApplyAlpha(const Samples& alpha, Bitmap& bitmap) {
 }
 
 } // namespace
+
+#ifndef __EMSCRIPTEN__
+/// In memory that the writer frees.
+unsigned char* CompressForPng(unsigned char* data, int size, int* packedSize, int) {
+    // Screenshots and saved pictures: quick matters more than the last few bytes.
+    constexpr int kLevel = 2;
+    uLongf packed = compressBound(static_cast<uLong>(size));
+    auto* bytes = static_cast<unsigned char*>(std::malloc(packed));
+    if (bytes && compress2(bytes, &packed, data, static_cast<uLong>(size), kLevel) == Z_OK) {
+        *packedSize = static_cast<int>(packed);
+        return bytes;
+    }
+    std::free(bytes);
+    return nullptr;
+}
+#endif
 
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
     return DecodeColors(bytes, false);

@@ -72,6 +72,22 @@ bool IsWithinColliders(const SceneObject& object, Vec2 screenPoint) {
                        [&](const Ref<Collider>& one) { return one->Contains(point); });
 }
 
+/// For a point on the screen, given what a press there would reach.
+bool PressReaches(const SceneObject& object, Vec2 screenPoint, const PressTargets& reached) {
+    if (reached.hit && reached.hit->IsWithin(object)) {
+        return true;
+    }
+    const std::optional<Rect> shown = ShownRectOf(object);
+    if (!shown || !shown->Contains(screenPoint) || !IsWithinColliders(object, screenPoint)) {
+        return false;
+    }
+    const PressTargets own = Pointers::TargetsOf(const_cast<SceneObject&>(object));
+    if (own.HasHandler()) {
+        return own.press == reached.press && own.click == reached.click && own.drag == reached.drag;
+    }
+    return !reached.hit || object.IsWithin(*reached.hit) || reached.hit->GetLayer() != Layer::Ui();
+}
+
 } // namespace
 
 Rect ScreenRectOf(const SceneObject& object) {
@@ -90,23 +106,8 @@ std::optional<std::string> ShownTextOf(const SceneObject& object) {
 }
 
 bool PressReaches(const SceneObject& object, Vec2 screenPoint) {
-    if (!Screen::Area().Contains(screenPoint)) {
-        return false;
-    }
-    const PressTargets reached = Pointers::TargetsAt(screenPoint);
-    if (reached.hit && reached.hit->IsWithin(object)) {
-        return true;
-    }
-
-    const std::optional<Rect> shown = ShownRectOf(object);
-    if (!shown || !shown->Contains(screenPoint) || !IsWithinColliders(object, screenPoint)) {
-        return false;
-    }
-    const PressTargets own = Pointers::TargetsOf(const_cast<SceneObject&>(object));
-    if (own.HasHandler()) {
-        return own.press == reached.press && own.click == reached.click && own.drag == reached.drag;
-    }
-    return !reached.hit || object.IsWithin(*reached.hit) || reached.hit->GetLayer() != Layer::Ui();
+    return Screen::Area().Contains(screenPoint) &&
+           PressReaches(object, screenPoint, Pointers::TargetsAt(screenPoint));
 }
 
 std::optional<Vec2> PointThatReaches(const SceneObject& object) {
@@ -125,9 +126,20 @@ std::optional<Vec2> PointThatReaches(const SceneObject& object) {
     const Vec2 middle = Vec2::All(0.5f);
     std::stable_sort(fractions.begin(), fractions.end(),
                      [&](Vec2 a, Vec2 b) { return Distance(a, middle) < Distance(b, middle); });
+    std::vector<Vec2> points;
     for (Vec2 fraction : fractions) {
-        if (PressReaches(object, shown->At(fraction))) {
-            return shown->At(fraction);
+        if (Screen::Area().Contains(shown->At(fraction))) {
+            points.push_back(shown->At(fraction));
+        }
+    }
+    // The middle mostly does. When it does not, all the others are looked at in one go.
+    if (!points.empty() && PressReaches(object, points.front())) {
+        return points.front();
+    }
+    const std::vector<PressTargets> reached = Pointers::TargetsAt(points);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (PressReaches(object, points[i], reached[i])) {
+            return points[i];
         }
     }
     return std::nullopt;

@@ -38,7 +38,6 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
     Rendering::SetBackend(&view_.Backend());
     Sound::SetOutput(sound_.get());
     run_.Launch(RandomSeed(), RealFrameTime(0));
-    ShowIcon();
 }
 
 void DesktopHost::ShowIcon() {
@@ -50,6 +49,8 @@ void DesktopHost::ShowIcon() {
 void DesktopHost::Run() {
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
+    // Its pixels take a while to decode, and a window with no icon yet is better than one with no picture.
+    bool iconShown = false;
     SDL_Event event;
     while (!closed_ && !Device::WantsToQuit()) {
         if (hidden_) {
@@ -65,6 +66,9 @@ void DesktopHost::Run() {
         }
         const Clock::time_point now = Clock::now();
         RunFrame(Duration(now - std::exchange(lastFrame, now)).count());
+        if (!std::exchange(iconShown, true)) {
+            ShowIcon();
+        }
 
         // The swap waits for the display, but an unchanged frame is not swapped, and some displays are
         // faster.

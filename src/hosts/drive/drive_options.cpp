@@ -46,6 +46,8 @@ bool DriveOptions::TakeOption(Arguments& arguments) {
         device.push_back(arguments.TakeKeyValue());
     } else if (arguments.TakeIf("--allow")) {
         allowed.push_back(arguments.Take("the text to allow"));
+    } else if (arguments.TakeIf("--list-frames")) {
+        listFrames = true;
     } else {
         return false;
     }
@@ -64,6 +66,9 @@ std::vector<std::string> DriveOptions::ToWords() const {
     }
     for (const std::string& text : allowed) {
         words.insert(words.end(), {"--allow", text});
+    }
+    if (listFrames) {
+        words.emplace_back("--list-frames");
     }
     return words;
 }

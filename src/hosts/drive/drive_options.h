@@ -21,6 +21,8 @@ struct DriveOptions {
     std::vector<KeyValue> device;
     /// Errors of the game's log that contain one of these are no failure.
     std::vector<std::string> allowed;
+    /// Each frame lists its picture, as a window's would, though it is drawn only for a shot.
+    bool listFrames = false;
 
     /// Reads the next option, or returns false when the next word is none of these.
     bool TakeOption(Arguments& arguments);

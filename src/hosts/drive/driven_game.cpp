@@ -5,15 +5,30 @@
 #include "engine/device/device.h"
 #include "engine/input/screen.h"
 #include "engine/render/bitmap_codec.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/world.h"
 #include "hosts/drive/drive_error.h"
 #include "hosts/native/folders.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace wenla {
+namespace {
+
+/// This thread's time on the processor. Unlike the wall clock, it does not grow when a busy computer puts
+/// the game aside for a while.
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    constexpr double kPerSecond = 1e3;
+    constexpr double kPerNanosecond = 1e-6;
+    return static_cast<double>(now.tv_sec) * kPerSecond + static_cast<double>(now.tv_nsec) * kPerNanosecond;
+}
+
+} // namespace
 
 DrivenGame::DrivenGame(DriveOptions& options)
     : options_(options),
@@ -46,10 +61,14 @@ void DrivenGame::Step() {
     }
     ++framesSinceClockSet_;
     if (!paused_) {
-        const auto start = std::chrono::steady_clock::now();
-        run_->GetEngine().Step(Now());
-        frameMilliseconds_.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const double start = ProcessorMilliseconds();
+        run_->GetEngine().Step(Now(), [this] {
+            if (options_.listFrames) {
+                const int drawCalls = static_cast<int>(Rendering::Frame().Batches().size());
+                mostDrawCalls_ = std::max(mostDrawCalls_, drawCalls);
+            }
+        });
+        frameMilliseconds_.push_back(ProcessorMilliseconds() - start);
     }
     log_.CheckErrors(options_.allowed);
 }

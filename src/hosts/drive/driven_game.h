@@ -40,8 +40,10 @@ public:
     int ScenesLoaded() const { return scenesLoaded_; }
     /// The names of the sound clips that were started, oldest first.
     const std::vector<std::string>& SoundsStarted() const { return soundsStarted_; }
-    /// The milliseconds that each frame since the last call took to run.
+    /// The milliseconds that each frame since the last call kept the processor busy.
     std::vector<double> TakeFrameTimes() { return std::exchange(frameMilliseconds_, {}); }
+    /// The most draw calls of any frame since the last call; with `--list-frames` only.
+    int TakeMostDrawCalls() { return std::exchange(mostDrawCalls_, 0); }
     /// The screen as it would be now, as a PNG file's bytes.
     std::string Photograph();
 
@@ -56,6 +58,7 @@ private:
     Hold<Object> listener_ = Make<Object>();
     std::vector<std::string> soundsStarted_;
     std::vector<double> frameMilliseconds_;
+    int mostDrawCalls_ = 0;
     std::int64_t framesSinceClockSet_ = 0;
     int scenesLoaded_ = 0;
     bool paused_ = false;

@@ -19,6 +19,7 @@ with a line of JSON. docs/drive.md describes the commands.
                       online, safe-area, consent, content-url, permissions, permission-answer,
                       gallery, platform
   --allow TEXT        errors in the game's log that contain TEXT are no failure
+  --list-frames       lists every frame's picture, as a window does, so that `stats` counts it
 )";
 
 constexpr int kBadUsage = 2;

@@ -83,6 +83,7 @@ Value ReportStats(DrivenGame& game) {
         {"frames", static_cast<int>(times.size())},
         {"frameMilliseconds", ReportFrameTimes(times)},
         {"drawCalls", static_cast<int>(picture.Batches().size())},
+        {"mostDrawCalls", std::max(game.TakeMostDrawCalls(), static_cast<int>(picture.Batches().size()))},
         {"objects", objects},
         {"assets", Assets::LoadedCount()},
         {"textureBytes", TextureBytesOf(picture)},

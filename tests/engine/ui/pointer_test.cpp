@@ -5,6 +5,7 @@
 #include "engine/ui/pointer/pointers.h"
 #include "engine/ui/pointer/raycast.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace wenla {
@@ -95,6 +96,32 @@ TEST_F(PointerTest, HitsComeInTheOrderInWhichThingsAreSeen) {
     EXPECT_EQ(HitsAt(kMiddle), "Lifted Second Child First Near Wall Far");
     On<Canvas>("Canvas").SetEnabled(false);
     EXPECT_EQ(HitsAt(kMiddle), "Near Wall Far");
+}
+
+TEST_F(PointerTest, ManyPointsAtOnceHitWhatEachWouldAlone) {
+    LoadInterface("{name: Lifted, Canvas: {order: 30}, UiRect: {size: 300}, UiImage: {}},"
+                  "{name: Clipped, at: [200, 0], UiRect: {size: 200}, UiClip: {},"
+                  " children: [{name: Inside, UiRect: {size: 900}, UiImage: {}}]}",
+                  "{name: Eye, at: [50, 0], Camera: {layers: Default}},"
+                  "{name: Near, at: [50, 0], SpriteRenderer: {order: 9}, CircleCollider: {}},"
+                  "{name: Wall, Canvas: {mode: Camera, order: 5}, UiRect: {size: 500}, UiImage: {}}");
+    std::vector<Vec2> points;
+    for (float x = 0; x <= 1080; x += 60) {
+        points.push_back({x, kMiddle.y});
+        points.push_back({x, kMiddle.y + 120});
+    }
+    const std::vector<std::vector<PointerHit>> together = Raycast(points);
+    ASSERT_EQ(together.size(), points.size());
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        std::vector<std::string> names;
+        for (const PointerHit& hit : together[i]) {
+            names.push_back(hit.object->Name());
+            seen.insert(hit.object->Name());
+        }
+        EXPECT_EQ(Join(names, " "), HitsAt(points[i])) << points[i].x;
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Inside", "Lifted", "Near", "Wall"}));
 }
 
 TEST_F(PointerTest, APressBubblesAndADragTakesItOver) {

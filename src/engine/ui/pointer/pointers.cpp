@@ -195,13 +195,22 @@ Vec2 PointerEvent::PositionIn(const SceneObject& object) const {
 }
 
 PressTargets Pointers::TargetsAt(Vec2 screenPoint) {
-    for (const PointerHit& hit : Raycast(screenPoint)) {
-        const PressTargets targets = TargetsOf(hit.object);
-        if (hit.canvas || targets.HasHandler() || NearestWith<IHoverHandler>(hit.object)) {
-            return targets;
+    return TargetsAt(std::vector{screenPoint}).front();
+}
+
+std::vector<PressTargets> Pointers::TargetsAt(const std::vector<Vec2>& screenPoints) {
+    std::vector<PressTargets> found(screenPoints.size());
+    const std::vector<std::vector<PointerHit>> hits = Raycast(screenPoints);
+    for (std::size_t i = 0; i < screenPoints.size(); ++i) {
+        for (const PointerHit& hit : hits[i]) {
+            const PressTargets targets = TargetsOf(hit.object);
+            if (hit.canvas || targets.HasHandler() || NearestWith<IHoverHandler>(hit.object)) {
+                found[i] = targets;
+                break;
+            }
         }
     }
-    return {};
+    return found;
 }
 
 PressTargets Pointers::TargetsOf(const Ref<SceneObject>& object) {

@@ -4,6 +4,8 @@
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
 
+#include <vector>
+
 namespace wenla {
 
 class SceneObject;
@@ -24,6 +26,8 @@ class Pointers {
 public:
     /// Interface elements stop the pointer whether or not they handle it; world colliders only if they do.
     static PressTargets TargetsAt(Vec2 screenPoint);
+    /// The same for each point, looked for at once.
+    static std::vector<PressTargets> TargetsAt(const std::vector<Vec2>& screenPoints);
     /// Who would hear of a press that hit `object`.
     static PressTargets TargetsOf(const Ref<SceneObject>& object);
 

@@ -19,16 +19,23 @@ struct RankedHit {
     int rank = 0;
 };
 
-bool Catches(const SceneObject& object, const UiView& view, Vec2 screenPoint) {
+/// Which of `screenPoints` the object catches, with one inversion for them all.
+void MarkCatches(const SceneObject& object, const UiView& view, const std::vector<Vec2>& screenPoints,
+                 std::vector<bool>& caught) {
     const std::optional<Affine> toLocal = view.toScreen.Inverse();
-    if (!toLocal || !view.catchesPointer || (view.clip && !view.clip->Contains(screenPoint))) {
-        return false;
+    if (!toLocal || !view.catchesPointer) {
+        return;
     }
-    bool catches = false;
-    ForEachElement(object, [&](const UiElement& element) {
-        catches = catches || element.Catches(toLocal->Apply(screenPoint), view.area);
-    });
-    return catches;
+    for (std::size_t i = 0; i < screenPoints.size(); ++i) {
+        const Vec2 point = screenPoints[i];
+        bool catches = false;
+        if (!view.clip || view.clip->Contains(point)) {
+            ForEachElement(object, [&](const UiElement& element) {
+                catches = catches || element.Catches(toLocal->Apply(point), view.area);
+            });
+        }
+        caught[i] = catches;
+    }
 }
 
 /// A collider lies as deep as the picture that it stands for, and under everything if there is none.
@@ -37,47 +44,63 @@ int RankOf(const Collider& collider, const std::vector<const Drawable*>& drawn) 
     return IndexOf(drawn, (below ? below : collider.Owner().FindAbove<Drawable>()).Get());
 }
 
-/// Adds, back to front, the hits that one camera shows, or those of the overlay.
-void CastThrough(const Camera* camera, const DrawOrder& order, Vec2 screenPoint,
-                 std::vector<PointerHit>& hits) {
+/// Adds, back to front, the hits that one camera shows at each point, or those of the overlay. The walk
+/// through the interface is the costly part, so it is made once for all the points.
+void CastThrough(const Camera* camera, const DrawOrder& order, const std::vector<Vec2>& screenPoints,
+                 std::vector<std::vector<PointerHit>>& hits) {
     const std::vector<const Drawable*> drawn = order.SeenBy(camera);
-    std::vector<RankedHit> found;
+    std::vector<std::vector<RankedHit>> found(screenPoints.size());
     if (camera) {
-        for (const Ref<Collider>& collider :
-             Physics::AtPoint(camera->ScreenToWorld(screenPoint), camera->layers)) {
-            found.push_back({{collider->Owner(), {}}, RankOf(*collider, drawn)});
+        for (std::size_t i = 0; i < screenPoints.size(); ++i) {
+            for (const Ref<Collider>& collider :
+                 Physics::AtPoint(camera->ScreenToWorld(screenPoints[i]), camera->layers)) {
+                found[i].push_back({{collider->Owner(), {}}, RankOf(*collider, drawn)});
+            }
         }
     }
     const Affine worldToScreen = camera ? camera->ToTarget(Screen::Size()) : Affine{};
+    std::vector<bool> caught(screenPoints.size());
     for (int rank = 0; rank < Count(drawn); ++rank) {
         const auto* canvas = dynamic_cast<const Canvas*>(drawn[rank]);
         if (!canvas || !canvas->IsShownBy(camera)) {
             continue;
         }
         canvas->Walk(worldToScreen, false, [&](SceneObject& object, const UiView& view) {
-            if (Catches(object, view, screenPoint)) {
-                found.push_back({{object, Canvas::RootAbove(object)}, rank});
+            std::fill(caught.begin(), caught.end(), false);
+            MarkCatches(object, view, screenPoints, caught);
+            for (std::size_t i = 0; i < screenPoints.size(); ++i) {
+                if (caught[i]) {
+                    found[i].push_back({{object, Canvas::RootAbove(object)}, rank});
+                }
             }
         });
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const RankedHit& a, const RankedHit& b) { return a.rank < b.rank; });
-    for (RankedHit& ranked : found) {
-        hits.push_back(std::move(ranked.hit));
+    for (std::size_t i = 0; i < screenPoints.size(); ++i) {
+        std::stable_sort(found[i].begin(), found[i].end(),
+                         [](const RankedHit& a, const RankedHit& b) { return a.rank < b.rank; });
+        for (RankedHit& ranked : found[i]) {
+            hits[i].push_back(std::move(ranked.hit));
+        }
     }
 }
 
 } // namespace
 
 std::vector<PointerHit> Raycast(Vec2 screenPoint) {
+    return std::move(Raycast(std::vector{screenPoint}).front());
+}
+
+std::vector<std::vector<PointerHit>> Raycast(const std::vector<Vec2>& screenPoints) {
     DrawOrder order;
     order.Collect();
-    std::vector<PointerHit> hits;
+    std::vector<std::vector<PointerHit>> hits(screenPoints.size());
     for (const Ref<Camera>& camera : Rendering::ScreenCameras()) {
-        CastThrough(camera.Get(), order, screenPoint, hits);
+        CastThrough(camera.Get(), order, screenPoints, hits);
     }
-    CastThrough(nullptr, order, screenPoint, hits);
-    std::reverse(hits.begin(), hits.end());
+    CastThrough(nullptr, order, screenPoints, hits);
+    for (std::vector<PointerHit>& each : hits) {
+        std::reverse(each.begin(), each.end());
+    }
     return hits;
 }
 

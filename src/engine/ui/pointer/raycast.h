@@ -20,5 +20,7 @@ struct PointerHit {
 /// Every interface element that catches the pointer there, and every world collider that a camera shows
 /// there, the topmost first. An image of alpha 0 is hit; one at scale 0 is not.
 std::vector<PointerHit> Raycast(Vec2 screenPoint);
+/// The same for many points at once, at little more than the cost of one.
+std::vector<std::vector<PointerHit>> Raycast(const std::vector<Vec2>& screenPoints);
 
 } // namespace wenla
