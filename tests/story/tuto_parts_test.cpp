@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "shell/shell_test.h"
 #include "story/engine/story_mod_controller.h"
+#include "story/tutorial/tuto_part_activator.h"
 #include "story/tutorial/tuto_part_popups.h"
 #include "story/tutorial/tuto_part_press_button.h"
 #include "story/tutorial/tuto_part_scroll.h"
@@ -134,6 +135,36 @@ TEST_F(ShowOneTimeInCountTest, TheWindowShowsOnlyOnTheVisitThatReachesTheCount) 
         EXPECT_EQ(Device::Settings().GetInt("Hint"), test.storedAfter);
         EXPECT_EQ(Named("Hint").IsActive(), test.shown);
     }
+}
+
+class TutoPartActivatorTest : public ShellTest {};
+
+TEST_F(TutoPartActivatorTest, ShowsItsObjectsOnASecondStartAndHidesThemWhileTheTutorialWaits) {
+    TutorBrain::inst().ResetTutorState();
+    LoadObjects(R"(
+- {name: Shield, active: false}
+- {name: Other, active: false}
+- name: Activator
+  TutoPartActivator:
+    tutoPartsList: [{Sequence: DressUp, objectsForSequence: [Shield]}, {Sequence: ModelShow, objectsForSequence: [Other]}]
+- name: Press
+  Animator: {machine: {states: {Still: {}}}}
+  TutoDoScript: {myName: PressArrowShowCanvas, myAnimator: .}
+- {name: First, TestTutorRunner: {sequenceKey: DressUp}}
+- {name: Second, active: false, TestTutorRunner: {sequenceKey: DressUp}})");
+    Step(3);
+    EXPECT_EQ(TutorBrain::inst().GetEstimatedTutoPart(), "PressArrowShowCanvas");
+    EXPECT_FALSE(Named("Shield").IsActive()) << "the first start leaves them as they are";
+
+    Named("Second").SetActive(true);
+    Step(2);
+    EXPECT_TRUE(Named("Shield").IsActive());
+    EXPECT_FALSE(Named("Other").IsActive());
+
+    // The next step has no part here: the tutorial waits, and her taps are hers again.
+    On<TutoDoScript>("Press").ScriptEnd();
+    EXPECT_EQ(TutorBrain::inst().GetEstimatedTutoPart(), "ScrollDown");
+    EXPECT_FALSE(Named("Shield").IsActive());
 }
 
 class TutorLoadDollImageTest : public ShellTest {};
