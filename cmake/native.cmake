@@ -23,3 +23,5 @@ pkg_check_modules(WINDOW REQUIRED IMPORTED_TARGET sdl2)
 wenla_sources(desktop_sources src/hosts/desktop)
 add_executable(wenla src/hosts/desktop/main.cpp ${desktop_sources})
 target_link_libraries(wenla PRIVATE wenla_native PkgConfig::WINDOW)
+
+include(cmake/install.cmake)
