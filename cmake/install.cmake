@@ -19,7 +19,8 @@ install(CODE "
     set(WENLA_INSTALLED_PROGRAM \${programs}/wenla)
     configure_file(${CMAKE_SOURCE_DIR}/packaging/wenla.desktop.in ${entry} @ONLY)")
 install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/wenla.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES content/common/app_icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME wenla.svg)
 
 # Only for the test of the installed game, which plays it from where it was installed.
 install(TARGETS wenla-drive RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT drive EXCLUDE_FROM_ALL)
