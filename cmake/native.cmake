@@ -24,3 +24,5 @@ wenla_sources(desktop_sources src/hosts/desktop)
 add_executable(wenla src/hosts/desktop/main.cpp ${desktop_sources})
 target_link_libraries(wenla PRIVATE wenla_native PkgConfig::WINDOW)
 include(cmake/bench.cmake)
+
+include(cmake/install.cmake)

@@ -30,7 +30,7 @@ function(wenla_precompile name)
         OUTPUT ${file}
         COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${WENLA_GAME_OPTIMISATION} ${sanitizer_flags}
                 -fpch-instantiate-templates -Xclang -fno-pch-timestamp ${includes} ${ARGN}
-                -MD -MT ${file} -MF ${file}.d -x c++-header /dev/null -o - > ${file}
+                -MD -MT ${file} -MF ${file}.d -x c++-header ${precompiled_root} -o - > ${file}
         DEPENDS ${CMAKE_CXX_COMPILER}
         DEPFILE ${file}.d
         WORKING_DIRECTORY /
@@ -39,6 +39,15 @@ function(wenla_precompile name)
 endfunction()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT EMSCRIPTEN)
+    # The headers are compiled from the first of them, which lies at the same place for every checkout.
+    # The compiler names that file among the dependencies of each object that uses them, and ccache
+    # will not cache an object that depends on a device such as /dev/null.
+    list(GET precompiled_headers 0 first_header)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -x c++ -E -M -MT - -include ${first_header} /dev/null
+                    OUTPUT_VARIABLE dependencies COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCH "[^ \\\n]*/${first_header}[ \\\n]" precompiled_root "${dependencies}")
+    string(STRIP "${precompiled_root}" precompiled_root)
+    cmake_path(NORMAL_PATH precompiled_root)
     wenla_precompile(standard)
     wenla_precompile(testing -DGTEST_HAS_PTHREAD=1 --include=gmock/gmock.h)
 endif()

@@ -36,7 +36,7 @@ foreach(script ${scripts})
     set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
 endforeach()
 
-foreach(name desktop_window drive_program layers)
+foreach(name desktop_window drive_program installed_game layers)
     add_test(NAME hosts.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/hosts/${name}.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(hosts.${name} PROPERTIES TIMEOUT 300)
 endforeach()

@@ -5,7 +5,9 @@ set -euo pipefail
 # shellcheck disable=SC2034
 build=$(readlink -f "$1")
 scratch=$(mktemp -d)
-trap 'jobs -p | xargs -r kill 2>/dev/null; rm -rf "$scratch"' EXIT
+# A job may end between being listed and being killed; under set -e that failed kill would end the trap
+# early, leave the scratch folder, and fail a test that had passed.
+trap '{ jobs -p | xargs -r kill 2>/dev/null; } || true; rm -rf "$scratch"' EXIT
 cd "$scratch"
 
 fail() {

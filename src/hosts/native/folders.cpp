@@ -13,7 +13,12 @@ fs::path ProgramFile() {
 }
 
 fs::path DefaultContentFolder() {
-    return ProgramFile().parent_path() / "content";
+    const fs::path programs = ProgramFile().parent_path();
+    fs::path built = programs / "content";
+    if (fs::is_directory(built)) {
+        return built;
+    }
+    return (programs / WENLA_INSTALLED_CONTENT).lexically_normal();
 }
 
 fs::path FixtureContentFolder(std::string_view name) {

@@ -9,7 +9,8 @@
 namespace wenla {
 
 std::filesystem::path ProgramFile();
-/// The baked game, which the build puts beside the programs.
+/// The baked game: beside the programs in a build, under share/ once installed. Both are found from the
+/// program's own place, so a build or an installed game may be moved anywhere.
 std::filesystem::path DefaultContentFolder();
 /// One of the small sets of content that tests bake.
 std::filesystem::path FixtureContentFolder(std::string_view name);
