@@ -47,9 +47,14 @@ async function isNewer(file, than) {
 
 async function compress(folder) {
   const compressors = {
-    '.br': (bytes) =>
+    // A pack is mostly pictures and sounds, on which the slowest settings gain nothing but time.
+    '.br': (bytes, isPack) =>
       brotliCompressSync(bytes, {
-        params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+        params: {
+          [constants.BROTLI_PARAM_QUALITY]: isPack ? 9 : 11,
+          [constants.BROTLI_PARAM_LGWIN]: isPack ? constants.BROTLI_MAX_WINDOW_BITS : constants.BROTLI_DEFAULT_WINDOW,
+          [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+        },
       }),
     '.gz': (bytes) => gzipSync(bytes, { level: 9 }),
   };
@@ -63,12 +68,8 @@ async function compress(folder) {
     let smallest = bytes.length;
     for (const [, ending] of ENCODINGS) {
       const copy = file + ending;
-      // Brotli gains little over gzip on a pack's pictures, and takes long over megabytes of them.
-      if (ending === '.br' && file.endsWith('.pack')) {
-        continue;
-      }
       if (!(await isNewer(copy, file))) {
-        const packed = compressors[ending](bytes);
+        const packed = compressors[ending](bytes, file.endsWith('.pack'));
         // An empty copy says that compressing does not pay, so that the next run need not try again.
         await writeFile(copy, packed.length < bytes.length * (1 - LEAST_SAVING) ? packed : Buffer.alloc(0));
       }
