@@ -52,6 +52,9 @@ void DrivenGame::Step() {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     log_.CheckErrors(options_.allowed);
+    if (afterFrame_) {
+        afterFrame_();
+    }
 }
 
 int DrivenGame::FramesIn(double seconds) {
