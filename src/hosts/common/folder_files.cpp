@@ -31,7 +31,8 @@ void WriteWholeFile(const fs::path& target, std::string_view bytes) {
     if (target.has_parent_path()) {
         fs::create_directories(target.parent_path());
     }
-    const fs::path draft = target.string() + ".draft";
+    // Two programs may write the same file at once: each drafts its own.
+    const fs::path draft = Format("{}.{}.draft", target.string(), getpid());
     if (!WriteThrough(draft, bytes) || std::rename(draft.c_str(), target.c_str()) != 0) {
         const int cause = errno;
         std::remove(draft.c_str());
