@@ -7,13 +7,12 @@
 #include "hosts/drive/drive_error.h"
 #include "hosts/drive/picture_match.h"
 
-#include <memory>
-
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace wenla {
 namespace fs = std::filesystem;
@@ -181,6 +180,11 @@ void ScriptRunner::Answer(const Value& value) const {
 }
 
 void ScriptRunner::ReportFailure(std::string_view error) {
+    // A crash armed for the command that failed is no longer awaited.
+    if (armed_) {
+        armed_.reset();
+        driver_->Game().SetAfterFrame(nullptr);
+    }
     const ScriptReader::Place place = reader_.Places().back();
     const std::string where = place.file.empty() ? "" : Format("{}:{}: ", place.file.string(), place.line);
     const std::string message =
@@ -254,10 +258,7 @@ void ScriptRunner::ArmKill(Arguments& words) {
 
 void ScriptRunner::EndArmedCommand() {
     if (armed_ && armed_->begun && reader_.Depth() <= armed_->depth) {
-        const std::string moment = armed_->moment;
-        armed_.reset();
-        driver_->Game().SetAfterFrame(nullptr);
-        throw DriveError("the command ended before the crash that was armed {}", moment);
+        throw DriveError("the command ended before the crash that was armed {}", armed_->moment);
     }
 }
 

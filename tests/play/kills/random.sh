@@ -31,6 +31,7 @@ script_of() {
         printf 'include %s\n' "$parts/kills/to_map.steps" "$parts/story/jewelry.steps" >jewelry.steps
         echo "$PWD/jewelry.steps"
         ;;
+    first_day) $continued && echo "$parts/kills/first_day_again.steps" || echo "$parts/story/first_day.steps" ;;
     trophy_0) echo "$parts/story/first_trophy.steps" ;;
     trophy_*)
         # One block of the trophies' script, for the trophy that this chapter is about.
@@ -53,8 +54,7 @@ STEPS
 # From home after a continue to where CHAPTER's script begins.
 resume_chapter() {
     case $1 in
-    first_day) ask "include $parts/kills/first_day_again.steps" ;;
-    college | trophy_[1-7]) true ;;
+    first_day | college | trophy_[1-7]) true ;;
     *) ask "include $parts/kills/to_map.steps" ;;
     esac
 }
@@ -147,7 +147,7 @@ while ((done_crashes < crashes)); do
     rm -rf save
     coproc drive { "$build/wenla-drive" --data save --seed "$playthrough" 2>>drive.log; }
     ask "until scene MainMenu" && ask "include $parts/take_daily_reward.steps" || fail "no menu: $answer"
-    index=0
+    index=0 continued=false
     while ((index < ${#chapters[@]})); do
         chapter=${chapters[index]}
         start=$(setting CountGold)
@@ -164,7 +164,7 @@ while ((done_crashes < crashes)); do
             ((++done_crashes))
             echo "crash $done_crashes: $chapter, frame $frames of ${length[$chapter]:-?}"
             after_crash "$index"
-            index=$resumed
+            index=$resumed continued=true
             continue
         elif [[ $answer == *'"ok":false'* && ! ($armed == true && $answer == *'ended before the crash'*) ]]; then
             fail "$chapter: $answer"
@@ -178,6 +178,7 @@ while ((done_crashes < crashes)); do
         fi
         change[$chapter]=${change[$chapter]:-$gained}
         ((++index))
+        continued=false
         ((done_crashes < crashes)) || break
     done
     ask quit
