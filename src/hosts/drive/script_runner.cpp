@@ -118,12 +118,7 @@ void ScriptRunner::RunCommand(Arguments words) {
     if (armed_ && reader_.Depth() <= armed_->depth) {
         armed_->begun = true;
     }
-    const std::size_t depth = reader_.Depth();
     RunScriptCommand(std::move(words));
-    // An include's commands have yet to run; it ends when its script does.
-    if (reader_.Depth() == depth) {
-        EndArmedCommand();
-    }
 }
 
 void ScriptRunner::RunScriptCommand(Arguments words) {
@@ -165,7 +160,9 @@ void ScriptRunner::RunScriptCommand(Arguments words) {
         driver_->Restart();
         Answer({});
     } else {
-        Answer(driver_->Run(std::move(words)));
+        const Value value = driver_->Run(std::move(words));
+        EndArmedCommand();
+        Answer(value);
     }
 }
 

@@ -88,29 +88,23 @@ saved_chapter() {
     [[ $progress =~ currentChapterID[^:]*:[^a-z_]*([a-z_0-9]+) ]] && printf '%s' "${BASH_REMATCH[1]}"
 }
 
-# outfit RECORD [WORN]: "group=item" a line, sorted, for what a saved outfit puts on her once its booked
-# changes are made; WORN, an outfit that she wears, tells the groups of the items that it books.
-outfit() {
-    local record=${1//\\/} worn=${2:-$1} pair name
-    worn=${worn//\\/}
-    local -A items groups
-    for pair in $(grep -o '"group":"[^"]*","itemName":"[^"]*"' <<<"$worn" | sed 's/"group":"\([^"]*\)","itemName":"\([^"]*\)"/\1=\2/'); do
-        groups[${pair#*=}]=${pair%%=*}
-    done
-    for pair in $(grep -o '"group":"[^"]*","itemName":"[^"]*"' <<<"$record" | sed 's/"group":"\([^"]*\)","itemName":"\([^"]*\)"/\1=\2/'); do
-        items[${pair%%=*}]=${pair#*=}
-    done
-    for name in $(grep -o '"itemsToEquip":\[[^]]*\]' <<<"$record" | grep -o '"[^"]*"' | tail -n +2 | tr -d '"'); do
-        items[${groups[$name]:-unknown}]=$name
-    done
-    for name in $(grep -o '"itemsToRemove":\[[^]]*\]' <<<"$record" | grep -o '"[^"]*"' | tail -n +2 | tr -d '"'); do
-        for pair in "${!items[@]}"; do
-            [[ ${items[$pair]} != "$name" ]] || unset "items[$pair]"
-        done
-    done
-    for pair in "${!items[@]}"; do
-        echo "$pair=${items[$pair]}"
-    done | sort
+# The items of a saved outfit (its LIST: equippedItems, itemsToEquip or itemsToRemove), one a line.
+items() {
+    local record=${1//\\/}
+    if [[ $2 == equippedItems ]]; then
+        grep -o '"itemName":"[^"]*"' <<<"$record" | cut -d'"' -f4 | sort -u
+    else
+        grep -o "\"$2\":\\[[^]]*\\]" <<<"$record" | grep -o '"[^"]*"' | tail -n +2 | tr -d '"' | sort -u
+    fi
+}
+
+# check_outfit WHAT WORN SAVED: she wears only what the saved outfit has or books, and all that it books. (A
+# booked item may take the place of others: a dress, of a top and a skirt.)
+check_outfit() {
+    local strange missing
+    strange=$(comm -23 <(items "$2" equippedItems) <(sort -u <(items "$3" equippedItems) <(items "$3" itemsToEquip)))
+    missing=$(comm -13 <(items "$2" equippedItems) <(comm -23 <(items "$3" itemsToEquip) <(items "$3" itemsToRemove)))
+    [[ -z $strange && -z $missing ]] || fail "$1: she wears '$strange', which was not saved, and not '$missing'"
 }
 
 declare -A change length
@@ -135,8 +129,7 @@ after_crash() {
         fail "crash $done_crashes in ${chapters[index]}: the continue leads nowhere: $answer"
     expect_equal "crash $done_crashes: the chapter after the continue" "$(saved_chapter)" "${chapters[index]}"
     if ((index > 0)) && [[ -n $backup ]]; then
-        expect_equal "crash $done_crashes in ${chapters[index]}: her outfit" \
-            "$(outfit "$(setting Doll_Story_Wenla)")" "$(outfit "$backup" "$(setting Doll_Story_Wenla)")"
+        check_outfit "crash $done_crashes in ${chapters[index]}" "$(setting Doll_Story_Wenla)" "$backup"
     fi
     resume_chapter "${chapters[index]}" || fail "crash $done_crashes: back to ${chapters[index]}: $answer"
     resumed=$index
@@ -145,7 +138,8 @@ after_crash() {
 while ((done_crashes < crashes)); do
     ((++playthrough))
     rm -rf save
-    coproc drive { "$build/wenla-drive" --data save --seed "$playthrough" 2>>drive.log; }
+    # Small, since the salons take pictures as they go.
+    coproc drive { "$build/wenla-drive" --data save --size 540x960 --seed "$playthrough" 2>>drive.log; }
     ask "until scene MainMenu" && ask "include $parts/take_daily_reward.steps" || fail "no menu: $answer"
     index=0 continued=false
     while ((index < ${#chapters[@]})); do
