@@ -36,6 +36,13 @@ foreach(script ${scripts})
     set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
 endforeach()
 
+# The story crashed at random frames, and a save's keys spoilt in turn; STORY_CRASHES=200 and
+# STORED_KEYS=all make them longer.
+foreach(name random stored_keys)
+    add_test(NAME play.kills.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kills/${name}.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(play.kills.${name} PROPERTIES TIMEOUT 1200)
+endforeach()
+
 foreach(name desktop_window drive_program installed_game layers)
     add_test(NAME hosts.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/hosts/${name}.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(hosts.${name} PROPERTIES TIMEOUT 300)

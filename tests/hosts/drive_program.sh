@@ -37,3 +37,11 @@ mkdir tmp
 printf '%s\n' 'relaunch after kill' 'wait 0.1' kill | TMPDIR=$PWD/tmp drive >/dev/null
 TMPDIR=$PWD/tmp drive </dev/null
 expect_equal "what is left in the temporary folder" "$(ls tmp)" ''
+
+# A crash armed for the next command comes in its middle, and the script goes on after it; one that does not
+# come fails the command.
+printf '%s\n' 'wait 0.1' 'setting Step 0' 'wait 0.5' 'setting Step 1' >slow.steps
+printf '%s\n' 'relaunch after kill in 0.3' 'include slow.steps' 'setting Step' 'relaunch after kill when setting Step 0' \
+    'wait 0.1' 'relaunch after kill in 5' 'wait 0.1' 'setting Step' | drive --data crashes >answers
+expect_equal "the answers to crashes" "$(cut -c1-28 answers | tr '\n' ' ')" \
+    '{"ok":true,"value":null} {"ok":true,"value":"killed"} {"ok":true,"value":0} {"ok":true,"value":null} {"ok":true,"value":"killed"} {"ok":true,"value":null} {"ok":false,"error":"the com {"ok":true,"value":0} '

@@ -45,6 +45,18 @@ TEST_F(CoinsTest, WhatWasConfirmedIsPaidOnceAndSurvivesARestart) {
     ExpectAfterARestart(1350);
 }
 
+TEST_F(CoinsTest, TheFirstRunGiftIsPaidOnceEvenWhenItsFlagIsSpoilt) {
+    EXPECT_EQ(Coins().CoinsCount(), 1000);
+    for (const SettingValue& spoilt : {SettingValue("}{"), SettingValue(1.0F), SettingValue(1)}) {
+        Device::Settings().Set("StartGoldGain", spoilt);
+        Coins().InitStartMoney();
+        EXPECT_EQ(Coins().CoinsCount(), 1000);
+    }
+    Device::Settings().SetInt("StartGoldGain", 0);
+    Coins().InitStartMoney();
+    EXPECT_EQ(Coins().CoinsCount(), 2000);
+}
+
 TEST_F(CoinsTest, LabelsCountToTheBalanceEvenWhileHiddenAndTheStoryCanWaitForThem) {
     Play("wait 2.1");
     const TextGoldCounter& label = *Find("Safe/Coins").FindBelow<TextGoldCounter>();

@@ -71,6 +71,9 @@ void DrivenGame::Step() {
         frameMilliseconds_.push_back(ProcessorMilliseconds() - start);
     }
     log_.CheckErrors(options_.allowed);
+    if (afterFrame_) {
+        afterFrame_();
+    }
 }
 
 int DrivenGame::FramesIn(double seconds) {

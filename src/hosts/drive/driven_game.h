@@ -9,6 +9,8 @@
 #include "hosts/drive/game_log.h"
 #include "hosts/drive/offscreen_backend.h"
 
+#include <functional>
+
 namespace wenla {
 
 class DrivenGame {
@@ -27,6 +29,8 @@ public:
     void EnsureLaunched();
     /// One frame; while the game is paused only the wall clock moves. Throws on an error in the log.
     void Step();
+    /// Called after each frame, once its settings are stored; none to stop.
+    void SetAfterFrame(std::function<void()> call) { afterFrame_ = std::move(call); }
     static int FramesIn(double seconds);
     /// Ends the game properly. Nothing but the log is of use afterwards.
     void Quit();
@@ -62,6 +66,7 @@ private:
     std::int64_t framesSinceClockSet_ = 0;
     int scenesLoaded_ = 0;
     bool paused_ = false;
+    std::function<void()> afterFrame_;
     /// Last, since the game uses all the above as it ends.
     std::optional<GameRun> run_;
 };

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace wenla {
 namespace fs = std::filesystem;
@@ -20,9 +21,20 @@ namespace {
 // What a relaunch tells the new process: "--resume LINE FILE" for each open script.
 constexpr const char* kResumeOption = "--resume";
 constexpr const char* kTemporaryDataOption = "--temporary-data";
+constexpr const char* kInterruptedOption = "--interrupted";
+constexpr std::string_view kInterruptedAnswer = "killed";
 
 Value Success(const Value& value) {
     return Value::Map({{"ok", true}, {"value", value}});
+}
+
+/// One that names what this scene lacks does not hold in it.
+bool HoldsHere(const Condition& condition) {
+    try {
+        return condition.Holds();
+    } catch (const DriveError&) {
+        return false;
+    }
 }
 
 void Print(const Value& answer) {
@@ -44,6 +56,8 @@ ScriptRunner::Start ScriptRunner::Start::From(Arguments arguments) {
             start.resumed = true;
         } else if (arguments.TakeIf(kTemporaryDataOption)) {
             start.dataIsTemporary = true;
+        } else if (arguments.TakeIf(kInterruptedOption)) {
+            start.interrupted = true;
         } else {
             const std::string word = arguments.Take("a script");
             if (word.starts_with("--") || !start.scripts.empty()) {
@@ -67,7 +81,7 @@ ScriptRunner::ScriptRunner(const Start& start) : script_(start.scripts.front().f
         if (start.dataIsTemporary) {
             driver_->AdoptDataFolder();
         }
-        Answer({});
+        Answer(start.interrupted ? Value(std::string(kInterruptedAnswer)) : Value());
     }
 }
 
@@ -91,14 +105,23 @@ void ScriptRunner::RunNextLine() {
         }
     } else if (reader_.Depth() > 1) {
         reader_.CloseInnermost();
+        EndArmedCommand();
         Answer({});
     } else {
         over_ = true;
+        EndArmedCommand();
         driver_->Quit();
     }
 }
 
 void ScriptRunner::RunCommand(Arguments words) {
+    if (armed_ && reader_.Depth() <= armed_->depth) {
+        armed_->begun = true;
+    }
+    RunScriptCommand(std::move(words));
+}
+
+void ScriptRunner::RunScriptCommand(Arguments words) {
     if (words.TakeIf("include")) {
         const std::string file = words.Take("the script to include");
         if (words.TakeIf("unless") && Holds(words)) {
@@ -122,17 +145,24 @@ void ScriptRunner::RunCommand(Arguments words) {
         words.ExpectEnd();
         Kill();
     } else if (words.TakeIf("relaunch")) {
-        const std::string manner = words.IsEmpty() ? "after quit" : words.TakeRest("");
-        if (manner == "after kill") {
-            KillAndRelaunch();
+        if (Arguments crash = words; crash.TakeIf("after") && crash.TakeIf("kill")) {
+            if (crash.IsEmpty()) {
+                KillAndRelaunch(reader_.Depth(), false);
+            }
+            ArmKill(crash);
+            Answer({});
+            return;
         }
+        const std::string manner = words.IsEmpty() ? "after quit" : words.TakeRest("");
         if (manner != "after quit") {
-            throw DriveError("usage: relaunch [after quit|after kill]");
+            throw DriveError("usage: relaunch [after quit|after kill [when CONDITION|in SECONDS]]");
         }
         driver_->Restart();
         Answer({});
     } else {
-        Answer(driver_->Run(std::move(words)));
+        const Value value = driver_->Run(std::move(words));
+        EndArmedCommand();
+        Answer(value);
     }
 }
 
@@ -147,6 +177,11 @@ void ScriptRunner::Answer(const Value& value) const {
 }
 
 void ScriptRunner::ReportFailure(std::string_view error) {
+    // A crash armed for the command that failed is no longer awaited.
+    if (armed_) {
+        armed_.reset();
+        driver_->Game().SetAfterFrame(nullptr);
+    }
     const ScriptReader::Place place = reader_.Places().back();
     const std::string where = place.file.empty() ? "" : Format("{}:{}: ", place.file.string(), place.line);
     const std::string message =
@@ -187,15 +222,58 @@ void ScriptRunner::Kill() {
     _exit(EXIT_SUCCESS);
 }
 
-// Replacing the process is a true crash: no hook runs, nothing is saved, and no static lives on.
-void ScriptRunner::KillAndRelaunch() {
+void ScriptRunner::ArmKill(Arguments& words) {
+    if (armed_) {
+        throw DriveError("a crash is armed already, for {}", armed_->moment);
+    }
+    DrivenGame& game = driver_->Game();
+    game.EnsureLaunched();
+    const std::size_t depth = reader_.Depth();
+    const auto crash = [this, depth] { KillAndRelaunch(depth, true); };
+    const std::string moment = Arguments(words).TakeRest("a moment");
+    if (words.TakeIf("in")) {
+        int frames = DrivenGame::FramesIn(words.TakeSeconds());
+        words.ExpectEnd();
+        armed_ = {depth, moment};
+        game.SetAfterFrame([crash, frames]() mutable {
+            if (--frames <= 0) {
+                crash();
+            }
+        });
+    } else if (words.TakeIf("when")) {
+        auto condition = std::make_shared<Condition>(game, words);
+        armed_ = {depth, moment};
+        game.SetAfterFrame([crash, condition] {
+            if (HoldsHere(*condition)) {
+                crash();
+            }
+        });
+    } else {
+        throw DriveError("usage: relaunch after kill [when CONDITION|in SECONDS]");
+    }
+}
+
+void ScriptRunner::EndArmedCommand() {
+    if (armed_ && armed_->begun && reader_.Depth() <= armed_->depth) {
+        throw DriveError("the command ended before the crash that was armed {}", armed_->moment);
+    }
+}
+
+// Replacing the process is a true crash: no hook runs, nothing is saved, and no static lives on. The
+// scripts below `depth` are left, and the new process goes on after the command that was running there.
+void ScriptRunner::KillAndRelaunch(std::size_t depth, bool interrupted) {
     std::vector<std::string> words = driver_->NextRunOptions().ToWords();
     words.insert(words.begin(), ProgramFile().string());
-    for (const ScriptReader::Place& place : reader_.Places()) {
+    const std::vector<ScriptReader::Place> places = reader_.Places();
+    for (std::size_t index = 0; index < depth && index < places.size(); ++index) {
+        const ScriptReader::Place& place = places[index];
         words.insert(words.end(), {kResumeOption, std::to_string(place.line), place.file.string()});
     }
     if (driver_->OwnsDataFolder()) {
         words.emplace_back(kTemporaryDataOption);
+    }
+    if (interrupted) {
+        words.emplace_back(kInterruptedOption);
     }
     std::vector<char*> pointers;
     for (std::string& word : words) {

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Every key of a save in turn holding garbage, and then a value of the wrong type. The game must reach the
+# menu with every other key as it is when nothing was spoilt; and on a second launch it must continue the
+# story to the map (or begin it, when the story's own key is spoilt), with no error in its log, and with the
+# other keys as they are then without the spoiling, unless it had to begin the story anew.
+# Usage: stored_keys.sh BUILD_FOLDER [all]; STORED_KEYS=all does the same. Without it only the first key
+# of each kind is spoilt: of the keys that differ only in an item's, a place's or a number's name, one.
+parts=$(readlink -f "$(dirname "$0")/../parts")
+source "$(dirname "$0")/../../hosts/shell_test.sh"
+which=${2:-${STORED_KEYS:-kinds}}
+
+drive() {
+    "$build/wenla-drive" --data "$1" "${@:2}" >"$1.answers" 2>"$1.log"
+}
+
+# A save of two chapters, with coins, outfits, opened places and categories, quests and a daily gift.
+printf '%s\n' 'until scene MainMenu' "include $parts/take_daily_reward.steps" "include $parts/story/first_day.steps" \
+    "include $parts/story/home_spa.steps" >save.play
+drive base save.play || fail "no save was made: $(tail -3 base.log)"
+printf '%s\n' 'until scene MainMenu' 'wait 3' >menu.play
+printf 'include %s\n' "$parts/kills/play_a_little.steps" >little.play
+
+dump() {
+    sqlite3 "$1/settings.db" "SELECT key || ' = ' || quote(value) FROM settings WHERE key != '${2:-}' ORDER BY key"
+}
+
+progress() {
+    sqlite3 "$1/settings.db" "SELECT value FROM settings WHERE key = 'StoryProgress'"
+}
+
+# The keys that the game rebuilds from a spoilt one: from the data's version, it migrates again; from the
+# week's gifts, it offers a new week, whose first gift is taken.
+declare -A rebuilt=([DataVersion]='DayQuest' [DailyReward.Orders.Data]='CountGold|Sticker_1')
+
+for script in menu little; do
+    cp -r base "control.$script"
+    drive "control.$script" $script.play || fail "the unspoilt save does not play: $(tail -3 control.$script.log)"
+done
+
+# The kind of a key: its names of items, places and numbers left out.
+kind() {
+    sed -E 's/^(Location|Sticker_|Backg|DollBody|CompText_|pexi)[A-Za-z0-9_]*/\1*/; s/^[a-z][a-z_0-9]*(numberUnlocking|Locking|Inapp|Salon|CountRewardNeed|StoryLocking)$/*\1/; s/^[A-Z][A-Za-z]*(GroupOpen|GroupNeedOpen)$/*\1/; s/[0-9]+/#/g' <<<"$1"
+}
+
+# spoil NAME KEY VALUE: plays on a copy of the save with KEY holding VALUE. Without a story to continue, the
+# game only has to reach the menu.
+spoil() {
+    local save=$1 key=$2 value=$3 script=little
+    cp -r base "$save"
+    sqlite3 "$save/settings.db" "UPDATE settings SET value = $value WHERE key = '$key'"
+    [[ $key != StoryProgress ]] || script=menu
+    drive "$save" $script.play ||
+        fail "with $key = $value the game does not play on: $(grep -h '"ok":false' "$save.answers")"
+    diff <(dump "control.$script" "$key" | grep -Ev "^(${rebuilt[$key]:-none}) = ") \
+        <(dump "$save" "$key" | grep -Ev "^(${rebuilt[$key]:-none}) = ") >"$save.difference" ||
+        fail "with $key = $value other keys changed:"$'\n'"$(cat "$save.difference")"
+    rm -rf "$save" "$save".*
+}
+
+declare -A seen
+tried=0
+while IFS='|' read -r key type; do
+    if [[ $which != all ]]; then
+        [[ -z ${seen[$(kind "$key")]:-} ]] || continue
+        seen[$(kind "$key")]=1
+    fi
+    # Garbage, and a value of the other kind: a number for a text, a text for an integer, and an integer
+    # for a float.
+    case $type in
+    text) wrong=12345 ;;
+    integer) wrong="'7'" ;;
+    *) wrong=3 ;;
+    esac
+    for value in "'}{ not [ a value'" "$wrong"; do
+        ((++tried))
+        while (($(jobs -rp | wc -l) >= 4)); do
+            wait -n || exit 1
+        done
+        spoil "spoilt$tried" "$key" "$value" &
+    done
+done < <(sqlite3 base/settings.db "SELECT key || '|' || typeof(value) FROM settings ORDER BY key")
+while (($(jobs -rp | wc -l) > 0)); do
+    wait -n || exit 1
+done
+echo "$tried spoilt saves played on"
