@@ -17,15 +17,6 @@ using testing::HasSubstr;
 class DriverTest : public GameTest {
 protected:
     DriverTest() : GameTest("--fixture hosts") {}
-
-    std::string FailureOf(std::string_view commands) {
-        try {
-            Play(commands);
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "no failure";
-    }
 };
 
 TEST_F(DriverTest, RefusesWhatAPlayerCouldNotDoAndSaysWhy) {

@@ -15,15 +15,6 @@ using testing::HasSubstr;
 class MonkeyTest : public GameTest {
 protected:
     MonkeyTest() : GameTest("--fixture hosts --size 270x480") {}
-
-    std::string FailureOf(std::string_view commands) {
-        try {
-            Play(commands);
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "no failure";
-    }
 };
 
 TEST_F(MonkeyTest, FindsTheWayOnAndLeavesTheScreenAsItFoundIt) {

@@ -30,6 +30,15 @@ Value GameTest::Play(std::string_view commands) {
     return last;
 }
 
+std::string GameTest::FailureOf(std::string_view commands) {
+    try {
+        Play(commands);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "no failure";
+}
+
 void GameTest::Relaunch() {
     driver_->Restart();
 }

@@ -22,6 +22,8 @@ protected:
 
     /// Runs drive commands, one a line, and returns the last one's value. A failure ends the test.
     Value Play(std::string_view commands);
+    /// Runs drive commands that should fail, and returns why they did ("no failure" when they did not).
+    std::string FailureOf(std::string_view commands);
     /// Ends the game properly and starts another on the same save.
     void Relaunch();
 
