@@ -1,5 +1,7 @@
 #include "dressup/doll/doll_data.h"
+#include "dressup/wardrobe/equippable_item_group.h"
 #include "engine/assets/assets.h"
+#include "engine/device/device.h"
 #include "engine/scene/container.h"
 #include "engine/types/type_table.h"
 #include "shell/coins/gold_counter.h"
@@ -157,6 +159,18 @@ TEST_F(StoryEngineTest, AContinueUndoesTheChapterAndReplaysIt) {
     EXPECT_EQ(Saved().currentChapterID, "first");
     EXPECT_FALSE(Prefs::CheckLocationOpen(*Place("park")));
     EXPECT_TRUE(Prefs::CheckLocationOpen(*Place("home")));
+}
+
+TEST_F(StoryEngineTest, WhatAFinishedChapterOpenedSurvivesALostFlag) {
+    ReachMiddle("{name: a, StoryAction: {location: world#park, groupsToUnlock: [world#Hats]}}");
+    Visit("park");
+    ASSERT_EQ(Saved().currentChapterID, "last");
+    const Ref<EquippableItemGroup> hats = Assets::Load<EquippableItemGroup>("world#Hats");
+    for (const SettingValue& spoilt : {SettingValue(std::string("}{")), SettingValue(7)}) {
+        Device::Settings().Set("HatsGroupNeedOpen", spoilt);
+        Continue();
+        EXPECT_TRUE(Prefs::CheckGroupNeedOpen(*hats)) << "the room must still open the hats";
+    }
 }
 
 TEST_F(StoryEngineTest, ASaveFromAnotherVersionStartsTheFirstChapterThatIsKnown) {

@@ -146,6 +146,7 @@ private:
     void CloseAllLocations();
     void RestoreOutfit();
     void StartStoryFrom(int chapter);
+    void KeepFinishedOpenings(int chapter) const;
     void AssignContent(int id);
     bool AssignDLCContent(int id);
     void FinishStory();

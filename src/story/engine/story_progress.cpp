@@ -10,6 +10,8 @@
 #include "story/steps/story_action.h"
 #include "story/tutorial/tutor_brain.h"
 
+#include <algorithm>
+
 namespace wenla {
 
 namespace {
@@ -126,6 +128,7 @@ void StoryModController::RestoreOutfit() {
 
 void StoryModController::StartStoryFrom(int chapter) {
     InitLocations();
+    KeepFinishedOpenings(chapter);
     chapterNumber_ = chapter;
     if (const Chapter* current = CurrentChapter()) {
         current->ResetActions();
@@ -136,6 +139,23 @@ void StoryModController::StartStoryFrom(int chapter) {
         statement = Statements::disabled;
     }
     LoadHome(true);
+}
+
+// The wardrobe's categories that finished chapters opened stay open, even if a damaged save lost the
+// flag that tells the room to open them: the chapters will not play again to set it.
+void StoryModController::KeepFinishedOpenings(int chapter) const {
+    const auto keep = [](const Chapter& finished) {
+        for (const Ref<StoryAction>& action : finished.actions) {
+            for (const Ref<EquippableItemGroup>& group : action->groupsToUnlock) {
+                Prefs::SetNeedGroupOpen(*group, true);
+            }
+        }
+    };
+    if (CurrentProgressData.currentContentID != ProgressData::kMainStory) {
+        std::ranges::for_each(mainStoryChapters, keep);
+    }
+    const std::vector<Chapter>& chapters = Chapters();
+    std::for_each(chapters.begin(), chapters.begin() + std::clamp(chapter, 0, Count(chapters)), keep);
 }
 
 void StoryModController::AssignContent(int id) {

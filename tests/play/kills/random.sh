@@ -9,10 +9,10 @@
 #  - a way on: the chapter plays to its end from there, and changes the balance by as much as it does
 #    without a crash (the balance at its start may hold coins confirmed before the crash).
 # A chapter's change of the balance is known from the first time it plays through without a crash, in this
-# playthrough or an earlier one; the trophies' chapters are left out of that check, since the shows that a
-# trophy needs depend on the score already earned. Each playthrough starts afresh and runs to the last
-# trophy (the album's chapter sets the clock, so it is left out), or to the end of the chapter of the last
-# crash.
+# playthrough or an earlier one; the shows' and the trophies' chapters are left out of that check, since what
+# a show pays hangs on the judges' draws, which a crash or another seed changes. Each playthrough starts
+# afresh and runs to the last trophy (the album's chapter sets the clock, so it is left out), or to the end of
+# the chapter of the last crash.
 # Usage: random.sh BUILD_FOLDER [CRASHES [SEED]]; STORY_CRASHES and STORY_CRASH_SEED do the same.
 parts=$(readlink -f "$(dirname "$0")/../parts")
 source "$(dirname "$0")/../../hosts/shell_test.sh"
@@ -167,7 +167,7 @@ while ((done_crashes < crashes)); do
         ask stats
         [[ $answer =~ \"frames\":([0-9]+) ]] && length[$chapter]=${BASH_REMATCH[1]}
         gained=$(($(setting CountGold) - start))
-        if [[ -n ${change[$chapter]:-} && $chapter != trophy_* ]]; then
+        if [[ -n ${change[$chapter]:-} && $chapter != trophy_* && $chapter != *_show ]]; then
             expect_equal "the coins that $chapter paid" "$gained" "${change[$chapter]}"
         fi
         change[$chapter]=${change[$chapter]:-$gained}
