@@ -34,13 +34,15 @@ script_of() {
     first_day) $continued && echo "$parts/kills/first_day_again.steps" || echo "$parts/story/first_day.steps" ;;
     trophy_0) echo "$parts/story/first_trophy.steps" ;;
     trophy_*)
-        # One block of the trophies' script, for the trophy that this chapter is about.
+        # One block of the trophies' script, for the trophy that this chapter is about. A crash may have come
+        # after the last show earned it, and before she took it from the prize hall.
         local id=${1#trophy_}
         cat >"$1.steps" <<STEPS
 tap @RewardRoom.GoToHome until not scene RewardRoom
 include $parts/kills/to_map.steps
 tap @CutSceneDialogPanel until field Story StoryModController.step trophy_${id}_gain
-include $parts/story/earn_trophy.steps
+wait 4
+include $parts/story/earn_trophy.steps unless visible Ready/Rays
 tap Towers/prize_$((id + 1)) until scene RewardRoom
 until visible Presentation/Ribbon
 tap Presentation/Shade until not visible Presentation/Prize
