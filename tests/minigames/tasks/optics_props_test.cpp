@@ -50,16 +50,19 @@ TEST_F(OpticsPropTest, ALensChosenAgainHidesTheOtherAndTapsOnTheSinkingPanelCoun
 }
 
 TEST_F(OpticsPropTest, APipetteRisesOnlyUpwardsUntilItIsOutAndThenGoesWhereverTheFingerDoes) {
-    Open({.tasks = "{name: Bottle, Pipette: {pipette: Glass}, children: [{name: Glass, SpriteRenderer: {}}]}"});
+    Open({.tasks =
+              "{name: Bottle, Pipette: {pipette: Glass}, children: [{name: Glass, SpriteRenderer: {}}]}"});
     // One unit wide and three high, so it is out once raised by two.
-    On<SpriteRenderer>("Glass").sprite = Sprite::Create(Texture::Create(Bitmap(100, 300, {255, 255, 255, 255})));
+    On<SpriteRenderer>("Glass").sprite =
+        Sprite::Create(Texture::Create(Bitmap(100, 300, {255, 255, 255, 255})));
     Pipette& pipette = On<Pipette>("Bottle");
     const auto fingerAt = [](Vec2 point) { return PointerEvent{.position = OnScreen(point)}; };
     pipette.Init(fingerAt({0, 0}));
 
     pipette.OnDrag(fingerAt({1, 1.5f}));
     pipette.OnDrag(fingerAt({1, -1}));
-    EXPECT_LT(Distance(pipette.CurrentPosition(), {0, 1.5f}), 1e-4f) << "partly raised, and not pushed back down";
+    EXPECT_LT(Distance(pipette.CurrentPosition(), {0, 1.5f}), 1e-4f)
+        << "partly raised, and not pushed back down";
     EXPECT_FALSE(pipette.pipettePulled);
 
     pipette.OnDrag(fingerAt({1, 2.5f}));
