@@ -179,7 +179,7 @@ void GiftStoreTable::CreateElement(const GraphicsForScene& graphic) {
     CheckSlots(*graphic.objForScene);
     SceneObject& picture = World::Instantiate(*graphic.objForScene, *tableTransform);
     picture.SetActive(true);
-    Log::Info("{0}", picture.LocalPosition());
+    Log::Info("{0} is on the table at {1}", picture.Name(), picture.LocalPosition());
     boxElements.emplace_back(picture);
     if (const Ref<Box> box = picture.Get<Box>()) {
         GiftStore::giftStoreInstance->box = box;
