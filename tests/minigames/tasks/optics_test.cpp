@@ -60,6 +60,16 @@ TEST_F(OpticsTest, ThePlatesStartAgainUntilAGameHasOneRightAnswer) {
     EXPECT_FALSE(game.ready);
 }
 
+TEST_F(OpticsTest, ASecondAnswerBeforeTheVerdictCountsForNothing) {
+    Find("PlateStation").SetActive(true);
+    Play("wait 1");
+    const DaltonGame& game = The<DaltonGame>();
+    Play("tap " + game.buttons.at(0)->Owner().Path() + "\ntap " + game.buttons.at(1)->Owner().Path() +
+         "\nwait 1.1");
+    EXPECT_EQ(game.roundIn, 1);
+    EXPECT_TRUE(game.ready);
+}
+
 TEST_F(OpticsTest, ARingTurnsOneNotchASweepAndStaysOnceMatched) {
     GlassRing& ring = *Find("LeftDial/Ring").Get<GlassRing>();
     const auto pointerAt = [&](float degrees) {

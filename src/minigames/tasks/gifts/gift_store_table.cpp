@@ -3,6 +3,7 @@
 #include "dressup/wardrobe/equippable_item.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/types/content_check.h"
@@ -178,6 +179,7 @@ void GiftStoreTable::CreateElement(const GraphicsForScene& graphic) {
     CheckSlots(*graphic.objForScene);
     SceneObject& picture = World::Instantiate(*graphic.objForScene, *tableTransform);
     picture.SetActive(true);
+    Log::Info("{0} is on the table at {1}", picture.Name(), picture.LocalPosition());
     boxElements.emplace_back(picture);
     if (const Ref<Box> box = picture.Get<Box>()) {
         GiftStore::giftStoreInstance->box = box;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_emitter.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/types/content_check.h"
@@ -36,7 +37,10 @@ Vec2 GlassRing::ToPointer(const PointerEvent& event) const {
 }
 
 void GlassRing::OnBeginDrag(const PointerEvent& event) {
-    startVector_ = ToPointer(event);
+    if (canDrag) {
+        startVector_ = ToPointer(event);
+        Log::Info("Drag Start");
+    }
 }
 
 void GlassRing::OnDrag(const PointerEvent& event) {

@@ -1,5 +1,6 @@
 #include "minigames/tasks/optics/pipette.h"
 
+#include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
@@ -46,6 +47,7 @@ void Pipette::OnDrag(const PointerEvent& event) {
 
 void Pipette::PullOut() {
     pipettePulled = true;
+    Log::Info("Pipette pipettePulled");
     pipette->SetRotation(pipette->Rotation() + kCarryTilt);
     const Ref<SortingGroup> group = pipette->Get<SortingGroup>();
     (group ? *group : pipette->Add<SortingGroup>()).order = kPulledOrder;
