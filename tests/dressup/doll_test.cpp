@@ -134,6 +134,55 @@ TEST_F(DollTest, UndoRestoresAHairstyleAndAWholeResetAndALoadForgetsTheHistory) 
     Play("expect not visible Undo\nexpect not visible Redo");
 }
 
+TEST_F(DollTest, UndoAndRedoBringBackTheColoursThatWereChosen) {
+    EnterRoom();
+    constexpr Color kRose{0.9f, 0.6f, 0.8f, 1};
+    constexpr Color kMint{0.4f, 0.5f, 0.9f, 1};
+    const auto colorOf = [](const char* name) { return Wenla().ColorOfDisplayedItem(Item(name)); };
+    const auto paint = [](Color color) { Wenla().lastEqiped->colorizedSprite->SetColorToSprites(color); };
+    const auto tapRow = [this](const char* name) { Play(Format("tap Owned/{}\nwait 0.3", name)); };
+    const std::optional<Color> ownColor = colorOf("dress_daisy");
+    ASSERT_TRUE(ownColor);
+    Play("tap Buttons/Dresses\nwait 1");
+    tapRow("dress_sunny");
+    tapRow("dress_daisy");
+    paint(kRose);
+    tapRow("dress_sunny");
+
+    // A replaced dress comes back as she had coloured it, and the one that replaced it goes again.
+    Play("tap Undo\nwait 0.3");
+    EXPECT_EQ(colorOf("dress_daisy"), kRose);
+    EXPECT_FALSE(Wears("dress_sunny"));
+    // An undone dress is put on again by the redo as it was when it came off.
+    Play("tap Undo\nwait 0.3");
+    EXPECT_FALSE(Wears("dress_daisy"));
+    Play("tap Redo\nwait 0.3");
+    EXPECT_EQ(colorOf("dress_daisy"), kRose);
+    paint(kMint);
+    Play("tap Undo\nwait 0.3\ntap Redo\nwait 0.3");
+    EXPECT_EQ(colorOf("dress_daisy"), kMint);
+
+    // Taken off through the question.
+    Play("tap Owned/dress_daisy until visible TakeOff/Panel/Choice/Yes within 3\nwait 0.5\n"
+         "tap TakeOff/Panel/Choice/Yes\nwait 0.5");
+    EXPECT_FALSE(Wears("dress_daisy"));
+    Play("tap Undo\nwait 0.3");
+    EXPECT_EQ(colorOf("dress_daisy"), kMint);
+
+    // A dress whose colour was never chosen keeps its own look, and is saved so.
+    Room().ResetDollItems();
+    tapRow("dress_sunny");
+    Play("tap Undo\nwait 0.3");
+    EXPECT_EQ(colorOf("dress_daisy"), ownColor);
+    Room().CheckOutfit();
+    bool saved = false;
+    const DollData outfit = Prefs::GetDollSavedData("Wenla").value();
+    for (const EquippableItemData& item : outfit.equippedItems) {
+        saved |= item.itemName == "dress_daisy" && item.itemColor == *ownColor;
+    }
+    EXPECT_TRUE(saved);
+}
+
 TEST_F(DollTest, TheStoryShowsTheLastStageThatSheHasReached) {
     EnterRoom();
     StoryModController& story = *StoryModController::Instance;

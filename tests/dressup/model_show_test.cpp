@@ -1,14 +1,17 @@
 #include "dressup/doll/doll.h"
 #include "dressup/show/enemy_doll.h"
 #include "dressup/show/model_show.h"
+#include "dressup/show/stage/judge.h"
 #include "dressup/wardrobe/colorized_sprite.h"
 #include "dressup/wardrobe/equippable_item.h"
 #include "dressup/wardrobe/equippable_item_group.h"
 #include "dressup/wardrobe/equippable_item_group_list.h"
+#include "engine/assets/assets.h"
 #include "engine/device/data_files.h"
 #include "engine/device/device.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "shell/coins/gold_counter.h"
 #include "story/engine/story_mod_controller.h"
 #include "support/game_test.h"
@@ -90,6 +93,43 @@ TEST_F(ModelShowTest, TheBakerRefusesAnItemThatTheRivalCannotAnswer) {
     The<ModelShow>().Validate(check);
     ASSERT_EQ(errors.size(), wardrobe.GroupFor(Slot::Hats)->items.size());
     EXPECT_NE(errors.front().find("the rival cannot answer hat_"), std::string::npos);
+}
+
+TEST_F(ModelShowTest, AJudgesFaceFollowsTheLevelUnlessSheJudgesTheExtraQuest) {
+    using Face = JudgeEmotion::emotionState;
+    Play("load ModelShow");
+    Judge& judge = World::Instantiate(*Assets::Load<Judge>("show/judges#Kit"));
+    const auto face = [&] {
+        for (const Ref<JudgeEmotion>& drawn : judge.emotionsRight) {
+            if (drawn->Owner().IsActive()) {
+                return drawn->emotion;
+            }
+        }
+        return Face::none;
+    };
+    struct Case {
+        int level;
+        bool special, met;
+        Face face;
+    };
+    for (const Case turn : {Case{0, false, false, Face::cry},
+                            {2, false, false, Face::cry},
+                            {3, false, false, Face::angry},
+                            {4, false, false, Face::smile},
+                            {5, false, false, Face::funny},
+                            {1, true, true, Face::smile},
+                            {5, true, false, Face::cry}}) {
+        judge.PrepareJudge(false, nullptr);
+        judge.imSpecial = turn.special;
+        judge.SpecialPart(turn.met);
+        judge.ShowScore(turn.level, 3);
+        EXPECT_EQ(face(), turn.face) << turn.level << (turn.special ? " special" : "")
+                                     << (turn.met ? " met" : "");
+    }
+    // No score yet: the tablet is empty and her face stays.
+    judge.ShowScore(Judge::kNoScore, 3);
+    EXPECT_EQ(face(), Face::cry);
+    EXPECT_EQ(judge.playerScoreTxt->Text(), "");
 }
 
 TEST_F(ModelShowTest, TheFirstShowIsLostWithOneStarAndNoBoost) {

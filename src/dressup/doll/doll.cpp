@@ -22,6 +22,7 @@
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
 #include "frame/util/scene_object_xts.h"
+#include "shell/content/download_manager.h"
 #include "shell/content/sprites/dynamic_sprite.h"
 #include "shell/save/prefs.h"
 #include "story/engine/story_mod_controller.h"
@@ -134,7 +135,7 @@ void Doll::UnequipItem(Ref<EquippableItem> item, bool needSave, const Ref<Equipp
         RestoringDollState::Inst().RemoveFromSaved({CategoryName(*this, item), item->Name()});
     }
     if (needUndo) {
-        DollUndoRedo::Inst().SaveDiff(std::make_unique<ItemUnEquipDiff>(item));
+        DollUndoRedo::Inst().SaveDiff(std::make_unique<ItemUnEquipDiff>(item, ColorOfDisplayedItem(item)));
     }
     Discard(item);
     ProcessHiding();
@@ -271,6 +272,14 @@ Ref<EquippableItemGroup> Doll::GetDisplayedItemGroup(const Ref<EquippableItem>& 
     return dollGroups->GroupOf(ItemOf(copy));
 }
 
+std::optional<Color> Doll::ColorOfDisplayedItem(const Ref<EquippableItem>& item) const {
+    const Ref<EquippableItem>* copy = worn_.Find(item);
+    if (!copy || !*copy || !(*copy)->colorizedSprite) {
+        return std::nullopt;
+    }
+    return (*copy)->colorizedSprite->colorSprites;
+}
+
 void Doll::SetLastSelectedItem(const Ref<EquippableItem>& item) {
     if (const Ref<EquippableItem>* copy = worn_.Find(item)) {
         lastEqiped = *copy;
@@ -376,9 +385,8 @@ void Doll::SaveDollData() const {
     DollData outfit;
     outfit.dollID = id;
     for (const auto& [item, copy] : worn_) {
-        const Color color =
-            copy && copy->colorizedSprite ? copy->colorizedSprite->colorSprites : Color::White();
-        outfit.equippedItems.push_back({CategoryName(*this, item), item->Name(), color});
+        outfit.equippedItems.push_back(
+            {CategoryName(*this, item), item->Name(), ColorOfDisplayedItem(item).value_or(Color::White())});
     }
     for (const auto& [item, saved] : waiting_) {
         if (!HasItemEquipped(item)) {
@@ -410,26 +418,67 @@ void Doll::Wear(const DollData& outfit) {
         if (item && !item->CheckDownloadStatus()) {
             waiting_.emplace_back(item, saved);
         }
-        if (!item || HasItemEquipped(item) || !item->CheckDownloadStatus()) {
-            continue;
-        }
-        const Ref<ColorizedSprite> colorized = EquipItem(item)->colorizedSprite;
-        if (colorized && IsRecoloured(saved.itemColor)) {
-            colorized->SetColorToSprites(saved.itemColor);
+        if (item && !HasItemEquipped(item) && item->CheckDownloadStatus()) {
+            WearSaved(item, saved);
         }
     }
+    // What a salon chose for her may be in a pack that has not come yet: its sprites could not be shown.
     for (const std::string& name : outfit.itemsToEquip) {
         if (const Ref<EquippableItem> item = dollGroups->FindItem(name); item && !HasItemEquipped(item)) {
             ForgetWaitingFor(*item);
-            EquipItem(item);
+            if (item->CheckDownloadStatus()) {
+                EquipItem(item);
+            } else {
+                waiting_.emplace_back(item,
+                                      EquippableItemData{CategoryName(*this, item), name, Color::White()});
+            }
         }
     }
+    std::erase_if(waiting_,
+                  [&](const auto& entry) { return Contains(outfit.itemsToRemove, entry.second.itemName); });
     for (const Ref<EquippableItem>& item : GetEquipedPrefItems()) {
         if (Contains(outfit.itemsToRemove, item->Name())) {
             UnequipItem(item);
         }
     }
     FillRequiredSlots();
+}
+
+void Doll::WearSaved(const Ref<EquippableItem>& item, const EquippableItemData& saved) {
+    const Ref<ColorizedSprite> colorized = EquipItem(item)->colorizedSprite;
+    if (colorized && IsRecoloured(saved.itemColor)) {
+        colorized->SetColorToSprites(saved.itemColor);
+    }
+}
+
+void Doll::WearWhatHasArrived() {
+    if (!initialised_) {
+        return;
+    }
+    std::vector<std::pair<Ref<EquippableItem>, EquippableItemData>> arrived;
+    std::erase_if(waiting_, [&](const auto& entry) {
+        const bool here = entry.first->CheckDownloadStatus();
+        if (here) {
+            arrived.push_back(entry);
+        }
+        return here;
+    });
+    if (arrived.empty()) {
+        return;
+    }
+    // In the order of the record, so that what was saved later takes the place of what it shares a slot with.
+    wearingSaved_ = true;
+    for (const auto& [item, saved] : arrived) {
+        if (!HasItemEquipped(item)) {
+            WearSaved(item, saved);
+        }
+    }
+    wearingSaved_ = false;
+    if (const Ref<GameDressUp> room = RoomOf(*this)) {
+        room->CheckOutfit();
+    } else {
+        SaveDollData();
+    }
 }
 
 void Doll::FillRequiredSlots() {
@@ -450,6 +499,12 @@ void Doll::ForgetWaitingFor(const EquippableItem& item) {
 }
 
 // Following the panel.
+
+void Doll::OnStart() {
+    if (dollType == DollType::DressUp && DownloadManager::Instance) {
+        DownloadManager::Instance->OnPackDownloadSucceed.Add(*this, &Doll::WearWhatHasArrived);
+    }
+}
 
 bool Doll::Zooming() const {
     return CameraManager::Instance && !CameraManager::Instance->inDeafult;

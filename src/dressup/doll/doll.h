@@ -74,6 +74,8 @@ public:
     Items GetDisplayedItemsList() const;
     Items GetEquipedPrefItems() const;
     Ref<EquippableItemGroup> GetDisplayedItemGroup(const Ref<EquippableItem>& copy) const;
+    /// The colour of the copy of `item` that she wears, if it has a colourable part.
+    std::optional<Color> ColorOfDisplayedItem(const Ref<EquippableItem>& item) const;
     void SetLastSelectedItem(const Ref<EquippableItem>& item);
 
     void ShowNightie(bool flag);
@@ -99,6 +101,7 @@ private:
         float dollX = 0;
     };
 
+    void OnStart() override;
     void OnUpdate() override;
     void FollowPanel();
 
@@ -111,6 +114,9 @@ private:
     void ShowUndergarment(const Ref<EquippableItem>& item, Ref<EquippableItem>& copy, bool shown);
     void ProcessHiding() const;
     void Wear(const DollData& outfit);
+    /// Puts on a saved item, in its saved colour.
+    void WearSaved(const Ref<EquippableItem>& item, const EquippableItemData& saved);
+    void WearWhatHasArrived();
     void FillRequiredSlots();
     void ForgetWaitingFor(const EquippableItem& item);
     std::string WornNames() const;
@@ -121,8 +127,8 @@ private:
     Ref<EquippableItem> nightieCopy_;
     Ref<EquippableItem> underPantsCopy_;
     std::optional<ZoomAnchors> zoomAnchors_;
-    /// What the saved outfit holds from packs not yet downloaded: still hers, and saved with the rest,
-    /// until something else takes its place.
+    /// What the saved outfit holds or books from packs not yet downloaded: still hers, and saved with the
+    /// rest, until something else takes its place or the pack comes.
     std::vector<std::pair<Ref<EquippableItem>, EquippableItemData>> waiting_;
     bool wearingSaved_ = false;
     bool initialised_ = false;

@@ -2,6 +2,7 @@
 
 #include "dressup/doll/doll.h"
 #include "dressup/room/game_dress_up.h"
+#include "dressup/wardrobe/colorized_sprite.h"
 #include "dressup/wardrobe/equippable_item.h"
 #include "engine/core/per_run.h"
 
@@ -9,16 +10,26 @@ namespace wenla {
 
 namespace {
 
-void PutOn(const Ref<EquippableItem>& item) {
+/// In the colour that it was taken off in: one that was never chosen is the copy's own.
+void PutOn(const Ref<EquippableItem>& item, const std::optional<Color>& color) {
     const Ref<Doll> doll = GameDressUp::Instance->DollInGame();
-    if (!doll->HasItemEquipped(item)) {
-        doll->EquipItem(item);
+    if (doll->HasItemEquipped(item)) {
+        return;
+    }
+    const Ref<EquippableItem> copy = doll->EquipItem(item);
+    if (const Ref<ColorizedSprite> colorized = copy ? copy->colorizedSprite : nullptr;
+        colorized && color && *color != colorized->colorSprites) {
+        colorized->SetColorToSprites(*color);
     }
 }
 
 /// An item that she can't be without stays on, until the same action's other entries replace it.
-void TakeOff(const Ref<EquippableItem>& item) {
-    GameDressUp::Instance->DollInGame()->UnequipItem(item);
+/// Gives the colour that it was worn in.
+std::optional<Color> TakeOff(const Ref<EquippableItem>& item) {
+    const Ref<Doll> doll = GameDressUp::Instance->DollInGame();
+    std::optional<Color> color = doll->ColorOfDisplayedItem(item);
+    doll->UnequipItem(item);
+    return color;
 }
 
 } // namespace
@@ -69,19 +80,19 @@ void DollUndoRedo::ConfirmAboutHistory() const {
 }
 
 void ItemEquipDiff::Undo() {
-    TakeOff(equipItem_);
+    color_ = TakeOff(equipItem_);
 }
 
 void ItemEquipDiff::Redo() {
-    PutOn(equipItem_);
+    PutOn(equipItem_, color_);
 }
 
 void ItemUnEquipDiff::Undo() {
-    PutOn(unequipItem_);
+    PutOn(unequipItem_, color_);
 }
 
 void ItemUnEquipDiff::Redo() {
-    TakeOff(unequipItem_);
+    color_ = TakeOff(unequipItem_);
 }
 
 } // namespace wenla

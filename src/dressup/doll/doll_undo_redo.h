@@ -1,9 +1,11 @@
 /// The history of what the player put on and took off in the room.
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/ref.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace wenla {
@@ -55,7 +57,7 @@ private:
     std::vector<Ref<IListener>> listeners_;
 };
 
-/// An item was put on the room's doll.
+/// An item was put on the room's doll. Taking it back remembers the colour that she wore it in, for the redo.
 class ItemEquipDiff final : public DollUndoRedo::ADiff {
 public:
     explicit ItemEquipDiff(Ref<EquippableItem> item) : equipItem_(std::move(item)) {}
@@ -64,17 +66,20 @@ public:
 
 private:
     Ref<EquippableItem> equipItem_;
+    std::optional<Color> color_;
 };
 
-/// An item was taken off her.
+/// An item was taken off her, in `color` if it has a colourable part.
 class ItemUnEquipDiff final : public DollUndoRedo::ADiff {
 public:
-    explicit ItemUnEquipDiff(Ref<EquippableItem> item) : unequipItem_(std::move(item)) {}
+    ItemUnEquipDiff(Ref<EquippableItem> item, std::optional<Color> color)
+        : unequipItem_(std::move(item)), color_(color) {}
     void Undo() override;
     void Redo() override;
 
 private:
     Ref<EquippableItem> unequipItem_;
+    std::optional<Color> color_;
 };
 
 } // namespace wenla

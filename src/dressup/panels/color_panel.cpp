@@ -3,6 +3,7 @@
 #include "dressup/doll/doll.h"
 #include "dressup/room/game_dress_up.h"
 #include "dressup/wardrobe/colorized_sprite.h"
+#include "engine/tween/tweens.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/controls/slider.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float Color::*kSliderChannels[] = {&Color::r, &Color::g, &Color::b};
 constexpr float kDarkestValue = 0.3f;
+/// While a slider is dragged, the colour is saved this often, so that a crash loses only the last moment.
+constexpr float kSaveSeconds = 0.3f;
 
 } // namespace
 
@@ -97,13 +100,30 @@ void ColorPanel::Change(float Color::*channel, float value) {
     if (std::exchange(tint_.*channel, value) != value && colorized) {
         colorized->SetColorToSprites(tint_);
         PaintBeads();
+        SaveSoon();
     }
+}
+
+void ColorPanel::SaveSoon() {
+    if (std::exchange(savePending_, true)) {
+        return;
+    }
+    Tweens::Timer(*this, kSaveSeconds)
+        .OnComplete(*this,
+                    [this] {
+                        savePending_ = false;
+                        if (open_) {
+                            GameDressUp::Instance->DollInGame()->SaveDollData();
+                        }
+                    })
+        .OnKill(*this, [this] { savePending_ = false; });
 }
 
 void ColorPanel::ReturnPrevius() {
     if (colorized) {
         colorized->SetDeafult();
         ShowColorOnSliders();
+        SaveSoon();
     }
 }
 

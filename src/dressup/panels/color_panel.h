@@ -37,10 +37,12 @@ private:
     void ShowColorOnSliders();
     void PaintBeads() const;
     void Change(float Color::*channel, float value);
+    void SaveSoon();
 
     DyePreview preview_;
     Color tint_;
     bool open_ = false;
+    bool savePending_ = false;
 };
 
 } // namespace wenla

@@ -61,9 +61,20 @@ void ItemButton::Activate(EquippableItem& item) {
     CheckSelect();
 }
 
+void ItemButton::OnStart() {
+    // The icons of a wardrobe that was downloaded while its rows were shown.
+    if (DownloadManager::Instance) {
+        DownloadManager::Instance->OnPackDownloadSucceed.Add(*this, &ItemButton::ShowMissingIcon);
+    }
+}
+
 void ItemButton::OnEnabled() {
     // The list was hidden for a while, and the icon let go before it had arrived.
-    if (myItem && !itemImage->sprite) {
+    ShowMissingIcon();
+}
+
+void ItemButton::ShowMissingIcon() {
+    if (myItem && !itemImage->sprite && Owner().IsActiveInWorld()) {
         LoadIcon(*myItem);
     }
 }

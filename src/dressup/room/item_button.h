@@ -34,8 +34,10 @@ public:
     static void Describe(TypeTable<ItemButton>& type);
 
 private:
+    void OnStart() override;
     void OnEnabled() override;
     void OnDisabled() override { icon_.Release(); }
+    void ShowMissingIcon();
 
     ItemIcon icon_;
 };
