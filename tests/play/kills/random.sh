@@ -57,7 +57,7 @@ STEPS
 resume_chapter() {
     case $1 in
     first_day | college | trophy_[1-7]) true ;;
-    *) ask "include $parts/kills/to_map.steps" ;;
+    *) ask "include $parts/kills/back_to_map.steps" ;;
     esac
 }
 
