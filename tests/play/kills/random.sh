@@ -118,15 +118,18 @@ after_crash() {
     balance=$(setting CountGold) debet=$(setting GoldDebet) rollback=$(setting GoldRollBack)
     backup=$(setting DollBackup_Story_Wenla)
     saved=$(saved_chapter)
-    local next=${chapters[index + 1]:-}
+    local next=${chapters[index + 1]:-stickers}
     [[ $saved == "${chapters[index]}" || $saved == "$next" ]] ||
         fail "crash $done_crashes in ${chapters[index]}: the saved chapter is '$saved'"
     [[ $saved == "$next" ]] && ((++index))
     ask "until scene MainMenu" || fail "crash $done_crashes: no menu: $answer"
-    expect_equal "crash $done_crashes in ${chapters[index]}: the balance at the menu" \
+    expect_equal "crash $done_crashes in ${chapters[index]:-$next}: the balance at the menu" \
         "$(setting CountGold)" $((balance + debet + rollback))
     expect_equal "crash $done_crashes: the pending credit" "$(setting GoldDebet)" 0
     expect_equal "crash $done_crashes: the compensating entry" "$(setting GoldRollBack)" 0
+    # The crash came as the last trophy was taken: this playthrough is over.
+    resumed=$index
+    ((index < ${#chapters[@]})) || return 0
     ask "tap @MainMenu.ContinueStory until scene HouseYonnaGameDressUp" ||
         fail "crash $done_crashes in ${chapters[index]}: the continue leads nowhere: $answer"
     expect_equal "crash $done_crashes: the chapter after the continue" "$(saved_chapter)" "${chapters[index]}"
@@ -134,7 +137,6 @@ after_crash() {
         check_outfit "crash $done_crashes in ${chapters[index]}" "$(setting Doll_Story_Wenla)" "$backup"
     fi
     resume_chapter "${chapters[index]}" || fail "crash $done_crashes: back to ${chapters[index]}: $answer"
-    resumed=$index
 }
 
 while ((done_crashes < crashes)); do
