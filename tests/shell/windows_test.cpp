@@ -89,9 +89,7 @@ protected:
         - {name: Panel})");
     }
 
-    static float DimmingOf(const std::string& window) {
-        return On<UiImage>(window + "Screen").color.a;
-    }
+    static float DimmingOf(const std::string& window) { return On<UiImage>(window + "Screen").color.a; }
 };
 
 // A failed download's error window opens over its progress window, time after time.

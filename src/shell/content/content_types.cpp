@@ -20,8 +20,8 @@ namespace wenla {
 void RegisterShellContentTypes(TypeRegistry& types) {
     types.Add<DownloadManager, SaloonSceneGamePack, DressUpGamePack, BundleIniter>()
         .Add<DownloadPanel, DownloadAskPanel, DownloadProgressPanel>()
-        .Add<DynamicAddressableSprite, DynamicSprite, DynamicUnloader, AssetPreloader,
-             BundleSaveItemInScene, ArrivingSprite>()
+        .Add<DynamicAddressableSprite, DynamicSprite, DynamicUnloader, AssetPreloader, BundleSaveItemInScene,
+             ArrivingSprite>()
         .Add<PackInfo, InfoAboutAllPacks, GamePack, CitysPhrasesForBundle>()
         .Add<PackDownloadWindow, ClosePackDownloadWindow, PackSelection, PackSelectionItem>();
 }

@@ -1,5 +1,5 @@
-/// Gives its renderer a sprite that may still be on its way: a part of a picture that is seen only later, such
-/// as the far end of the city, need not hold up the first load.
+/// Gives its renderer a sprite that may still be on its way: a part of a picture that is seen only later,
+/// such as the far end of the city, need not hold up the first load.
 #pragma once
 
 #include "engine/assets/address.h"
