@@ -60,9 +60,18 @@ for (const [width, height, density] of [
     }));
 }
 
-test('the first load is small', { todo: 'the built-in packs are still larger than that' }, () =>
+// Her first clothes come after the first picture; the menu waits for them, so they count too.
+test('the first load and what the menu waits for are small', () =>
   onPhone({ real: true }, async (phone) => {
-    const megabytes = (phone.bytesReceived / 1024 / 1024).toFixed(2);
-    console.log(`The first load took ${megabytes} MiB over the wire`);
-    assert(phone.bytesReceived <= FIRST_LOAD_BUDGET, `${megabytes} MiB`);
+    // Not a moment later: the menu's tune comes as soon as it is there.
+    let beforeMenu = null;
+    phone.page.on('console', (message) => {
+      beforeMenu ??= message.text().includes('Boot complete') ? phone.bytesInAll : null;
+    });
+    await phone.untilLogged('Boot complete with statusSucceeded');
+    const megabytes = (bytes) => `${(bytes / 1024 / 1024).toFixed(2)} MiB`;
+    console.log(`The first load took ${megabytes(phone.bytesReceived)}, the menu ${megabytes(beforeMenu)} in all`);
+    assert(phone.bytesReceived <= FIRST_LOAD_BUDGET, megabytes(phone.bytesReceived));
+    assert(beforeMenu > phone.bytesReceived, 'her first clothes came after the first picture');
+    assert(beforeMenu <= FIRST_LOAD_BUDGET, megabytes(beforeMenu));
   }));

@@ -74,6 +74,8 @@ class Phone {
   errors = [];
   /** What came over the wire until the game started, compressed as it came. */
   bytesReceived = 0;
+  /** What has come over the wire since the page was opened. */
+  bytesInAll = 0;
 
   constructor(page, input) {
     this.page = page;
@@ -147,6 +149,7 @@ export async function onPhone(options, play) {
     const phone = new Phone(page, await context.newCDPSession(page));
     const countBytes = ({ encodedDataLength }) => (phone.bytesReceived += encodedDataLength);
     phone.input.on('Network.loadingFinished', countBytes);
+    phone.input.on('Network.loadingFinished', ({ encodedDataLength }) => (phone.bytesInAll += encodedDataLength));
     await phone.input.send('Network.enable');
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
     await phone.untilStarted();

@@ -57,9 +57,12 @@ TEST_F(DollTest, ALoadMergesWhatTheStoryAskedForAndNeverLeavesHerFaceIncomplete)
 }
 
 TEST_F(DollTest, WhatIsNotDownloadedYetStaysInHerOutfitUntilSomethingTakesItsPlace) {
-    Play("options --device content-url=http://127.0.0.1:1/");
+    // Her first clothes come as the game starts; nothing else comes after that.
+    Play("serve");
     Play(R"(setting Doll_FreeDressUp_Wenla '{"dollID":"Wenla","equippedItems":[{"itemName":"hair_updo"},)"
          R"({"itemName":"dress_daisy"},{"itemName":"hat_cap","itemColor":{"r":0.5,"g":1,"b":1,"a":1}}]}')");
+    Play("load MainMenu");
+    Play("serve refused");
     EnterRoom();
     const auto saved = [] {
         std::string names;

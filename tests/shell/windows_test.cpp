@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/pointer/raycast.h"
 #include "shell/shell_test.h"
 #include "shell/windows/yes_no_pop_up.h"
@@ -64,6 +65,48 @@ TEST_F(WindowsTest, OnlyTheLatestActionsAnswer) {
     Window().PressNoButton();
     Window().PressYesButton();
     EXPECT_EQ(answers, "agreed");
+}
+
+class StackedWindowsTest : public ShellTest {
+protected:
+    StackedWindowsTest() {
+        LoadObjects(R"(
+- name: Interface
+  layer: UI
+  Canvas: {}
+  children:
+    - name: Behind
+      active: false
+      YesNoPopUp: {}
+      children:
+        - {name: BehindScreen, UiImage: {}, WindowDimmer: {panel: ../Panel}}
+        - {name: Panel}
+    - name: InFront
+      active: false
+      YesNoPopUp: {}
+      children:
+        - {name: InFrontScreen, UiImage: {}, WindowDimmer: {panel: ../Panel}}
+        - {name: Panel})");
+    }
+
+    static float DimmingOf(const std::string& window) { return On<UiImage>(window + "Screen").color.a; }
+};
+
+// A failed download's error window opens over its progress window, time after time.
+TEST_F(StackedWindowsTest, TheScreenBehindTwoOpenWindowsIsDimmedOnce) {
+    On<YesNoPopUp>("Behind").ShowWindow(true, nullptr, true);
+    RunFor(0.35f);
+    const float once = DimmingOf("Behind");
+    EXPECT_GT(once, 0);
+    for (int round = 0; round < 2; ++round) {
+        On<YesNoPopUp>("InFront").ShowWindow(true, nullptr, true);
+        RunFor(0.35f);
+        EXPECT_FLOAT_EQ(DimmingOf("InFront"), once);
+        EXPECT_FLOAT_EQ(DimmingOf("Behind"), 0);
+        On<YesNoPopUp>("InFront").ShowWindow(false);
+        RunFor(0.35f);
+        EXPECT_FLOAT_EQ(DimmingOf("Behind"), once);
+    }
 }
 
 } // namespace

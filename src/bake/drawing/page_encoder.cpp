@@ -34,11 +34,13 @@ struct Coarseness {
 struct JpegSetting {
     Coarseness brightness;
     Coarseness colour;
+    /// Colour at half the resolution of brightness, each way.
+    bool halfColour;
 };
 
 /// Cut-outs have the outlines and faces that are looked at; backdrops are soft, and stand behind them.
-constexpr JpegSetting kCutOut{{3, 2, 9, 1}, {3, 3, 12, 2}};
-constexpr JpegSetting kBackdrop{{3, 3, 10, 2}, {3, 4, 14, 4}};
+constexpr JpegSetting kCutOut{{3, 2, 9, 1}, {3, 3, 12, 2}, false};
+constexpr JpegSetting kBackdrop{{3, 3, 10, 2}, {3, 4, 14, 4}, true};
 
 /// Exact colours are worth this many more bytes a page.
 constexpr std::size_t kLosslessAllowance = 1024;
@@ -148,9 +150,11 @@ std::string ColourJpeg(Bitmap page, const JpegSetting& setting) {
     jpeg_set_defaults(&jpeg);
     SetCoarseness(jpeg, 0, setting.brightness);
     SetCoarseness(jpeg, 1, setting.colour);
-    // The outlines are coloured, so colour keeps its full resolution.
-    jpeg.comp_info[0].h_samp_factor = 1;
-    jpeg.comp_info[0].v_samp_factor = 1;
+    // A cut-out's outlines are coloured, so its colour keeps its full resolution. A backdrop's soft colour
+    // changes show none of the difference at half of it, which saves about a third of its bytes.
+    const int brightnessSamples = setting.halfColour ? 2 : 1;
+    jpeg.comp_info[0].h_samp_factor = brightnessSamples;
+    jpeg.comp_info[0].v_samp_factor = brightnessSamples;
     jpeg.optimize_coding = TRUE;
 
     jpeg_start_compress(&jpeg, TRUE);

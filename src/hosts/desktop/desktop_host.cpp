@@ -1,7 +1,7 @@
 #include "hosts/desktop/desktop_host.h"
 
-#include "engine/assets/assets.h"
 #include "engine/audio/sound.h"
+#include "engine/content/catalogue.h"
 #include "engine/device/device.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/rendering.h"
@@ -40,10 +40,14 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
     run_.Launch(RandomSeed(), RealFrameTime(0));
 }
 
+// The icon is in a pack of its own, which the browsers' game never needs; given a content address, this game
+// downloads it as it does any other.
 void DesktopHost::ShowIcon() {
-    if (const Ref<Sprite> icon = Assets::Load<Sprite>(kIconSprite)) {
-        window_.SetIcon(icon->ReadPixels().Scaled(kIconSide, kIconSide));
-    }
+    Catalogue::Load(Address<Sprite>{kIconSprite}).Then([this](const AssetLoad<Sprite>& load) {
+        if (const Ref<Sprite> icon = load.Result()) {
+            window_.SetIcon(icon->ReadPixels().Scaled(kIconSide, kIconSide));
+        }
+    });
 }
 
 void DesktopHost::Run() {

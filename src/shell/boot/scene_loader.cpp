@@ -18,6 +18,7 @@ void SceneLoader::Describe(TypeTable<SceneLoader>& type) {
     type.Required("scene", &SceneLoader::scene)
         .Field("downloadManager", &SceneLoader::downloadManager)
         .Field("controllers", &SceneLoader::controllers)
+        .Field("firstDownloads", &SceneLoader::firstDownloads)
         .Required("errorWindow", &SceneLoader::errorWindow)
         .State("preloaded", &SceneLoader::preloaded_)
         .Operation("AllowSceneActivate", &SceneLoader::AllowSceneActivate);
@@ -30,6 +31,7 @@ void SceneLoader::OnStart() {
 Routine SceneLoader::Boot() {
     co_await Seconds(kLogoSeconds);
     co_await Finish(Catalogue::Initialize());
+    LoadHandle downloads = Catalogue::Download(firstDownloads);
     if (downloadManager) {
         co_await Finish(Catalogue::Instantiate(downloadManager));
     }
@@ -39,6 +41,12 @@ Routine SceneLoader::Boot() {
         co_await Finish(load);
         Log::Info("Controller {0} loaded with status: {1}",
                   load.Result() ? load.Result()->Name() : controller.key, load.Status());
+    }
+
+    co_await Finish(downloads);
+    while (downloads.Failed()) {
+        downloads = Catalogue::Download(firstDownloads);
+        co_await Finish(downloads);
     }
 
     // The container owns the listener, which is to outlast this scene.

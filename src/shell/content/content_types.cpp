@@ -7,6 +7,7 @@
 #include "shell/content/legacy/info_about_all_packs.h"
 #include "shell/content/legacy/pack_download_window.h"
 #include "shell/content/legacy/pack_selection.h"
+#include "shell/content/sprites/arriving_sprite.h"
 #include "shell/content/sprites/asset_preloader.h"
 #include "shell/content/sprites/dynamic_addressable_sprite.h"
 #include "shell/content/sprites/dynamic_sprite.h"
@@ -19,8 +20,8 @@ namespace wenla {
 void RegisterShellContentTypes(TypeRegistry& types) {
     types.Add<DownloadManager, SaloonSceneGamePack, DressUpGamePack, BundleIniter>()
         .Add<DownloadPanel, DownloadAskPanel, DownloadProgressPanel>()
-        .Add<DynamicAddressableSprite, DynamicSprite, DynamicUnloader, AssetPreloader,
-             BundleSaveItemInScene>()
+        .Add<DynamicAddressableSprite, DynamicSprite, DynamicUnloader, AssetPreloader, BundleSaveItemInScene,
+             ArrivingSprite>()
         .Add<PackInfo, InfoAboutAllPacks, GamePack, CitysPhrasesForBundle>()
         .Add<PackDownloadWindow, ClosePackDownloadWindow, PackSelection, PackSelectionItem>();
 }

@@ -20,6 +20,10 @@ public:
 private:
     void OnEnabled() override { OnLateUpdate(); }
     void OnLateUpdate() override;
+    /// 0 to 1: how far a window given after this one on its canvas is open, when that one dims the screen.
+    /// Over a window that stays open the screen is dimmed once, not twice.
+    float CoveredInFront() const;
+    float OwnShare() const;
 };
 
 } // namespace wenla

@@ -7,6 +7,7 @@
 #include "engine/types/type_table.h"
 #include "frame/util/tween_xts_vexa.h"
 #include "shell/content/download_manager.h"
+#include "shell/content/sprites/dynamic_addressable_sprite.h"
 #include "story/cutscenes/character.h"
 #include "story/cutscenes/cut_scene_dialog_panel.h"
 #include "story/cutscenes/cut_scene_manager.h"
@@ -56,7 +57,31 @@ void CutScene::PrepareCutScene(CutSceneDialogPanel& dialogPanel, SceneObject& Le
     if (skipHandler_) {
         skipHandler_->onSkipPanelPress.AddOnce(*this, &CutScene::GoToNextState);
     }
+    if (!BackGroundIsHere()) {
+        Manager().StartRoutine(FetchBackGround());
+    }
     Manager().StartRoutine(LoadCharacters());
+}
+
+Address<Sprite> CutScene::DownloadedBackGround() const {
+    const Ref<DynamicAddressableSprite> picture =
+        backGround ? backGround->Get<DynamicAddressableSprite>() : nullptr;
+    return picture ? picture->spriteRef : Address<Sprite>{};
+}
+
+bool CutScene::BackGroundIsHere() const {
+    const Address<Sprite> picture = DownloadedBackGround();
+    return !picture || Catalogue::IsOnDevice(picture);
+}
+
+Routine CutScene::FetchBackGround() {
+    backGroundLoad_ = Catalogue::Download(DownloadedBackGround());
+    co_await backGroundLoad_;
+    if (backGroundLoad_.Failed()) {
+        Log::Warning("{} is told without its picture: {}", Name(), backGroundLoad_.Error());
+    } else if (Owner().IsActiveInWorld() && !backGround->IsActiveInWorld()) {
+        ShowBackGround(kBackGroundFadeSeconds);
+    }
 }
 
 Routine CutScene::LoadCharacters() {
@@ -84,7 +109,7 @@ void CutScene::Restart() {
     }
     currentCharacter_ = nullptr;
     currentDialog_ = -1;
-    if (backGround && !backGround->IsActiveInWorld()) {
+    if (backGround && !backGround->IsActiveInWorld() && BackGroundIsHere()) {
         ShowBackGround(kBackGroundFadeSeconds);
     }
     StartRoutine(StartWhenReady());
@@ -99,7 +124,8 @@ void CutScene::ShowBackGround(float fadeSeconds) const {
 }
 
 Routine CutScene::StartWhenReady() {
-    co_await Until([this] { return isReady_; });
+    // Not a word before she is where the words are.
+    co_await Until([this] { return isReady_ && !backGroundLoad_.IsRunning(); });
     co_await Seconds(kSecondsBeforeFirstCue);
     StartDialogs();
 }
@@ -188,7 +214,7 @@ void CutScene::FinishCutScene() {
         character->Owner().Destroy();
     }
     loadHandler_.Release();
-    if (backGround) {
+    if (backGround && backGround->IsActiveInWorld()) {
         TweenXtsVexa::DOChangeAlphas(*backGround, 1, 0, kBackGroundFadeSeconds)
             .OnKill(*this, &CutScene::HandBack);
     } else {

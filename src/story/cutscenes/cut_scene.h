@@ -12,6 +12,7 @@ class CutSceneDialogPanel;
 class CutSceneManager;
 class CutSceneSkipHandler;
 class SoundClip;
+class Sprite;
 
 /// One cue.
 struct CutSceneDialog {
@@ -53,6 +54,8 @@ public:
     void ChangeCharacter(Character& character);
     void ShowDialogWindow();
     void ShowBackGround(float fadeSeconds) const;
+    /// A picture that comes with a pack may not be downloaded yet; the cut scene fetches it as it starts.
+    bool BackGroundIsHere() const;
 
     void OnLoaded() override;
     void Validate(ContentCheck& check) const override;
@@ -66,6 +69,8 @@ private:
     void ValidateCue(const CutSceneDialog& cue, ContentCheck& check) const;
 
     Routine LoadCharacters();
+    Routine FetchBackGround();
+    Address<Sprite> DownloadedBackGround() const;
     Routine StartWhenReady();
     void DismissSpeaker();
     void FinishCutScene();
@@ -76,6 +81,7 @@ private:
     Ref<SceneObject> leftWP_;
     Ref<SceneObject> rightWP_;
     AssetLoad<Character> loadHandler_;
+    LoadHandle backGroundLoad_;
     std::vector<Ref<Character>> availableCharacters_;
     Ref<Character> currentCharacter_;
     int currentDialog_ = -1;

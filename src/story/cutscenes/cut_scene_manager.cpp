@@ -138,7 +138,7 @@ bool CutSceneManager::TryToPlay(CutScene& cutScene) {
 }
 
 void CutSceneManager::PreLoadScene(const std::string& cutScene) {
-    if (const Ref<CutScene> found = Find(cutScene); found && found->backGround) {
+    if (const Ref<CutScene> found = Find(cutScene); found && found->backGround && found->BackGroundIsHere()) {
         found->ShowBackGround(0);
         cutSceneCamera->Owner().SetActive(true);
     }

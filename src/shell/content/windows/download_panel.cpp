@@ -1,5 +1,6 @@
 #include "shell/content/windows/download_panel.h"
 
+#include "engine/core/log.h"
 #include "engine/localization/localization.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_text.h"
@@ -12,6 +13,12 @@
 #include <algorithm>
 
 namespace wenla {
+
+namespace {
+
+constexpr std::string_view kGeneralFailure = "download_failed";
+
+} // namespace
 
 void DownloadPanel::Describe(TypeTable<DownloadPanel>& type) {
     type.Required("downloadAskWindow", &DownloadPanel::downloadAskWindow)
@@ -47,10 +54,19 @@ void DownloadPanel::ShowDownloadProgress(LoadingOperation& contactOperation, con
     }
 }
 
+// A server's or a browser's own words are not for a child to read; the log keeps them.
+std::string DownloadPanel::TextFor(const std::string& displayedKey) {
+    if (std::optional<std::string> text = Localization::Find(displayedKey)) {
+        return *std::move(text);
+    }
+    Log::Warning("A download failed: {}", displayedKey);
+    return Localization::Translate(kGeneralFailure);
+}
+
 void DownloadPanel::ShowExceptionWindow(LoadingOperation& operation) {
     const Exception failure = ExceptionProvider::GetException(operation.exception);
     const Hold<LoadingOperation> failed(operation);
-    exceptionWindow->SetText(Localization::Find(failure.DisplayedKey).value_or(failure.DisplayedKey));
+    exceptionWindow->SetText(TextFor(failure.DisplayedKey));
     exceptionWindow->SetAction({*this, [failure, failed] { failure.ResolutionAction(*failed); }},
                                {*this, [this, failed] { GiveUp(*failed); }});
     exceptionWindow->Show();

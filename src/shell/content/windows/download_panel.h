@@ -35,6 +35,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// The translation of a term, and a general message for a failure that has none.
+    static std::string TextFor(const std::string& displayedKey);
 
     Hold<LoadingOperation> registerOperation_;
 };
