@@ -1,6 +1,7 @@
 #include "dressup/choices/story_mod_selector.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/types/type_table.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "minigames/frame/panels/fake_nail_panel.h"
