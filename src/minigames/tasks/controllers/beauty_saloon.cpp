@@ -11,6 +11,10 @@ void BeautySaloon::Validate(ContentCheck& check) const {
     ExpectFace(check);
 }
 
+int BeautySaloon::PagesTurnedByCode() const {
+    return Owner().Root().FindBelow<MakeUpWindow>(Search::IncludeInactive) ? 1 : 0;
+}
+
 void BeautySaloon::OnPointerDownEvent(GameItemOnScroll& tool) {
     DragSalonController::OnPointerDownEvent(tool);
     if (!dontCloseEyeOnCure) {

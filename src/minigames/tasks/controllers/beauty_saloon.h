@@ -11,6 +11,8 @@ class MakeUpWindow;
 /// Unless `dontCloseEyeOnCure`, she keeps her eyes shut while a tool is in hand.
 class BeautySaloon final : public DragSalonController {
 public:
+    /// The make-up window turns the page after its first stage.
+    int PagesTurnedByCode() const override;
     void Validate(ContentCheck& check) const override;
 
 private:
