@@ -5,6 +5,8 @@
 #include "shell/coins/text_gold_counter.h"
 #include "shell/save/prefs.h"
 
+#include <algorithm>
+
 namespace wenla {
 
 namespace {
@@ -75,8 +77,11 @@ void GoldCounter::AddProvisionalCoins(int coins) {
 }
 
 void GoldCounter::Confirm() {
+    // The compensating entry undoes the whole flow, pending credit included: its negative is what stays.
+    const int made = -rollBack();
     SetRollBack(0);
     CashOutBuffer();
+    Prefs::SetGoldChapterPaid(chapterPaid() + made);
 }
 
 void GoldCounter::CashOutBuffer() {
@@ -84,6 +89,25 @@ void GoldCounter::CashOutBuffer() {
     AddCoins(rollBack());
     SetDebet(0);
     SetRollBack(0);
+}
+
+int GoldCounter::chapterPaid() const {
+    return Prefs::GoldChapterPaid();
+}
+
+void GoldCounter::AddChapterCoins(int coins) {
+    AddCoins(coins);
+    Prefs::SetGoldChapterPaid(chapterPaid() + coins);
+}
+
+void GoldCounter::CloseChapter() {
+    Prefs::SetGoldChapterPaid(0);
+}
+
+void GoldCounter::ReopenChapter() {
+    const int paid = chapterPaid();
+    CloseChapter();
+    SetCoinsCount(std::max(0, CoinsCount() - paid));
 }
 
 void GoldCounter::Register(TextGoldCounter& label) {

@@ -43,6 +43,16 @@ public:
     void Confirm();
     void CashOutBuffer();
 
+    /// What the story's current chapter has made final. A continue plays the chapter again from its start,
+    /// so it takes these coins back first, and every payment of a chapter reaches the balance once.
+    int chapterPaid() const;
+    /// Final at once, and taken back if the chapter begins again.
+    void AddChapterCoins(int coins);
+    /// The chapter has ended: what it paid stays.
+    void CloseChapter();
+    /// The chapter begins again. The balance never goes below 0 for it.
+    void ReopenChapter();
+
     void Register(TextGoldCounter& label);
     void UpdateCounters();
     /// Every label has finished counting to the balance.

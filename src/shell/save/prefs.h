@@ -32,6 +32,8 @@ public:
     static void SetGoldDebet(int coins);
     static int GoldRollBack();
     static void SetGoldRollBack(int coins);
+    static int GoldChapterPaid();
+    static void SetGoldChapterPaid(int coins);
     static bool StartGoldGain();
     static void SetStartGoldGain(bool paid);
 

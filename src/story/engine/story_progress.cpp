@@ -2,6 +2,7 @@
 #include "dressup/doll/doll_data.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "shell/coins/gold_counter.h"
 #include "shell/save/prefs.h"
 #include "shell/transitions/loading_screen.h"
 #include "story/engine/location.h"
@@ -42,6 +43,7 @@ void StoryModController::SaveProgress() {
                                                : std::string(EndOfContentID);
     Prefs::SaveDollBackUp(Prefs::GetDollSavedData(mainCharacterId).value_or(EmptyOutfit(mainCharacterId)));
     Prefs::SetCurrentStoryProgress(CurrentProgressData);
+    GoldCounter::Inst().CloseChapter();
 }
 
 void StoryModController::StartNewStory() {
@@ -98,6 +100,8 @@ void StoryModController::LoadProgress() {
         CurrentProgressData.currentChapterID = mainStoryChapters.at(0).chapterID;
     }
     AssignContent(CurrentProgressData.currentContentID);
+    // The chapter plays from its start again, and pays again.
+    GoldCounter::Inst().ReopenChapter();
 
     const int chapter = ChapterIndex(Chapters(), CurrentProgressData.currentChapterID);
     if (chapter == 0 && CurrentProgressData.currentContentID == ProgressData::kMainStory) {
