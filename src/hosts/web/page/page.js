@@ -28,6 +28,15 @@ let wakeLock = null;
 let wantsToStayAwake = false;
 let filesSaved = Promise.resolve();
 let filesWaiting = false;
+const pictureUrls = new Map(); // The reminders' pictures, by name, made once.
+
+// The game's bytes are a window on its memory, so they are copied.
+function pictureUrl(name, bytes) {
+  if (!pictureUrls.has(name)) {
+    pictureUrls.set(name, bytes.length ? URL.createObjectURL(new Blob([bytes.slice()], { type: 'image/png' })) : undefined);
+  }
+  return pictureUrls.get(name);
+}
 
 function showMessage(text) {
   element('cover').hidden = false;
@@ -195,6 +204,26 @@ const page = {
       () => (state.result = 'NotShared'),
     );
     return state;
+  },
+
+  notificationsAllowed: () => window.Notification?.permission === 'granted',
+
+  askForNotifications() {
+    window.Notification?.requestPermission().catch(() => {});
+  },
+
+  // A reminder, with the game's icon and the small shape that stands for it. Empty pictures are left out.
+  notify(title, text, iconName, iconBytes, badgeName, badgeBytes) {
+    if (!page.notificationsAllowed()) {
+      return false;
+    }
+    try {
+      new Notification(title, { body: text, icon: pictureUrl(iconName, iconBytes), badge: pictureUrl(badgeName, badgeBytes) });
+      return true;
+    } catch {
+      // A phone's browser shows notifications only through a service worker, which the site has not.
+      return false;
+    }
   },
 
   keepAwake(awake) {
