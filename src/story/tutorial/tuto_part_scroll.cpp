@@ -18,7 +18,7 @@ constexpr float kDownSpeed = 0.6f;
 constexpr float kAcrossSpeed = 0.2f;
 constexpr float kSecondsAPoint = 1;
 // A short way along a long list is still a glide that the eye can follow, with the finger on it.
-constexpr float kLeastScrollSeconds = 1.2f;
+constexpr float kLeastScrollSeconds = 0.8f;
 
 float Speed(float most, float distance) {
     return Min(most, Max(distance, 0.f) / kLeastScrollSeconds);
