@@ -69,6 +69,20 @@ TEST_F(CoinsTest, WhatAChapterMadeFinalGoesBackWhenItBeginsAgainAndStaysOnceItEn
     EXPECT_EQ(Coins().CoinsCount(), 0);
 }
 
+TEST_F(CoinsTest, ASalonOfHerOwnChoosingIsKeptByAContinueAndStillCancelsOutUnconfirmed) {
+    Coins().AddPendingRewardBesideChapter(100);
+    ExpectAfterARestart(1000);
+    Coins().ReopenChapter();
+    EXPECT_EQ(Coins().CoinsCount(), 1000);
+
+    Coins().AddPendingReward(100);
+    Coins().AddPendingRewardBesideChapter(100);
+    Coins().Confirm();
+    EXPECT_EQ(Coins().CoinsCount(), 1200);
+    Coins().ReopenChapter();
+    EXPECT_EQ(Coins().CoinsCount(), 1100);
+}
+
 TEST_F(CoinsTest, TheFirstRunGiftIsPaidOnceEvenWhenItsFlagIsSpoilt) {
     EXPECT_EQ(Coins().CoinsCount(), 1000);
     for (const SettingValue& spoilt : {SettingValue("}{"), SettingValue(1.0F), SettingValue(1)}) {

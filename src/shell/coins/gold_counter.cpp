@@ -71,6 +71,11 @@ void GoldCounter::AddPendingReward(int coins) {
     SetRollBack(rollBack() - coins);
 }
 
+void GoldCounter::AddPendingRewardBesideChapter(int coins) {
+    AddPendingReward(coins);
+    Prefs::SetGoldDebetBesideChapter(Prefs::GoldDebetBesideChapter() + coins);
+}
+
 void GoldCounter::AddProvisionalCoins(int coins) {
     AddCoins(coins);
     SetRollBack(rollBack() - coins);
@@ -78,7 +83,7 @@ void GoldCounter::AddProvisionalCoins(int coins) {
 
 void GoldCounter::Confirm() {
     // The compensating entry undoes the whole flow, pending credit included: its negative is what stays.
-    const int made = -rollBack();
+    const int made = -rollBack() - Prefs::GoldDebetBesideChapter();
     SetRollBack(0);
     CashOutBuffer();
     Prefs::SetGoldChapterPaid(chapterPaid() + made);
@@ -89,6 +94,7 @@ void GoldCounter::CashOutBuffer() {
     AddCoins(rollBack());
     SetDebet(0);
     SetRollBack(0);
+    Prefs::SetGoldDebetBesideChapter(0);
 }
 
 int GoldCounter::chapterPaid() const {

@@ -37,6 +37,8 @@ public:
     void SetRollBack(int coins);
     /// A reward that reaches the balance only when it is confirmed.
     void AddPendingReward(int coins);
+    /// The same, for what she earns beside the story's chapter: once confirmed, a continue keeps it.
+    void AddPendingRewardBesideChapter(int coins);
     /// Changes the balance now, and is undone by a restart unless it is confirmed. May be negative.
     void AddProvisionalCoins(int coins);
     /// Makes the provisional changes final and pays the pending rewards.

@@ -34,6 +34,8 @@ public:
     static void SetGoldRollBack(int coins);
     static int GoldChapterPaid();
     static void SetGoldChapterPaid(int coins);
+    static int GoldDebetBesideChapter();
+    static void SetGoldDebetBesideChapter(int coins);
     static bool StartGoldGain();
     static void SetStartGoldGain(bool paid);
 
