@@ -6,12 +6,20 @@
 #include "shell/save/prefs.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace wenla {
 
 namespace {
 
 constexpr float kCountSeconds = 2;
+
+/// Sums of stored numbers, which a spoilt save may have made huge.
+int Clamped(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+}
 
 struct SettledCounter {
     SettledCounter() { counter.CashOutBuffer(); }
@@ -73,7 +81,7 @@ void GoldCounter::AddPendingReward(int coins) {
 
 void GoldCounter::AddPendingRewardBesideChapter(int coins) {
     AddPendingReward(coins);
-    Prefs::SetGoldDebetBesideChapter(Prefs::GoldDebetBesideChapter() + coins);
+    Prefs::SetGoldDebetBesideChapter(Clamped(std::int64_t{Prefs::GoldDebetBesideChapter()} + coins));
 }
 
 void GoldCounter::AddProvisionalCoins(int coins) {
@@ -83,10 +91,10 @@ void GoldCounter::AddProvisionalCoins(int coins) {
 
 void GoldCounter::Confirm() {
     // The compensating entry undoes the whole flow, pending credit included: its negative is what stays.
-    const int made = -rollBack() - Prefs::GoldDebetBesideChapter();
+    const std::int64_t made = -std::int64_t{rollBack()} - Prefs::GoldDebetBesideChapter();
     SetRollBack(0);
     CashOutBuffer();
-    Prefs::SetGoldChapterPaid(chapterPaid() + made);
+    Prefs::SetGoldChapterPaid(Clamped(chapterPaid() + made));
 }
 
 void GoldCounter::CashOutBuffer() {
@@ -103,7 +111,7 @@ int GoldCounter::chapterPaid() const {
 
 void GoldCounter::AddChapterCoins(int coins) {
     AddCoins(coins);
-    Prefs::SetGoldChapterPaid(chapterPaid() + coins);
+    Prefs::SetGoldChapterPaid(Clamped(std::int64_t{chapterPaid()} + coins));
 }
 
 void GoldCounter::CloseChapter() {
@@ -113,7 +121,7 @@ void GoldCounter::CloseChapter() {
 void GoldCounter::ReopenChapter() {
     const int paid = chapterPaid();
     CloseChapter();
-    SetCoinsCount(std::max(0, CoinsCount() - paid));
+    SetCoinsCount(Clamped(std::max<std::int64_t>(0, std::int64_t{CoinsCount()} - paid)));
 }
 
 void GoldCounter::Register(TextGoldCounter& label) {
