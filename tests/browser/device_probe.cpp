@@ -1,8 +1,10 @@
 // Lets a browser test use the device layer as game code would, through `window.probe`.
 
+#include "engine/core/clock.h"
 #include "engine/device/data_files.h"
 #include "engine/device/device.h"
 #include "engine/device/http.h"
+#include "engine/device/notification_center.h"
 #include "hosts/web/page.h"
 
 #include <emscripten/bind.h>
@@ -34,6 +36,19 @@ struct Probe {
     }
     std::string Heard() { return heard; }
 
+    /// A reminder that is due at once, named as the game's are.
+    void Remind(const std::string& title) {
+        Device::Notifications().Schedule({.title = title,
+                                          .text = "Come and play",
+                                          .fireTime = Time::WallClock(),
+                                          .smallIcon = "iconpushsmall",
+                                          .largeIcon = "iconpushlarge"});
+    }
+    bool MayRemind() { return Device::HasPermission(kReminders); }
+    void AskToRemind() { Device::RequestPermission(kReminders); }
+
+    static constexpr std::string_view kReminders = "android.permission.POST_NOTIFICATIONS";
+
     HttpHandle request;
     std::string heard;
     Hold<Object> listener = Make<Object>();
@@ -55,7 +70,10 @@ EMSCRIPTEN_BINDINGS(probe) {
         .function("get", &Probe::Get)
         .function("outcome", &Probe::Outcome)
         .function("callPage", &Probe::CallPage)
-        .function("heard", &Probe::Heard);
+        .function("heard", &Probe::Heard)
+        .function("remind", &Probe::Remind)
+        .function("mayRemind", &Probe::MayRemind)
+        .function("askToRemind", &Probe::AskToRemind);
     JsValue::global().set("probe", Probe());
 }
 

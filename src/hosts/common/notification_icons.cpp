@@ -25,7 +25,8 @@ constexpr IconPicture kIcons[] = {
 /// The whole picture, as large as fits, in the middle of a clear square.
 Bitmap Squared(const Bitmap& picture, const IconPicture& icon) {
     const float room = static_cast<float>(icon.side) * (1 - 2 * icon.margin);
-    const float scale = Min(room / static_cast<float>(picture.Width()), room / static_cast<float>(picture.Height()));
+    const float scale =
+        Min(room / static_cast<float>(picture.Width()), room / static_cast<float>(picture.Height()));
     const Bitmap fitted = picture.Scaled(Max(1, RoundToInt(static_cast<float>(picture.Width()) * scale)),
                                          Max(1, RoundToInt(static_cast<float>(picture.Height()) * scale)));
     Bitmap square(icon.side, icon.side);

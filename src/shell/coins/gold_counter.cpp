@@ -17,8 +17,8 @@ constexpr float kCountSeconds = 2;
 
 /// Sums of stored numbers, which a spoilt save may have made huge.
 int Clamped(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 struct SettledCounter {

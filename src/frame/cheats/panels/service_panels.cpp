@@ -134,8 +134,8 @@ void DailyEventsPanel::OnUpdate() {
 std::string DailyEventsPanel::StatusReport() const {
     const bool minutes = dailyEventsService_->DailyEventsData().DebugMinuteModeActivated();
     DailyEventOrdersData& orders = dailyEventsService_->DailyEventOrdersHolder().DailyEventOrdersData();
-    std::string report = StringXts::Color(Format("IsCircularReward = {0}\n", DailyEventsData::IsCircularReward),
-                                          Color::Black());
+    std::string report = StringXts::Color(
+        Format("IsCircularReward = {0}\n", DailyEventsData::IsCircularReward), Color::Black());
     report += StringXts::Color(
         Format("ResetIfSkippedAnyReward = {0}\n", DailyEventsData::ResetIfSkippedAnyReward), Color::Black());
     report += StringXts::Color("DebugMinuteModeActivated = ", Color::Black());
@@ -151,7 +151,8 @@ std::string DailyEventsPanel::StatusReport() const {
         } else if (order.Rewarded) {
             state = StringXts::Color("Rewarded", kRewardedColor);
         }
-        report += Format("{0}-{1}-{2}-[{3}]\n", event.DailyEventId(), event.Count(), event.DaysExpiration(), state);
+        report +=
+            Format("{0}-{1}-{2}-[{3}]\n", event.DailyEventId(), event.Count(), event.DaysExpiration(), state);
     }
     return report;
 }
