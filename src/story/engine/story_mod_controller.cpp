@@ -98,8 +98,9 @@ Ref<StoryAction> StoryModController::CurrentAction() const {
 bool StoryModController::ChapterGoesTo(const Ref<Location>& location) const {
     const Chapter* chapter = CurrentChapter();
     return location && chapter &&
-           std::any_of(chapter->actions.begin(), chapter->actions.end(),
-                       [&](const Ref<StoryAction>& action) { return action && action->location == location; });
+           std::any_of(chapter->actions.begin(), chapter->actions.end(), [&](const Ref<StoryAction>& action) {
+               return action && action->location == location;
+           });
 }
 
 std::string StoryModController::CurrentStepName() const {
