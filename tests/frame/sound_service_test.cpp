@@ -117,5 +117,20 @@ TEST_F(SoundServiceTest, MusicStartsOneTrackAtATime) {
     EXPECT_FALSE(On<SoundService>("Service").IsPlaying("b"));
 }
 
+TEST_F(SoundServiceTest, AScenesTunesEndWithIt) {
+    SoundService& sounds = Start();
+    sounds.Owner().KeepAcrossScenes();
+    Container::Project().Bind<SoundService>().FromInstance(sounds);
+    Container::Project().Bind<MusicService>();
+    LoadObjects("[{name: Workshop, MusicPlayer: {playList: [a, b]}}]");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_TRUE(sounds.IsPlayingByTag("music"));
+
+    LoadObjects("[{name: Menu}]");
+    EXPECT_FALSE(sounds.IsPlayingByTag("music"));
+    RunFor(1);
+    EXPECT_EQ(started.size(), 1u) << "no other track came after it";
+}
+
 } // namespace
 } // namespace wenla

@@ -5,12 +5,15 @@
 #include "engine/input/input_queue.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/pointer/pointer_handlers.h"
 #include "engine/ui/pointer/pointers.h"
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace wenla {
 namespace {
@@ -53,6 +57,21 @@ constexpr Weighted kMoves[] = {
     {Move::TwoFingers, 7}, {Move::Escape, 4},     {Move::Pause, 2},        {Move::Resize, 1},
     {Move::Type, 1},       {Move::Idle, 11},
 };
+
+/// The pointing hands of tutorials and hints all show this drawing, with its pivot at the finger's tip.
+constexpr std::string_view kHandSprite = "hand";
+/// How much likelier than anything else a child is to take what a hand shows.
+constexpr int kGuidedWeight = 20;
+/// How long a hand's path is remembered, for dragging a tool to where the hand took it.
+constexpr int kFramesOfHandTrail = 3 * DrivenGame::kFramesPerSecond;
+/// Often enough to see where a hint's hand sets out from.
+constexpr int kFramesBetweenHandWatches = 6;
+/// With no hand about, it now and then waits for a while, as a child does who looks for what to do; the
+/// hints come after a quiet moment.
+constexpr int kChanceToWaitForAHand = 5;
+constexpr int kFramesSinceAHandToWait = 4 * DrivenGame::kFramesPerSecond;
+/// How much more often it drags, or taps, when a hand shows a tool, or a button.
+constexpr int kGuidedMoveFactor = 3;
 
 /// Out of 10000, on each frame that a finger is down.
 constexpr int kEscapeWhileHeld = 25;
@@ -121,6 +140,29 @@ float DesignPixels(float pixels) {
     return pixels * std::min(Screen::Size().x, Screen::Size().y) / Screen::kDesignWidth;
 }
 
+Ref<Sprite> ShownSprite(const SceneObject& object) {
+    if (const Ref<UiImage> image = object.Get<UiImage>(); image && image->IsRunning()) {
+        return image->sprite;
+    }
+    if (const Ref<SpriteRenderer> renderer = object.Get<SpriteRenderer>(); renderer && renderer->IsRunning()) {
+        return renderer->sprite;
+    }
+    return {};
+}
+
+/// Where the finger of a pointing hand is on the screen; none for anything else.
+std::optional<Vec2> FingerTip(const SceneObject& object) {
+    const Ref<Sprite> sprite = ShownSprite(object);
+    if (!sprite || sprite->Name() != kHandSprite || !IsVisible(object)) {
+        return std::nullopt;
+    }
+    const Vec2 size = sprite->PixelSize();
+    if (size.x <= 0 || size.y <= 0) {
+        return std::nullopt;
+    }
+    return ScreenRectOf(object).At(sprite->pivot / size);
+}
+
 } // namespace
 
 Monkey::Monkey(DrivenGame& game, Memory& memory, std::uint64_t seed, std::vector<PixelSize> sizes)
@@ -152,12 +194,26 @@ Value Monkey::Play(double seconds) {
 }
 
 void Monkey::Act() {
-    const std::vector<Spot> spots = FindSpots();
-    // Where there are tools to drag, it drags twice as often.
-    const bool tools =
-        std::any_of(spots.begin(), spots.end(), [](const Spot& spot) { return spot.drags && spot.leadsOn; });
+    std::vector<Spot> spots = FindSpots();
+    for (Spot& spot : spots) {
+        spot.guided = IsShown(*spot.object);
+    }
+    if (frames_ - lastHandFrame_ > kFramesSinceAHandToWait &&
+        random_.Int(0, kChanceToWaitForAHand) == 0) {
+        Note("waits", "wait for a hint");
+        Idle(random_.Int(120, 300));
+        return;
+    }
+    // Where there are tools to drag, it drags twice as often; and more when a hand shows one.
+    const auto any = [&](auto test) { return std::any_of(spots.begin(), spots.end(), test); };
+    const bool tools = any([](const Spot& spot) { return spot.drags && spot.leadsOn; });
+    const bool shownTool = any([](const Spot& spot) { return spot.guided && spot.drags; });
+    const bool shownButton = any([](const Spot& spot) { return spot.guided && !spot.drags; });
     const auto weightOf = [&](const Weighted& each) {
-        return each.move == Move::Drag && tools ? 2 * each.weight : each.weight;
+        if (each.move == Move::Drag) {
+            return each.weight * (tools ? 2 : 1) * (shownTool ? kGuidedMoveFactor : 1);
+        }
+        return each.move == Move::Tap && shownButton ? each.weight * kGuidedMoveFactor : each.weight;
     };
     int total = 0;
     for (const Weighted& each : kMoves) {
@@ -181,7 +237,11 @@ void Monkey::Act() {
         }
         [[fallthrough]];
     case Move::TapAnywhere: {
-        const Vec2 point = AnyPoint();
+        // Anywhere, though a child keeps a hand off the buttons that ended the fun before.
+        Vec2 point = AnyPoint();
+        for (int tries = 0; tries < 3 && LeadsOut(point); ++tries) {
+            point = AnyPoint();
+        }
         Tap(point, Describe(point));
         break;
     }
@@ -221,6 +281,11 @@ void Monkey::Act() {
 
 void Monkey::Tap(Vec2 point, const std::string& what) {
     Note("taps", "tap " + what);
+    // Whatever it was aimed at, what it hit is what it learns from.
+    if (const SceneObject* heard = Heard(Pointers::TargetsAt(point))) {
+        lastChosen_ = UniquePath(*heard);
+        lastChosenFrame_ = frames_;
+    }
     Down(kFirstFinger, point);
     for (int held = random_.Int(0, 8); held > 0 && IsDown(kFirstFinger); --held) {
         Frame();
@@ -240,10 +305,14 @@ void Monkey::DoubleTap(const Spot& spot) {
 void Monkey::Drag(const Spot& from) {
     const std::vector<Vec2> drops = FindDropPlaces();
     Vec2 goal = AnyPoint();
-    if (!drops.empty() && random_.Int(0, 3) > 0) {
+    const std::optional<Vec2> shown = from.guided ? WhereTheHandLed(from.point) : std::nullopt;
+    if (shown && random_.Int(0, 4) > 0) {
+        goal = *shown;
+    } else if (!drops.empty() && random_.Int(0, 3) > 0) {
         goal = drops[random_.Int(0, static_cast<int>(drops.size()))];
     }
-    const bool rubs = random_.Int(0, 3) == 0;
+    // What a hand has shown is worked at, as a hint's hand does.
+    const bool rubs = random_.Int(0, shown ? 2 : 3) == 0;
     Note(rubs ? "rubs" : "drags", Format("{} {} to {}", rubs ? "rub with" : "drag",
                                          Describe(from.object, from.point), Describe(goal)));
     Down(kFirstFinger, from.point);
@@ -256,9 +325,19 @@ void Monkey::Drag(const Spot& from) {
         MaybeInterrupt();
     }
     if (rubs) {
-        const float reach = DesignPixels(random_.Float(60, 260));
-        for (int stroke = random_.Int(4, 30); stroke > 0 && IsDown(kFirstFinger); --stroke) {
-            const Vec2 next = goal + Vec2{random_.Float(-reach, reach), random_.Float(-reach, reach)};
+        // Round where it went; or, after a hand, over the places the hand went through, as it showed.
+        std::vector<Vec2> path;
+        if (shown && goal == *shown) {
+            for (const Trace& trace : handTrail_) {
+                if (Distance(trace.point, from.point) > DesignPixels(120)) {
+                    path.push_back(trace.point);
+                }
+            }
+        }
+        const float reach = DesignPixels(path.empty() ? random_.Float(60, 260) : 30);
+        for (int stroke = random_.Int(4, path.empty() ? 30 : 60); stroke > 0 && IsDown(kFirstFinger); --stroke) {
+            const Vec2 round = path.empty() ? goal : path[random_.Int(0, static_cast<int>(path.size()))];
+            const Vec2 next = round + Vec2{random_.Float(-reach, reach), random_.Float(-reach, reach)};
             for (int frame = 0; frame < 4 && IsDown(kFirstFinger); ++frame) {
                 at = MoveTowards(at, next, Distance(at, next) / static_cast<float>(4 - frame));
                 MoveFinger(kFirstFinger, at);
@@ -402,6 +481,9 @@ void Monkey::Frame() {
         lastScene_ = World::SceneName();
         scenes_.insert(lastScene_);
     }
+    if (frames_ % kFramesBetweenHandWatches == 0) {
+        WatchHands();
+    }
     WatchForDeadEnds();
 }
 
@@ -460,18 +542,82 @@ std::vector<Vec2> Monkey::FindDropPlaces() const {
     return places;
 }
 
+void Monkey::WatchHands() {
+    while (!handTrail_.empty() && frames_ - handTrail_.front().frame > kFramesOfHandTrail) {
+        handTrail_.pop_front();
+    }
+    std::vector<Vec2> tips;
+    ForEachObject([&](SceneObject& object) {
+        if (object.IsActiveInWorld()) {
+            if (const std::optional<Vec2> tip = FingerTip(object)) {
+                tips.push_back(*tip);
+            }
+        }
+    });
+    // What a hand shows is where it rests, or where it sets out from; not what it passes over on its way.
+    const float still = DesignPixels(12);
+    const float fromElsewhere = DesignPixels(200);
+    const auto nearest = [&](Vec2 tip) {
+        float least = std::numeric_limits<float>::max();
+        for (const Vec2 before : lastTips_) {
+            least = std::min(least, Distance(before, tip));
+        }
+        return least;
+    };
+    // A little round the tip too, for a finger that rests on the rim of what it shows.
+    const float near = DesignPixels(24);
+    for (const Vec2 tip : tips) {
+        lastHandFrame_ = frames_;
+        Trace trace{tip, frames_, {}};
+        if (const float moved = nearest(tip); moved <= still || moved > fromElsewhere) {
+            for (const Vec2 offset : {Vec2{}, Vec2{0, -near}, Vec2{0, near}, Vec2{-near, 0}, Vec2{near, 0}}) {
+                if (!Screen::Area().Contains(tip + offset)) {
+                    continue;
+                }
+                if (const SceneObject* object = Heard(Pointers::TargetsAt(tip + offset))) {
+                    trace.shown.insert(UniquePath(*object));
+                }
+            }
+        }
+        handTrail_.push_back(std::move(trace));
+    }
+    lastTips_ = std::move(tips);
+}
+
+bool Monkey::IsShown(const SceneObject& object) const {
+    const std::string path = UniquePath(object);
+    return std::any_of(handTrail_.begin(), handTrail_.end(),
+                       [&](const Trace& trace) { return trace.shown.contains(path); });
+}
+
+std::optional<Vec2> Monkey::WhereTheHandLed(Vec2 from) const {
+    std::optional<Vec2> farthest;
+    float farthestDistance = DesignPixels(120);
+    for (const Trace& trace : handTrail_) {
+        if (const float distance = Distance(trace.point, from); distance > farthestDistance) {
+            farthest = trace.point;
+            farthestDistance = distance;
+        }
+    }
+    return farthest;
+}
+
 std::optional<Monkey::Spot> Monkey::ChooseSpot(const std::vector<Spot>& spots, bool dragsOnly) {
     // Ways on thrice as often as the rest, so that it gets somewhere; and what it has seldom touched before
     // rather than what it has often, so that it stays a while where there is much to touch.
+    // Where a hand shows the way, the other ways on are no likelier than anything else.
+    const bool handShowsTheWay =
+        std::any_of(spots.begin(), spots.end(), [](const Spot& spot) { return spot.guided; });
     std::vector<int> weights;
     int total = 0;
     for (const Spot& spot : spots) {
         const std::string path = UniquePath(*spot.object);
         const int touched = std::min(memory_.touches[path], kMostTouchesCounted - 1);
         const int weight = dragsOnly && !spot.drags ? 0
+                           : spot.guided       ? kGuidedWeight * kMostTouchesCounted
                            : memory_.waysOut.contains(path)
                                ? 1
-                               : (spot.leadsOn ? 3 : 1) * kMostTouchesCounted / (1 + touched);
+                               : (spot.leadsOn && !handShowsTheWay ? 3 : 1) * kMostTouchesCounted / (1 + touched);
         weights.push_back(weight);
         total += weight;
     }
@@ -481,6 +627,9 @@ std::optional<Monkey::Spot> Monkey::ChooseSpot(const std::vector<Spot>& spots, b
     int roll = random_.Int(0, total);
     for (std::size_t index = 0; index < spots.size(); ++index) {
         if (roll < weights[index]) {
+            if (spots[index].guided) {
+                ++counts_["follows a hand"];
+            }
             lastChosen_ = UniquePath(*spots[index].object);
             lastChosenFrame_ = frames_;
             ++memory_.touches[lastChosen_];
@@ -489,6 +638,11 @@ std::optional<Monkey::Spot> Monkey::ChooseSpot(const std::vector<Spot>& spots, b
         roll -= weights[index];
     }
     return std::nullopt;
+}
+
+bool Monkey::LeadsOut(Vec2 point) const {
+    const SceneObject* heard = Heard(Pointers::TargetsAt(point));
+    return heard && memory_.waysOut.contains(UniquePath(*heard));
 }
 
 Vec2 Monkey::AnyPoint() {
