@@ -45,6 +45,9 @@ constexpr std::size_t kMovesRemembered = 12;
 constexpr int kMostTouchesCounted = 12;
 /// A scene that changes this soon after a touch is taken to follow from it.
 constexpr int kFramesToLeave = 6 * DrivenGame::kFramesPerSecond;
+constexpr int kFramesToLookAtAScene = 2 * DrivenGame::kFramesPerSecond;
+/// How long it plays a scene before it goes back to what it has learnt leads out of it.
+constexpr int kFramesBeforeLeaving = 60 * DrivenGame::kFramesPerSecond;
 
 /// What it does, and how often, out of the sum of the weights.
 enum class Move { Tap, DoubleTap, TapAnywhere, Drag, TwoFingers, Escape, Pause, Resize, Type, Idle };
@@ -66,12 +69,15 @@ constexpr int kGuidedWeight = 20;
 constexpr int kFramesOfHandTrail = 3 * DrivenGame::kFramesPerSecond;
 /// Often enough to see where a hint's hand sets out from.
 constexpr int kFramesBetweenHandWatches = 6;
-/// With no hand about, it now and then waits for a while, as a child does who looks for what to do; the
-/// hints come after a quiet moment.
+/// With no hand about, in a scene where hands have shown, it now and then waits for a while, as a child does
+/// who looks for what to do; the hints come after a quiet moment.
 constexpr int kChanceToWaitForAHand = 5;
 constexpr int kFramesSinceAHandToWait = 4 * DrivenGame::kFramesPerSecond;
 /// How much more often it drags, or taps, when a hand shows a tool, or a button.
 constexpr int kGuidedMoveFactor = 3;
+
+/// How far a rubbing finger goes in a frame, in pixels of the design frame.
+constexpr float kRubPixelsAFrame = 40;
 
 /// Out of 10000, on each frame that a finger is down.
 constexpr int kEscapeWhileHeld = 25;
@@ -190,7 +196,8 @@ Value Monkey::Play(double seconds) {
     }
     return Value::Map({{"seconds", static_cast<double>(frames_) / DrivenGame::kFramesPerSecond},
                        {"moves", Value::List(std::move(moves))},
-                       {"scenes", Value::List({scenes_.begin(), scenes_.end()})}});
+                       {"scenes", Value::List({scenes_.begin(), scenes_.end()})},
+                       {"leftForLater", Value::List({memory_.waysOut.begin(), memory_.waysOut.end()})}});
 }
 
 void Monkey::Act() {
@@ -198,7 +205,12 @@ void Monkey::Act() {
     for (Spot& spot : spots) {
         spot.guided = IsShown(*spot.object);
     }
-    if (frames_ - lastHandFrame_ > kFramesSinceAHandToWait &&
+    // A new screen is looked at first, long enough for a hint to show; now and then not.
+    if (frames_ - sceneSince_ < kFramesToLookAtAScene && random_.Int(0, 4) > 0) {
+        Idle(random_.Int(20, 60));
+        return;
+    }
+    if (memory_.scenesWithHands.contains(lastScene_) && frames_ - lastHandFrame_ > kFramesSinceAHandToWait &&
         random_.Int(0, kChanceToWaitForAHand) == 0) {
         Note("waits", "wait for a hint");
         Idle(random_.Int(120, 300));
@@ -232,7 +244,12 @@ void Monkey::Act() {
     switch (move) {
     case Move::Tap:
         if (const std::optional<Spot> spot = ChooseSpot(spots, false)) {
-            Tap(spot->point, Describe(spot->object, spot->point));
+            // A tool that a hand shows is taken where the hand went, not tapped.
+            if (spot->guided && spot->drags) {
+                Drag(*spot);
+            } else {
+                Tap(spot->point, Describe(spot->object, spot->point));
+            }
             break;
         }
         [[fallthrough]];
@@ -303,13 +320,13 @@ void Monkey::DoubleTap(const Spot& spot) {
 }
 
 void Monkey::Drag(const Spot& from) {
-    const std::vector<Vec2> drops = FindDropPlaces();
+    const std::vector<Rect> drops = FindDropAreas();
     Vec2 goal = AnyPoint();
     const std::optional<Vec2> shown = from.guided ? WhereTheHandLed(from.point) : std::nullopt;
     if (shown && random_.Int(0, 4) > 0) {
         goal = *shown;
     } else if (!drops.empty() && random_.Int(0, 3) > 0) {
-        goal = drops[random_.Int(0, static_cast<int>(drops.size()))];
+        goal = drops[random_.Int(0, static_cast<int>(drops.size()))].Center();
     }
     // What a hand has shown is worked at, as a hint's hand does.
     const bool rubs = random_.Int(0, shown ? 2 : 3) == 0;
@@ -325,21 +342,13 @@ void Monkey::Drag(const Spot& from) {
         MaybeInterrupt();
     }
     if (rubs) {
-        // Round where it went; or, after a hand, over the places the hand went through, as it showed.
-        std::vector<Vec2> path;
-        if (shown && goal == *shown) {
-            for (const Trace& trace : handTrail_) {
-                if (Distance(trace.point, from.point) > DesignPixels(120)) {
-                    path.push_back(trace.point);
-                }
-            }
-        }
-        const float reach = DesignPixels(path.empty() ? random_.Float(60, 260) : 30);
-        for (int stroke = random_.Int(4, path.empty() ? 30 : 60); stroke > 0 && IsDown(kFirstFinger); --stroke) {
-            const Vec2 round = path.empty() ? goal : path[random_.Int(0, static_cast<int>(path.size()))];
-            const Vec2 next = round + Vec2{random_.Float(-reach, reach), random_.Float(-reach, reach)};
-            for (int frame = 0; frame < 4 && IsDown(kFirstFinger); ++frame) {
-                at = MoveTowards(at, next, Distance(at, next) / static_cast<float>(4 - frame));
+        const std::vector<Vec2> strokes = StrokesFor(from.point, goal, shown && goal == *shown, drops);
+        for (int stroke = random_.Int(4, shown ? 90 : 30); stroke > 0 && IsDown(kFirstFinger); --stroke) {
+            const Vec2 next = strokes[random_.Int(0, static_cast<int>(strokes.size()))];
+            // As fast as a child scrubs, so that what counts the time of a touch sees it.
+            const int steps = std::clamp(static_cast<int>(Distance(at, next) / DesignPixels(kRubPixelsAFrame)), 2, 20);
+            for (int frame = 0; frame < steps && IsDown(kFirstFinger); ++frame) {
+                at = MoveTowards(at, next, Distance(at, next) / static_cast<float>(steps - frame));
                 MoveFinger(kFirstFinger, at);
                 MaybeInterrupt();
             }
@@ -479,6 +488,7 @@ void Monkey::Frame() {
             memory_.waysOut.insert(lastChosen_);
         }
         lastScene_ = World::SceneName();
+        sceneSince_ = frames_;
         scenes_.insert(lastScene_);
     }
     if (frames_ % kFramesBetweenHandWatches == 0) {
@@ -528,18 +538,56 @@ std::vector<Monkey::Spot> Monkey::FindSpots() const {
     return spots;
 }
 
-std::vector<Vec2> Monkey::FindDropPlaces() const {
-    std::vector<Vec2> places;
+std::vector<Rect> Monkey::FindDropAreas() const {
+    std::vector<Rect> areas;
     ForEachObject([&](SceneObject& object) {
         if (!object.IsActiveInWorld() || !object.Get<Collider>() || HasOwnHandler(object)) {
             return;
         }
         const Rect area = ScreenRectOf(object).Intersection(Screen::Area());
         if (!area.IsEmpty()) {
-            places.push_back(area.Center());
+            areas.push_back(area);
         }
     });
-    return places;
+    return areas;
+}
+
+std::vector<Vec2> Monkey::StrokesFor(Vec2 from, Vec2 goal, bool followsTheHand,
+                                     const std::vector<Rect>& drops) {
+    constexpr int kPoints = 24;
+    std::vector<Vec2> points;
+    // Along the way that a hand went, where it went some way: a hint that draws a path to rub along.
+    if (followsTheHand) {
+        Rect traced = Rect::FromSize(goal, {});
+        for (const Trace& trace : handTrail_) {
+            if (Distance(trace.point, from) > DesignPixels(120)) {
+                points.push_back(trace.point);
+                traced = traced.Including(trace.point);
+            }
+        }
+        if (std::max(traced.Size().x, traced.Size().y) >= DesignPixels(150)) {
+            const float near = DesignPixels(30);
+            for (Vec2& point : points) {
+                point += Vec2{random_.Float(-near, near), random_.Float(-near, near)};
+            }
+            return points;
+        }
+        points.clear();
+    }
+    // All over the smallest place to drop on that it is over, as a child scrubs the whole of it; else round
+    // where it is.
+    const Rect* over = nullptr;
+    for (const Rect& area : drops) {
+        if (area.Contains(goal) && (!over || area.Size().x * area.Size().y < over->Size().x * over->Size().y)) {
+            over = &area;
+        }
+    }
+    const float reach = DesignPixels(random_.Float(60, 260));
+    const Rect around = over && random_.Int(0, 3) > 0 ? *over : Rect::FromSize(goal - Vec2::All(reach), Vec2::All(2 * reach));
+    for (int point = 0; point < kPoints; ++point) {
+        points.push_back(around.At({random_.Float(0.1f, 0.9f), random_.Float(0.1f, 0.9f)}));
+    }
+    return points;
 }
 
 void Monkey::WatchHands() {
@@ -566,6 +614,9 @@ void Monkey::WatchHands() {
     };
     // A little round the tip too, for a finger that rests on the rim of what it shows.
     const float near = DesignPixels(24);
+    if (!tips.empty()) {
+        memory_.scenesWithHands.insert(lastScene_);
+    }
     for (const Vec2 tip : tips) {
         lastHandFrame_ = frames_;
         Trace trace{tip, frames_, {}};
@@ -616,7 +667,7 @@ std::optional<Monkey::Spot> Monkey::ChooseSpot(const std::vector<Spot>& spots, b
         const int weight = dragsOnly && !spot.drags ? 0
                            : spot.guided       ? kGuidedWeight * kMostTouchesCounted
                            : memory_.waysOut.contains(path)
-                               ? 1
+                               ? (frames_ - sceneSince_ < kFramesBeforeLeaving ? 0 : 1)
                                : (spot.leadsOn && !handShowsTheWay ? 3 : 1) * kMostTouchesCounted / (1 + touched);
         weights.push_back(weight);
         total += weight;

@@ -28,6 +28,8 @@ public:
         std::map<std::string, int> touches;
         /// Those that were soon followed by another scene.
         std::set<std::string> waysOut;
+        /// Where a pointing hand has been seen, and so may show again after a quiet moment.
+        std::set<std::string> scenesWithHands;
     };
 
     static constexpr double kLongestCover = 20;
@@ -86,8 +88,10 @@ private:
     void WatchHands();
     /// Whether a hand has lately pointed at it.
     bool IsShown(const SceneObject& object) const;
-    /// Where a dragged tool might be meant to go: zones and places to drop on.
-    std::vector<Vec2> FindDropPlaces() const;
+    /// Where a dragged tool might be meant to go: zones and places to drop on, on the screen.
+    std::vector<Rect> FindDropAreas() const;
+    /// Points to rub through with a tool that has come from `from` to `goal`.
+    std::vector<Vec2> StrokesFor(Vec2 from, Vec2 goal, bool followsTheHand, const std::vector<Rect>& drops);
     std::optional<Spot> ChooseSpot(const std::vector<Spot>& spots, bool dragsOnly);
     /// Where a hand that began at a tool has lately led it; none if no hand has moved away from there.
     std::optional<Vec2> WhereTheHandLed(Vec2 from) const;
@@ -115,6 +119,7 @@ private:
     std::string lastChosen_;
     std::int64_t lastChosenFrame_ = 0;
     std::string lastScene_;
+    std::int64_t sceneSince_ = 0;
     std::int64_t frames_ = 0;
     std::int64_t coveredFrames_ = 0;
     std::int64_t framesWithoutWayOn_ = 0;
