@@ -38,7 +38,7 @@ std::string SourceFile::ResourceAddress() const {
     const std::string below = rooted.substr(folder + kFolder.size());
     const std::size_t extension = below.rfind('.');
     return extension == std::string::npos || extension < below.rfind('/') + 1 ? below
-                                                                                : below.substr(0, extension);
+                                                                              : below.substr(0, extension);
 }
 
 void BakeOutput::AddDocument(std::string id, std::string address, Value body, int line) {

@@ -21,7 +21,8 @@ struct SourceFile {
     /// The same without its folders: "logo".
     std::string Name() const;
     /// What follows a folder named resources, less the extension: "AppConfig/org.example.wenla" for
-    /// "frame/resources/AppConfig/org.example.wenla.json". Code asks for such files by that. Empty outside one.
+    /// "frame/resources/AppConfig/org.example.wenla.json". Code asks for such files by that. Empty outside
+    /// one.
     std::string ResourceAddress() const;
 };
 

@@ -76,7 +76,8 @@ TEST(SoundSteps, ATuneLastsItsBarsThroughARestAndAChangeOfTempo) {
 
     // The sound service's configuration names its tunes by their place below a resources folder.
     const char* tune = "X:1\nM:2/4\nL:1/4\nK:C\nC D |\n";
-    EXPECT_EQ(Baked(MusicStep(), "frame/resources/Sounds/hum.v2.abc", tune).documents.at(0).address, "Sounds/hum.v2");
+    EXPECT_EQ(Baked(MusicStep(), "frame/resources/Sounds/hum.v2.abc", tune).documents.at(0).address,
+              "Sounds/hum.v2");
 }
 
 TEST(SoundSteps, MistakesNameTheirLine) {

@@ -26,14 +26,16 @@ TEST_F(PictureToolsTest, TheHoopsHeartIsStitchedAPixelToAStitch) {
         for (int x = 0; x < 91; ++x) {
             const Pixel& pixel = pixels.At(x, y);
             ASSERT_EQ(pixel, pixels.At(x / 7 * 7, y / 7 * 7)) << x << "," << y;
-            colours.insert(static_cast<std::uint32_t>(pixel.r) << 24 | pixel.g << 16 | pixel.b << 8 | pixel.a);
+            colours.insert(static_cast<std::uint32_t>(pixel.r) << 24 | pixel.g << 16 | pixel.b << 8 |
+                           pixel.a);
         }
     }
     EXPECT_LE(colours.size(), 4u);
 }
 
 TEST_F(PictureToolsTest, TheKeyPKeepsAPictureOfTheScreenWhereverItIs) {
-    Play("options --size 540x960\nload RoadMap\nkey P\nuntil log \"Screenshot saved to 540_960_.png\" within 1");
+    Play("options --size 540x960\nload RoadMap\nkey P\nuntil log \"Screenshot saved to 540_960_.png\" within "
+         "1");
     const std::optional<std::string> png = Device::Files().Read("540_960_.png");
     ASSERT_TRUE(png);
     const std::optional<Bitmap> picture = DecodeBitmap(*png);

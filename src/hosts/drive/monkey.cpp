@@ -150,7 +150,8 @@ Ref<Sprite> ShownSprite(const SceneObject& object) {
     if (const Ref<UiImage> image = object.Get<UiImage>(); image && image->IsRunning()) {
         return image->sprite;
     }
-    if (const Ref<SpriteRenderer> renderer = object.Get<SpriteRenderer>(); renderer && renderer->IsRunning()) {
+    if (const Ref<SpriteRenderer> renderer = object.Get<SpriteRenderer>();
+        renderer && renderer->IsRunning()) {
         return renderer->sprite;
     }
     return {};
@@ -346,7 +347,8 @@ void Monkey::Drag(const Spot& from) {
         for (int stroke = random_.Int(4, shown ? 90 : 30); stroke > 0 && IsDown(kFirstFinger); --stroke) {
             const Vec2 next = strokes[random_.Int(0, static_cast<int>(strokes.size()))];
             // As fast as a child scrubs, so that what counts the time of a touch sees it.
-            const int steps = std::clamp(static_cast<int>(Distance(at, next) / DesignPixels(kRubPixelsAFrame)), 2, 20);
+            const int steps =
+                std::clamp(static_cast<int>(Distance(at, next) / DesignPixels(kRubPixelsAFrame)), 2, 20);
             for (int frame = 0; frame < steps && IsDown(kFirstFinger); ++frame) {
                 at = MoveTowards(at, next, Distance(at, next) / static_cast<float>(steps - frame));
                 MoveFinger(kFirstFinger, at);
@@ -578,12 +580,14 @@ std::vector<Vec2> Monkey::StrokesFor(Vec2 from, Vec2 goal, bool followsTheHand,
     // where it is.
     const Rect* over = nullptr;
     for (const Rect& area : drops) {
-        if (area.Contains(goal) && (!over || area.Size().x * area.Size().y < over->Size().x * over->Size().y)) {
+        if (area.Contains(goal) &&
+            (!over || area.Size().x * area.Size().y < over->Size().x * over->Size().y)) {
             over = &area;
         }
     }
     const float reach = DesignPixels(random_.Float(60, 260));
-    const Rect around = over && random_.Int(0, 3) > 0 ? *over : Rect::FromSize(goal - Vec2::All(reach), Vec2::All(2 * reach));
+    const Rect around =
+        over && random_.Int(0, 3) > 0 ? *over : Rect::FromSize(goal - Vec2::All(reach), Vec2::All(2 * reach));
     for (int point = 0; point < kPoints; ++point) {
         points.push_back(around.At({random_.Float(0.1f, 0.9f), random_.Float(0.1f, 0.9f)}));
     }
@@ -661,16 +665,23 @@ std::optional<Monkey::Spot> Monkey::ChooseSpot(const std::vector<Spot>& spots, b
         std::any_of(spots.begin(), spots.end(), [](const Spot& spot) { return spot.guided; });
     std::vector<int> weights;
     int total = 0;
-    for (const Spot& spot : spots) {
+    const auto weightOf = [&](const Spot& spot) {
         const std::string path = UniquePath(*spot.object);
+        if (dragsOnly && !spot.drags) {
+            return 0;
+        }
+        if (spot.guided) {
+            return kGuidedWeight * kMostTouchesCounted;
+        }
+        if (memory_.waysOut.contains(path)) {
+            return frames_ - sceneSince_ < kFramesBeforeLeaving ? 0 : 1;
+        }
         const int touched = std::min(memory_.touches[path], kMostTouchesCounted - 1);
-        const int weight = dragsOnly && !spot.drags ? 0
-                           : spot.guided       ? kGuidedWeight * kMostTouchesCounted
-                           : memory_.waysOut.contains(path)
-                               ? (frames_ - sceneSince_ < kFramesBeforeLeaving ? 0 : 1)
-                               : (spot.leadsOn && !handShowsTheWay ? 3 : 1) * kMostTouchesCounted / (1 + touched);
-        weights.push_back(weight);
-        total += weight;
+        return (spot.leadsOn && !handShowsTheWay ? 3 : 1) * kMostTouchesCounted / (1 + touched);
+    };
+    for (const Spot& spot : spots) {
+        weights.push_back(weightOf(spot));
+        total += weights.back();
     }
     if (total == 0) {
         return std::nullopt;

@@ -8,7 +8,9 @@ namespace {
 
 class SalonCompanionsTest : public GameTest {
 protected:
-    SalonCompanionsTest() { Play("load SalonDentist\nuntil field Salon Dentistry.currentSequenceID foam\nwait 1.6"); }
+    SalonCompanionsTest() {
+        Play("load SalonDentist\nuntil field Salon Dentistry.currentSequenceID foam\nwait 1.6");
+    }
 };
 
 TEST_F(SalonCompanionsTest, TheMirrorLeansInOnceForEachToolThatIsTaken) {
