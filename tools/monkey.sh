@@ -35,10 +35,16 @@ plays=$(((per_scene + 29) / 30))
 
 mkdir -p "$out/FirstLaunch"
 echo "monkey $per_scene" >"$out/FirstLaunch/run.play"
+# Those begin as a player who comes back does: today's gift taken, and the story continued from the menu.
 for chapter in "${chapters[@]}"; do
     mkdir -p "$out/Chapter_${chapter%:*}"
-    printf "setting StoryProgress '{\"currentChapterID\":\"%s\",\"modelShowProgress\":%s}'\nmonkey %s\n" \
-        "${chapter%:*}" "${chapter#*:}" "$per_scene" >"$out/Chapter_${chapter%:*}/run.play"
+    {
+        printf "setting StoryProgress '{\"currentChapterID\":\"%s\",\"modelShowProgress\":%s}'\n" \
+            "${chapter%:*}" "${chapter#*:}"
+        grep -v '^#' tests/play/parts/take_daily_reward.steps
+        echo 'tap @MainMenu.ContinueStory until scene HouseYonnaGameDressUp within 20'
+        echo "monkey $per_scene"
+    } >"$out/Chapter_${chapter%:*}/run.play"
 done
 for scene in "${scenes[@]}"; do
     mkdir -p "$out/$scene"
