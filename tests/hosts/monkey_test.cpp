@@ -33,7 +33,8 @@ TEST_F(MonkeyTest, ItTakesWhatAPointingHandShowsFarMoreOftenThanTheRest) {
     const Value played = Play("monkey 40");
     EXPECT_THAT(played.At("moves").ToJson(), HasSubstr("follows a hand"));
     std::map<std::string, int> taps;
-    for (const Value& line : Play("log").Items()) {
+    const Value log = Play("log");
+    for (const Value& line : log.Items()) {
         const std::string text = line.AsText();
         for (int pad = 0; pad < 6; ++pad) {
             if (text.find(Format("tap /Interface/Pad{} at", pad)) != std::string::npos) {

@@ -560,9 +560,11 @@ std::vector<Vec2> Monkey::StrokesFor(Vec2 from, Vec2 goal, bool followsTheHand,
     std::vector<Vec2> points;
     // Along the way that a hand went, where it went some way: a hint that draws a path to rub along.
     if (followsTheHand) {
+        // Only the far end of its way: what lies between the tool and the work it only passed through.
+        const float farEnd = 0.6f * Distance(goal, from);
         Rect traced = Rect::FromSize(goal, {});
         for (const Trace& trace : handTrail_) {
-            if (Distance(trace.point, from) > DesignPixels(120)) {
+            if (Distance(trace.point, from) > std::max(farEnd, DesignPixels(120))) {
                 points.push_back(trace.point);
                 traced = traced.Including(trace.point);
             }
