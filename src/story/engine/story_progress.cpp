@@ -152,7 +152,7 @@ void StoryModController::KeepFinishedOpenings(int chapter) const {
         }
     };
     if (CurrentProgressData.currentContentID != ProgressData::kMainStory) {
-        std::ranges::for_each(mainStoryChapters, keep);
+        std::for_each(mainStoryChapters.begin(), mainStoryChapters.end(), keep);
     }
     const std::vector<Chapter>& chapters = Chapters();
     std::for_each(chapters.begin(), chapters.begin() + std::clamp(chapter, 0, Count(chapters)), keep);
