@@ -105,6 +105,23 @@ function syncFiles(fromBrowser) {
   });
 }
 
+// A browser may refuse to start or stop sound, before the first touch or for good, and both the game and its sound
+// library ask it to at every touch and whenever the page is hidden or shown. A refusal is no fault: the game
+// only stays silent.
+function takeRefusedSound() {
+  const prototype = (window.AudioContext ?? window.webkitAudioContext)?.prototype;
+  for (const name of ['resume', 'suspend']) {
+    const change = prototype?.[name];
+    if (change) {
+      prototype[name] = function (...options) {
+        const changed = change.apply(this, options);
+        changed?.catch?.(() => {});
+        return changed;
+      };
+    }
+  }
+}
+
 // Two tabs would overwrite each other's save. The lock is held until the page goes.
 function lockTheSave() {
   if (!navigator.locks || !AbortSignal.timeout) {
@@ -227,6 +244,7 @@ async function start() {
     return;
   }
   measureScreen();
+  takeRefusedSound();
   addEventListener('resize', measureScreen);
   addEventListener('contextmenu', (event) => event.preventDefault());
   document.addEventListener('visibilitychange', renewWakeLock);
