@@ -21,6 +21,13 @@ struct Probe {
     bool Write(const std::string& name, const std::string& text) { return Device::Files().Write(name, text); }
     std::string Read(const std::string& name) { return Device::Files().Read(name).value_or(""); }
     void SaveToGallery(const std::string& name) { Device::SaveToGallery(name, "a picture"); }
+    /// What the share sheet said comes later, from `shared`.
+    void Share(const std::string& text, const std::string& picture) {
+        shared.clear();
+        Device::Share({.subject = "Wenla", .text = text, .file = picture},
+                      {*listener, [this](ShareResult result) { shared = EnumName(result); }});
+    }
+    std::string Shared() { return shared; }
 
     void Get(const std::string& url) { request = Device::Http().Get(url); }
     std::string Outcome() { return request->Succeeded() ? request->Body() : request->Error(); }
@@ -36,6 +43,7 @@ struct Probe {
 
     HttpHandle request;
     std::string heard;
+    std::string shared;
     Hold<Object> listener = Make<Object>();
 };
 
@@ -52,6 +60,8 @@ EMSCRIPTEN_BINDINGS(probe) {
         .function("write", &Probe::Write)
         .function("read", &Probe::Read)
         .function("saveToGallery", &Probe::SaveToGallery)
+        .function("share", &Probe::Share)
+        .function("shared", &Probe::Shared)
         .function("get", &Probe::Get)
         .function("outcome", &Probe::Outcome)
         .function("callPage", &Probe::CallPage)

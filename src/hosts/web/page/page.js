@@ -202,10 +202,13 @@ const page = {
   },
 
   share(title, text, pictureName) {
+    const files = pictureName && lastPicture?.name === pictureName ? [lastPicture] : [];
     if (!navigator.share) {
+      // As on a computer, or a phone that opened the game from the local network: she gets the picture
+      // again, to pass on as she likes.
+      files.forEach((picture) => page.download(picture.name, picture));
       return { result: 'NotAvailable' };
     }
-    const files = lastPicture?.name === pictureName ? [lastPicture] : [];
     const state = { result: '' };
     navigator.share(navigator.canShare?.({ files }) ? { title, text, files } : { title, text }).then(
       () => (state.result = 'Shared'),
