@@ -103,6 +103,17 @@ TEST_F(SoundServiceTest, TheGameIsSilentUntilEveryLockerLetsGo) {
     EXPECT_EQ(emitter.volume, 0.5f);
 }
 
+TEST_F(SoundServiceTest, OnlyABrowserFallsSilentWhileTheGameIsNotInFront) {
+    for (const auto& [platform, silent] : {std::pair{"web", 0.f}, {"android", 1.f}}) {
+        RecordingPlatform::Current().Configure("platform", platform);
+        Start();
+        engine->SetFocused(false);
+        EXPECT_EQ(Sound::ListenerVolume(), silent) << platform;
+        engine->SetFocused(true);
+        EXPECT_EQ(Sound::ListenerVolume(), 1) << platform;
+    }
+}
+
 TEST_F(SoundServiceTest, MusicStartsOneTrackAtATime) {
     MusicService music;
     music.Construct(Start());
