@@ -28,6 +28,19 @@ std::string SourceFile::Name() const {
     return Id().substr(path.rfind('/') + 1);
 }
 
+std::string SourceFile::ResourceAddress() const {
+    constexpr std::string_view kFolder = "/resources/";
+    const std::string rooted = "/" + path;
+    const std::size_t folder = rooted.find(kFolder);
+    if (folder == std::string::npos) {
+        return {};
+    }
+    const std::string below = rooted.substr(folder + kFolder.size());
+    const std::size_t extension = below.rfind('.');
+    return extension == std::string::npos || extension < below.rfind('/') + 1 ? below
+                                                                              : below.substr(0, extension);
+}
+
 void BakeOutput::AddDocument(std::string id, std::string address, Value body, int line) {
     FillOrigins(body, Origin(path, line));
     documents.push_back({std::move(id), std::move(address), std::move(body), line, section_});

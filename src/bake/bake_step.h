@@ -20,6 +20,10 @@ struct SourceFile {
     std::string Id() const;
     /// The same without its folders: "logo".
     std::string Name() const;
+    /// What follows a folder named resources, less the extension: "AppConfig/org.example.wenla" for
+    /// "frame/resources/AppConfig/org.example.wenla.json". Code asks for such files by that. Empty outside
+    /// one.
+    std::string ResourceAddress() const;
 };
 
 /// All that one source file gives.

@@ -376,6 +376,12 @@ TEST_F(AdNetworksTest, WithNoNetworkReadyAPromotionIsShownAndCanBeClosedOnlyOnce
     EXPECT_EQ(Phone().record.links.size(), 1u);
     Play("wait 2\ntap Reward/Close\nwait 0.1");
     EXPECT_EQ(earned, true);
+
+    // Leaving before the end earns nothing.
+    earned.reset();
+    Service().ShowReward([&](bool result) { earned = result; });
+    Play("wait 1\nexpect not visible Reward/Close\ntap Reward/Skip\nwait 0.1\nexpect not visible Reward");
+    EXPECT_EQ(earned, false);
 }
 
 TEST_F(AdNetworksTest, PromotionsFindTheClosestLanguage) {

@@ -156,5 +156,23 @@ TEST_F(ShippedGameTest, ItsNetworksHaveNoKitAndLoadNothingEvenWhenStarted) {
     EXPECT_TRUE(Phone().network.sent.empty());
 }
 
+/// 1080 pixels wide, so that a pixel is an interface unit, with a notch 240 deep.
+class NotchedPhoneTest : public GameTest {
+protected:
+    NotchedPhoneTest() : GameTest("--size 1080x1920 --device safe-area=0,240,0,0") {}
+};
+
+TEST_F(NotchedPhoneTest, WhatHangsFromTheTopComesDownBelowTheNotch) {
+    Play("load Main");
+    SceneObject& promotion = Find("Promotions/Banner_Top");
+    promotion.SetActive(true);
+    Play("wait 0.1");
+    EXPECT_FLOAT_EQ(promotion.Get<UiRect>()->AnchoredPosition().y, -240);
+
+    // The menu's name has a unit of sky to spare, and goes down by the rest of the notch.
+    Play("load MainMenu");
+    EXPECT_NEAR(Find("Logo").Position().y, 6.7f - 1.4f, 0.2f);
+}
+
 } // namespace
 } // namespace wenla

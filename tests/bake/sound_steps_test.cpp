@@ -73,6 +73,11 @@ TEST(SoundSteps, ATuneLastsItsBarsThroughARestAndAChangeOfTempo) {
     const float seconds = output.documents.at(0).body.At("seconds").AsFloat();
     EXPECT_NEAR(seconds, 4.5f, 0.002f);
     EXPECT_EQ(Decoded(output.files.at(0).bytes).Frames(), FramesIn(seconds));
+
+    // The sound service's configuration names its tunes by their place below a resources folder.
+    const char* tune = "X:1\nM:2/4\nL:1/4\nK:C\nC D |\n";
+    EXPECT_EQ(Baked(MusicStep(), "frame/resources/Sounds/hum.v2.abc", tune).documents.at(0).address,
+              "Sounds/hum.v2");
 }
 
 TEST(SoundSteps, MistakesNameTheirLine) {

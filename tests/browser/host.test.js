@@ -120,3 +120,31 @@ test('requests, the gallery and the hosting page are within reach', () =>
     });
     await page.waitForFunction(() => probe.heard() === 'SetCurrentLanguage:es');
   }));
+
+test('a due reminder shows as a notification of the browser once the site may show them', () =>
+  onPhone({ fixture: 'hosts', probe: true }, async (phone) => {
+    const { page } = phone;
+    await page.evaluate(() => {
+      window.shown = [];
+      window.Notification = class {
+        static permission = 'default';
+        static requestPermission = async () => (Notification.permission = 'granted');
+        constructor(title, options) {
+          shown.push({ title, ...options });
+        }
+      };
+    });
+    await page.evaluate(() => probe.remind('Not yet'));
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => probe.mayRemind()), false);
+    assert.deepEqual(await page.evaluate(() => shown), []);
+
+    await page.evaluate(() => probe.askToRemind());
+    await page.waitForFunction(() => probe.mayRemind());
+    await page.evaluate(() => probe.remind('Wenla misses you'));
+    await page.waitForFunction(() => shown.length === 1);
+    const [reminder] = await page.evaluate(() => shown);
+    assert.equal(reminder.title, 'Wenla misses you');
+    assert.equal(reminder.body, 'Come and play');
+    assert.deepEqual(phone.errors, []);
+  }));

@@ -103,6 +103,17 @@ TEST_F(SoundServiceTest, TheGameIsSilentUntilEveryLockerLetsGo) {
     EXPECT_EQ(emitter.volume, 0.5f);
 }
 
+TEST_F(SoundServiceTest, OnlyABrowserFallsSilentWhileTheGameIsNotInFront) {
+    for (const auto& [platform, silent] : {std::pair{"web", 0.f}, {"android", 1.f}}) {
+        RecordingPlatform::Current().Configure("platform", platform);
+        Start();
+        engine->SetFocused(false);
+        EXPECT_EQ(Sound::ListenerVolume(), silent) << platform;
+        engine->SetFocused(true);
+        EXPECT_EQ(Sound::ListenerVolume(), 1) << platform;
+    }
+}
+
 TEST_F(SoundServiceTest, MusicStartsOneTrackAtATime) {
     MusicService music;
     music.Construct(Start());
@@ -115,6 +126,21 @@ TEST_F(SoundServiceTest, MusicStartsOneTrackAtATime) {
     music.UpdatePlayList({"a"});
     EXPECT_EQ(started, (Names{"a", "b", "a"}));
     EXPECT_FALSE(On<SoundService>("Service").IsPlaying("b"));
+}
+
+TEST_F(SoundServiceTest, AScenesTunesEndWithIt) {
+    SoundService& sounds = Start();
+    sounds.Owner().KeepAcrossScenes();
+    Container::Project().Bind<SoundService>().FromInstance(sounds);
+    Container::Project().Bind<MusicService>();
+    LoadObjects("[{name: Workshop, MusicPlayer: {playList: [a, b]}}]");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_TRUE(sounds.IsPlayingByTag("music"));
+
+    LoadObjects("[{name: Menu}]");
+    EXPECT_FALSE(sounds.IsPlayingByTag("music"));
+    RunFor(1);
+    EXPECT_EQ(started.size(), 1u) << "no other track came after it";
 }
 
 } // namespace

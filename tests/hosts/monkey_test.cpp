@@ -1,3 +1,4 @@
+#include "engine/core/format.h"
 #include "engine/input/screen.h"
 #include "engine/scene/scene_object.h"
 #include "support/game_test.h"
@@ -5,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 
 namespace wenla {
 namespace {
@@ -24,6 +26,28 @@ TEST_F(MonkeyTest, FindsTheWayOnAndLeavesTheScreenAsItFoundIt) {
     // Only the switch lights the lamp, and nothing puts it out that a finger can reach.
     EXPECT_TRUE(Find("Lamp/Light").IsActive());
     EXPECT_EQ(Screen::Width(), 270);
+}
+
+TEST_F(MonkeyTest, ItTakesWhatAPointingHandShowsFarMoreOftenThanTheRest) {
+    Play("load Guide\nlog");
+    const Value played = Play("monkey 40");
+    EXPECT_THAT(played.At("moves").ToJson(), HasSubstr("follows a hand"));
+    std::map<std::string, int> taps;
+    const Value log = Play("log");
+    for (const Value& line : log.Items()) {
+        const std::string text = line.AsText();
+        for (int pad = 0; pad < 6; ++pad) {
+            if (text.find(Format("tap /Interface/Pad{} at", pad)) != std::string::npos) {
+                ++taps[Format("Pad{}", pad)];
+            }
+        }
+    }
+    EXPECT_GE(taps["Pad2"], 10);
+    for (const auto& [pad, count] : taps) {
+        if (pad != "Pad2") {
+            EXPECT_GT(taps["Pad2"], 3 * count) << pad;
+        }
+    }
 }
 
 TEST_F(MonkeyTest, ADeadEndFailsWithAPicture) {

@@ -45,6 +45,44 @@ TEST_F(CoinsTest, WhatWasConfirmedIsPaidOnceAndSurvivesARestart) {
     ExpectAfterARestart(1350);
 }
 
+// A continue plays the chapter from its start, which pays everything again.
+TEST_F(CoinsTest, WhatAChapterMadeFinalGoesBackWhenItBeginsAgainAndStaysOnceItEnds) {
+    PlayAStoryFlow();
+    Coins().Confirm();
+    Coins().AddChapterCoins(80); // A show's prize.
+    Coins().AddCoins(40);        // Not the chapter's.
+    EXPECT_EQ(Coins().CoinsCount(), 1470);
+    ExpectAfterARestart(1470);
+    Coins().ReopenChapter();
+    EXPECT_EQ(Coins().CoinsCount(), 1040);
+    Coins().ReopenChapter();
+    EXPECT_EQ(Coins().CoinsCount(), 1040);
+
+    Coins().AddChapterCoins(500);
+    Coins().CloseChapter();
+    Coins().ReopenChapter();
+    EXPECT_EQ(Coins().CoinsCount(), 1540);
+
+    Coins().AddChapterCoins(300);
+    Coins().SetCoinsCount(100); // Spent elsewhere: the balance does not go below nothing.
+    Coins().ReopenChapter();
+    EXPECT_EQ(Coins().CoinsCount(), 0);
+}
+
+TEST_F(CoinsTest, ASalonOfHerOwnChoosingIsKeptByAContinueAndStillCancelsOutUnconfirmed) {
+    Coins().AddPendingRewardBesideChapter(100);
+    ExpectAfterARestart(1000);
+    Coins().ReopenChapter();
+    EXPECT_EQ(Coins().CoinsCount(), 1000);
+
+    Coins().AddPendingReward(100);
+    Coins().AddPendingRewardBesideChapter(100);
+    Coins().Confirm();
+    EXPECT_EQ(Coins().CoinsCount(), 1200);
+    Coins().ReopenChapter();
+    EXPECT_EQ(Coins().CoinsCount(), 1100);
+}
+
 TEST_F(CoinsTest, TheFirstRunGiftIsPaidOnceEvenWhenItsFlagIsSpoilt) {
     EXPECT_EQ(Coins().CoinsCount(), 1000);
     for (const SettingValue& spoilt : {SettingValue("}{"), SettingValue(1.0F), SettingValue(1)}) {

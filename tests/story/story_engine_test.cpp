@@ -213,6 +213,29 @@ TEST_F(StoryEngineTest, ARewardMakesASalonsPayFinal) {
     EXPECT_EQ(gold.CoinsCount(), before + 130);
 }
 
+// Killing the game after a payment, and continuing, must not pay it twice.
+TEST_F(StoryEngineTest, AContinueTakesBackWhatTheChapterPaidAndItsReplayPaysItOnce) {
+    ReachMiddle(
+        "{name: pay, RewardAction: {location: world#park, coins: 30}}, {name: b, StoryAction: {location: "
+        "world#map}}");
+    EXPECT_TRUE(Story().ChapterGoesTo(Place("park")));
+    EXPECT_FALSE(Story().ChapterGoesTo(Place("home")));
+    GoldCounter& gold = GoldCounter::Inst();
+    const int before = gold.CoinsCount();
+    gold.AddPendingReward(100);
+    Visit("park");
+    EXPECT_EQ(gold.CoinsCount(), before + 130);
+
+    Continue();
+    EXPECT_EQ(gold.CoinsCount(), before);
+    gold.AddPendingReward(100);
+    Visit("park");
+    Visit("map");
+    EXPECT_EQ(Saved().currentChapterID, "last");
+    Continue();
+    EXPECT_EQ(gold.CoinsCount(), before + 130) << "a finished chapter's coins are hers";
+}
+
 /// A kind of step that waits at the park, and what ends its wait.
 struct Waiting {
     const char* name;

@@ -117,6 +117,20 @@ TEST_F(TutoPartsTest, AScrollStepGoesOnlyAsFarAsItsPlace) {
     EXPECT_GT(scroll.VerticalPosition(), 0.45f);
 }
 
+// A little way along a long list would be over in a few frames.
+TEST_F(TutoPartsTest, AShortScrollStillGlidesLongEnoughToBeSeen) {
+    Load("originalButton: Real");
+    ScrollView& scroll = On<ScrollView>("Scroller");
+    On<TutoPartScroll>("Scroll").ItemPosOnRect = 0.96f;
+    On<Button>("FakeA").onClick.Raise();
+    scroll.SetNormalizedPosition({0, 1});
+    RunFor(0.5f + 0.6f);
+    EXPECT_EQ(Current(), "ScrollDown");
+    EXPECT_GT(scroll.VerticalPosition(), 0.96f);
+    RunFor(0.4f);
+    EXPECT_EQ(Current(), "PressGroupDresses");
+}
+
 class ShowOneTimeInCountTest : public ShellTest {};
 
 TEST_F(ShowOneTimeInCountTest, TheWindowShowsOnlyOnTheVisitThatReachesTheCount) {

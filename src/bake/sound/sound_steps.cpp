@@ -72,7 +72,9 @@ void EffectsStep::Bake(const SourceFile& source, BakeOutput& output) const {
 void MusicStep::Bake(const SourceFile& source, BakeOutput& output) const {
     Samples tune = RenderTune(source.bytes, source.path);
     SetLoudness(tune, kMusicDecibels, kMusicWindowSeconds);
-    Clip clip{source.Id(), source.Name()};
+    // A tune is asked for by its name, or one in a resources folder by its path there.
+    const std::string resource = source.ResourceAddress();
+    Clip clip{source.Id(), resource.empty() ? source.Name() : resource};
     clip.Encode(tune, kMusicQuality);
     clip.AddTo(output);
 }

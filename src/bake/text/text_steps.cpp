@@ -10,7 +10,6 @@
 namespace wenla {
 namespace {
 
-constexpr std::string_view kResourceFolder = "/resources/";
 constexpr std::array<std::string_view, 4> kResourceExtensions = {".txt", ".json", ".csv", ".xml"};
 constexpr std::array<std::string_view, 2> kLanguages = {"en", "es"};
 
@@ -23,13 +22,6 @@ std::string AddressOf(const Value& document) {
 Value ParseEntries(const SourceFile& source) {
     Value entries = ParseYaml(source.bytes, source.path);
     return entries.IsNull() ? Value::Map() : entries;
-}
-
-/// What follows the resources folder; empty for a path that is in none.
-std::string ResourcePathOf(std::string_view path) {
-    const std::string rooted = "/" + std::string(path);
-    const std::size_t folder = rooted.find(kResourceFolder);
-    return folder == std::string::npos ? std::string() : rooted.substr(folder + kResourceFolder.size());
 }
 
 std::string WithoutExtension(const std::string& path) {
@@ -95,7 +87,7 @@ void TermsStep::Bake(const SourceFile& source, BakeOutput& output) const {
 }
 
 bool ResourceTextStep::Takes(std::string_view path) const {
-    return !ResourcePathOf(path).empty() &&
+    return !SourceFile{std::string(path), {}}.ResourceAddress().empty() &&
            std::any_of(kResourceExtensions.begin(), kResourceExtensions.end(),
                        [&](std::string_view extension) { return path.ends_with(extension); });
 }
@@ -104,7 +96,7 @@ void ResourceTextStep::Bake(const SourceFile& source, BakeOutput& output) const 
     if (source.path.ends_with(".json") && !Value::ParseJson(source.bytes)) {
         throw std::invalid_argument("this is not well-formed JSON");
     }
-    output.AddDocument(WithoutExtension(source.path), WithoutExtension(ResourcePathOf(source.path)),
+    output.AddDocument(WithoutExtension(source.path), source.ResourceAddress(),
                        Value::Map({{"asset", "TextAsset"}, {"text", source.bytes}}));
 }
 

@@ -53,4 +53,15 @@ void MusicPlayer::Describe(TypeTable<MusicPlayer>& type) {
     type.Field("playList", &MusicPlayer::playList).Inject(&MusicPlayer::musicService_);
 }
 
+void MusicPlayer::OnStart() {
+    musicService_->UpdatePlayList(playList);
+    handedOver_ = true;
+}
+
+void MusicPlayer::OnDestroyed() {
+    if (handedOver_ && musicService_) {
+        musicService_->UpdatePlayList({});
+    }
+}
+
 } // namespace wenla

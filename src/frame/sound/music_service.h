@@ -29,7 +29,8 @@ private:
     bool changingTrack_ = false;
 };
 
-/// Hands its scene's playlist, ids of the sound configuration, to the service.
+/// Hands its scene's playlist, ids of the sound configuration, to the service, and takes it back when the
+/// scene goes: the other scenes have music of their own, which must not play over a tune of this one.
 class MusicPlayer final : public Component {
 public:
     std::vector<std::string> playList;
@@ -37,9 +38,11 @@ public:
     static void Describe(TypeTable<MusicPlayer>& type);
 
 private:
-    void OnStart() override { musicService_->UpdatePlayList(playList); }
+    void OnStart() override;
+    void OnDestroyed() override;
 
     Ref<MusicService> musicService_;
+    bool handedOver_ = false;
 };
 
 } // namespace wenla

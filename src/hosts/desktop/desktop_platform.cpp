@@ -1,8 +1,10 @@
 #include "hosts/desktop/desktop_platform.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "hosts/common/device_id.h"
 #include "hosts/common/folder_files.h"
+#include "hosts/common/notification_icons.h"
 #include "hosts/desktop/user_folders.h"
 #include "hosts/native/zip_reader.h"
 
@@ -87,7 +89,28 @@ std::vector<ArchiveEntry> DesktopPlatform::ReadZip(std::string_view archive) {
 }
 
 bool DesktopPlatform::ShowNotification(const Notification& notification) {
-    return StartProgram({"notify-send", "--app-name=Wenla", "--", notification.title, notification.text});
+    std::vector<std::string> words{"notify-send", "--app-name=Wenla"};
+    if (const std::optional<std::string> icon = IconFile(notification.largeIcon)) {
+        words.push_back("--icon=" + *icon);
+    }
+    words.insert(words.end(), {"--", notification.title, notification.text});
+    return StartProgram(std::move(words));
+}
+
+// The notification service reads the picture from a file, so it is written into the data folder once a run.
+std::optional<std::string> DesktopPlatform::IconFile(const std::string& name) {
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    const std::string file = "reminders/" + name + ".png";
+    if (!Contains(iconFiles_, name)) {
+        const std::optional<std::string> png = NotificationIconPng(name);
+        if (!png || !Files().Write(file, *png)) {
+            return std::nullopt;
+        }
+        iconFiles_.push_back(name);
+    }
+    return Files().FullPath(file);
 }
 
 bool DesktopPlatform::OpenLink(const std::string& url) {

@@ -35,9 +35,13 @@ private:
 
     /// Starts a program with no shell between, and does not wait for it. False when it is not installed.
     bool StartProgram(std::vector<std::string> words);
+    /// Where the picture that a notification names lies, or none for no picture.
+    std::optional<std::string> IconFile(const std::string& name);
 
     CurlClient http_;
     std::vector<pid_t> children_;
+    /// The pictures already written this run.
+    std::vector<std::string> iconFiles_;
     int frameRate_ = kDefaultFrameRate;
     bool watchesNetwork_ = true;
 };

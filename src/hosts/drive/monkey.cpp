@@ -5,12 +5,15 @@
 #include "engine/input/input_queue.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/pointer/pointer_handlers.h"
 #include "engine/ui/pointer/pointers.h"
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace wenla {
 namespace {
@@ -41,6 +45,9 @@ constexpr std::size_t kMovesRemembered = 12;
 constexpr int kMostTouchesCounted = 12;
 /// A scene that changes this soon after a touch is taken to follow from it.
 constexpr int kFramesToLeave = 6 * DrivenGame::kFramesPerSecond;
+constexpr int kFramesToLookAtAScene = 2 * DrivenGame::kFramesPerSecond;
+/// How long it plays a scene before it goes back to what it has learnt leads out of it.
+constexpr int kFramesBeforeLeaving = 60 * DrivenGame::kFramesPerSecond;
 
 /// What it does, and how often, out of the sum of the weights.
 enum class Move { Tap, DoubleTap, TapAnywhere, Drag, TwoFingers, Escape, Pause, Resize, Type, Idle };
@@ -53,6 +60,24 @@ constexpr Weighted kMoves[] = {
     {Move::TwoFingers, 7}, {Move::Escape, 4},     {Move::Pause, 2},        {Move::Resize, 1},
     {Move::Type, 1},       {Move::Idle, 11},
 };
+
+/// The pointing hands of tutorials and hints all show this drawing, with its pivot at the finger's tip.
+constexpr std::string_view kHandSprite = "hand";
+/// How much likelier than anything else a child is to take what a hand shows.
+constexpr int kGuidedWeight = 20;
+/// How long a hand's path is remembered, for dragging a tool to where the hand took it.
+constexpr int kFramesOfHandTrail = 3 * DrivenGame::kFramesPerSecond;
+/// Often enough to see where a hint's hand sets out from.
+constexpr int kFramesBetweenHandWatches = 6;
+/// With no hand about, in a scene where hands have shown, it now and then waits for a while, as a child does
+/// who looks for what to do; the hints come after a quiet moment.
+constexpr int kChanceToWaitForAHand = 5;
+constexpr int kFramesSinceAHandToWait = 4 * DrivenGame::kFramesPerSecond;
+/// How much more often it drags, or taps, when a hand shows a tool, or a button.
+constexpr int kGuidedMoveFactor = 3;
+
+/// How far a rubbing finger goes in a frame, in pixels of the design frame.
+constexpr float kRubPixelsAFrame = 40;
 
 /// Out of 10000, on each frame that a finger is down.
 constexpr int kEscapeWhileHeld = 25;
@@ -121,6 +146,30 @@ float DesignPixels(float pixels) {
     return pixels * std::min(Screen::Size().x, Screen::Size().y) / Screen::kDesignWidth;
 }
 
+Ref<Sprite> ShownSprite(const SceneObject& object) {
+    if (const Ref<UiImage> image = object.Get<UiImage>(); image && image->IsRunning()) {
+        return image->sprite;
+    }
+    if (const Ref<SpriteRenderer> renderer = object.Get<SpriteRenderer>();
+        renderer && renderer->IsRunning()) {
+        return renderer->sprite;
+    }
+    return {};
+}
+
+/// Where the finger of a pointing hand is on the screen; none for anything else.
+std::optional<Vec2> FingerTip(const SceneObject& object) {
+    const Ref<Sprite> sprite = ShownSprite(object);
+    if (!sprite || sprite->Name() != kHandSprite || !IsVisible(object)) {
+        return std::nullopt;
+    }
+    const Vec2 size = sprite->PixelSize();
+    if (size.x <= 0 || size.y <= 0) {
+        return std::nullopt;
+    }
+    return ScreenRectOf(object).At(sprite->pivot / size);
+}
+
 } // namespace
 
 Monkey::Monkey(DrivenGame& game, Memory& memory, std::uint64_t seed, std::vector<PixelSize> sizes)
@@ -148,16 +197,36 @@ Value Monkey::Play(double seconds) {
     }
     return Value::Map({{"seconds", static_cast<double>(frames_) / DrivenGame::kFramesPerSecond},
                        {"moves", Value::List(std::move(moves))},
-                       {"scenes", Value::List({scenes_.begin(), scenes_.end()})}});
+                       {"scenes", Value::List({scenes_.begin(), scenes_.end()})},
+                       {"leftForLater", Value::List({memory_.waysOut.begin(), memory_.waysOut.end()})}});
 }
 
 void Monkey::Act() {
-    const std::vector<Spot> spots = FindSpots();
-    // Where there are tools to drag, it drags twice as often.
-    const bool tools =
-        std::any_of(spots.begin(), spots.end(), [](const Spot& spot) { return spot.drags && spot.leadsOn; });
+    std::vector<Spot> spots = FindSpots();
+    for (Spot& spot : spots) {
+        spot.guided = IsShown(*spot.object);
+    }
+    // A new screen is looked at first, long enough for a hint to show; now and then not.
+    if (frames_ - sceneSince_ < kFramesToLookAtAScene && random_.Int(0, 4) > 0) {
+        Idle(random_.Int(20, 60));
+        return;
+    }
+    if (memory_.scenesWithHands.contains(lastScene_) && frames_ - lastHandFrame_ > kFramesSinceAHandToWait &&
+        random_.Int(0, kChanceToWaitForAHand) == 0) {
+        Note("waits", "wait for a hint");
+        Idle(random_.Int(120, 300));
+        return;
+    }
+    // Where there are tools to drag, it drags twice as often; and more when a hand shows one.
+    const auto any = [&](auto test) { return std::any_of(spots.begin(), spots.end(), test); };
+    const bool tools = any([](const Spot& spot) { return spot.drags && spot.leadsOn; });
+    const bool shownTool = any([](const Spot& spot) { return spot.guided && spot.drags; });
+    const bool shownButton = any([](const Spot& spot) { return spot.guided && !spot.drags; });
     const auto weightOf = [&](const Weighted& each) {
-        return each.move == Move::Drag && tools ? 2 * each.weight : each.weight;
+        if (each.move == Move::Drag) {
+            return each.weight * (tools ? 2 : 1) * (shownTool ? kGuidedMoveFactor : 1);
+        }
+        return each.move == Move::Tap && shownButton ? each.weight * kGuidedMoveFactor : each.weight;
     };
     int total = 0;
     for (const Weighted& each : kMoves) {
@@ -176,12 +245,21 @@ void Monkey::Act() {
     switch (move) {
     case Move::Tap:
         if (const std::optional<Spot> spot = ChooseSpot(spots, false)) {
-            Tap(spot->point, Describe(spot->object, spot->point));
+            // A tool that a hand shows is taken where the hand went, not tapped.
+            if (spot->guided && spot->drags) {
+                Drag(*spot);
+            } else {
+                Tap(spot->point, Describe(spot->object, spot->point));
+            }
             break;
         }
         [[fallthrough]];
     case Move::TapAnywhere: {
-        const Vec2 point = AnyPoint();
+        // Anywhere, though a child keeps a hand off the buttons that ended the fun before.
+        Vec2 point = AnyPoint();
+        for (int tries = 0; tries < 3 && LeadsOut(point); ++tries) {
+            point = AnyPoint();
+        }
         Tap(point, Describe(point));
         break;
     }
@@ -221,6 +299,11 @@ void Monkey::Act() {
 
 void Monkey::Tap(Vec2 point, const std::string& what) {
     Note("taps", "tap " + what);
+    // Whatever it was aimed at, what it hit is what it learns from.
+    if (const SceneObject* heard = Heard(Pointers::TargetsAt(point))) {
+        lastChosen_ = UniquePath(*heard);
+        lastChosenFrame_ = frames_;
+    }
     Down(kFirstFinger, point);
     for (int held = random_.Int(0, 8); held > 0 && IsDown(kFirstFinger); --held) {
         Frame();
@@ -238,12 +321,16 @@ void Monkey::DoubleTap(const Spot& spot) {
 }
 
 void Monkey::Drag(const Spot& from) {
-    const std::vector<Vec2> drops = FindDropPlaces();
+    const std::vector<Rect> drops = FindDropAreas();
     Vec2 goal = AnyPoint();
-    if (!drops.empty() && random_.Int(0, 3) > 0) {
-        goal = drops[random_.Int(0, static_cast<int>(drops.size()))];
+    const std::optional<Vec2> shown = from.guided ? WhereTheHandLed(from.point) : std::nullopt;
+    if (shown && random_.Int(0, 4) > 0) {
+        goal = *shown;
+    } else if (!drops.empty() && random_.Int(0, 3) > 0) {
+        goal = drops[random_.Int(0, static_cast<int>(drops.size()))].Center();
     }
-    const bool rubs = random_.Int(0, 3) == 0;
+    // What a hand has shown is worked at, as a hint's hand does.
+    const bool rubs = random_.Int(0, shown ? 2 : 3) == 0;
     Note(rubs ? "rubs" : "drags", Format("{} {} to {}", rubs ? "rub with" : "drag",
                                          Describe(from.object, from.point), Describe(goal)));
     Down(kFirstFinger, from.point);
@@ -256,11 +343,14 @@ void Monkey::Drag(const Spot& from) {
         MaybeInterrupt();
     }
     if (rubs) {
-        const float reach = DesignPixels(random_.Float(60, 260));
-        for (int stroke = random_.Int(4, 30); stroke > 0 && IsDown(kFirstFinger); --stroke) {
-            const Vec2 next = goal + Vec2{random_.Float(-reach, reach), random_.Float(-reach, reach)};
-            for (int frame = 0; frame < 4 && IsDown(kFirstFinger); ++frame) {
-                at = MoveTowards(at, next, Distance(at, next) / static_cast<float>(4 - frame));
+        const std::vector<Vec2> strokes = StrokesFor(from.point, goal, shown && goal == *shown, drops);
+        for (int stroke = random_.Int(4, shown ? 90 : 30); stroke > 0 && IsDown(kFirstFinger); --stroke) {
+            const Vec2 next = strokes[random_.Int(0, static_cast<int>(strokes.size()))];
+            // As fast as a child scrubs, so that what counts the time of a touch sees it.
+            const int steps =
+                std::clamp(static_cast<int>(Distance(at, next) / DesignPixels(kRubPixelsAFrame)), 2, 20);
+            for (int frame = 0; frame < steps && IsDown(kFirstFinger); ++frame) {
+                at = MoveTowards(at, next, Distance(at, next) / static_cast<float>(steps - frame));
                 MoveFinger(kFirstFinger, at);
                 MaybeInterrupt();
             }
@@ -400,7 +490,11 @@ void Monkey::Frame() {
             memory_.waysOut.insert(lastChosen_);
         }
         lastScene_ = World::SceneName();
+        sceneSince_ = frames_;
         scenes_.insert(lastScene_);
+    }
+    if (frames_ % kFramesBetweenHandWatches == 0) {
+        WatchHands();
     }
     WatchForDeadEnds();
 }
@@ -446,34 +540,150 @@ std::vector<Monkey::Spot> Monkey::FindSpots() const {
     return spots;
 }
 
-std::vector<Vec2> Monkey::FindDropPlaces() const {
-    std::vector<Vec2> places;
+std::vector<Rect> Monkey::FindDropAreas() const {
+    std::vector<Rect> areas;
     ForEachObject([&](SceneObject& object) {
         if (!object.IsActiveInWorld() || !object.Get<Collider>() || HasOwnHandler(object)) {
             return;
         }
         const Rect area = ScreenRectOf(object).Intersection(Screen::Area());
         if (!area.IsEmpty()) {
-            places.push_back(area.Center());
+            areas.push_back(area);
         }
     });
-    return places;
+    return areas;
+}
+
+std::vector<Vec2> Monkey::StrokesFor(Vec2 from, Vec2 goal, bool followsTheHand,
+                                     const std::vector<Rect>& drops) {
+    constexpr int kPoints = 24;
+    std::vector<Vec2> points;
+    // Along the way that a hand went, where it went some way: a hint that draws a path to rub along.
+    if (followsTheHand) {
+        // Only the far end of its way: what lies between the tool and the work it only passed through.
+        const float farEnd = 0.6f * Distance(goal, from);
+        Rect traced = Rect::FromSize(goal, {});
+        for (const Trace& trace : handTrail_) {
+            if (Distance(trace.point, from) > std::max(farEnd, DesignPixels(120))) {
+                points.push_back(trace.point);
+                traced = traced.Including(trace.point);
+            }
+        }
+        if (std::max(traced.Size().x, traced.Size().y) >= DesignPixels(150)) {
+            const float near = DesignPixels(30);
+            for (Vec2& point : points) {
+                point += Vec2{random_.Float(-near, near), random_.Float(-near, near)};
+            }
+            return points;
+        }
+        points.clear();
+    }
+    // All over the smallest place to drop on that it is over, as a child scrubs the whole of it; else round
+    // where it is.
+    const Rect* over = nullptr;
+    for (const Rect& area : drops) {
+        if (area.Contains(goal) &&
+            (!over || area.Size().x * area.Size().y < over->Size().x * over->Size().y)) {
+            over = &area;
+        }
+    }
+    const float reach = DesignPixels(random_.Float(60, 260));
+    const Rect around =
+        over && random_.Int(0, 3) > 0 ? *over : Rect::FromSize(goal - Vec2::All(reach), Vec2::All(2 * reach));
+    for (int point = 0; point < kPoints; ++point) {
+        points.push_back(around.At({random_.Float(0.1f, 0.9f), random_.Float(0.1f, 0.9f)}));
+    }
+    return points;
+}
+
+void Monkey::WatchHands() {
+    while (!handTrail_.empty() && frames_ - handTrail_.front().frame > kFramesOfHandTrail) {
+        handTrail_.pop_front();
+    }
+    std::vector<Vec2> tips;
+    ForEachObject([&](SceneObject& object) {
+        if (object.IsActiveInWorld()) {
+            if (const std::optional<Vec2> tip = FingerTip(object)) {
+                tips.push_back(*tip);
+            }
+        }
+    });
+    // What a hand shows is where it rests, or where it sets out from; not what it passes over on its way.
+    const float still = DesignPixels(12);
+    const float fromElsewhere = DesignPixels(200);
+    const auto nearest = [&](Vec2 tip) {
+        float least = std::numeric_limits<float>::max();
+        for (const Vec2 before : lastTips_) {
+            least = std::min(least, Distance(before, tip));
+        }
+        return least;
+    };
+    // A little round the tip too, for a finger that rests on the rim of what it shows.
+    const float near = DesignPixels(24);
+    if (!tips.empty()) {
+        memory_.scenesWithHands.insert(lastScene_);
+    }
+    for (const Vec2 tip : tips) {
+        lastHandFrame_ = frames_;
+        Trace trace{tip, frames_, {}};
+        if (const float moved = nearest(tip); moved <= still || moved > fromElsewhere) {
+            for (const Vec2 offset : {Vec2{}, Vec2{0, -near}, Vec2{0, near}, Vec2{-near, 0}, Vec2{near, 0}}) {
+                if (!Screen::Area().Contains(tip + offset)) {
+                    continue;
+                }
+                if (const SceneObject* object = Heard(Pointers::TargetsAt(tip + offset))) {
+                    trace.shown.insert(UniquePath(*object));
+                }
+            }
+        }
+        handTrail_.push_back(std::move(trace));
+    }
+    lastTips_ = std::move(tips);
+}
+
+bool Monkey::IsShown(const SceneObject& object) const {
+    const std::string path = UniquePath(object);
+    return std::any_of(handTrail_.begin(), handTrail_.end(),
+                       [&](const Trace& trace) { return trace.shown.contains(path); });
+}
+
+std::optional<Vec2> Monkey::WhereTheHandLed(Vec2 from) const {
+    std::optional<Vec2> farthest;
+    float farthestDistance = DesignPixels(120);
+    for (const Trace& trace : handTrail_) {
+        if (const float distance = Distance(trace.point, from); distance > farthestDistance) {
+            farthest = trace.point;
+            farthestDistance = distance;
+        }
+    }
+    return farthest;
 }
 
 std::optional<Monkey::Spot> Monkey::ChooseSpot(const std::vector<Spot>& spots, bool dragsOnly) {
     // Ways on thrice as often as the rest, so that it gets somewhere; and what it has seldom touched before
     // rather than what it has often, so that it stays a while where there is much to touch.
+    // Where a hand shows the way, the other ways on are no likelier than anything else.
+    const bool handShowsTheWay =
+        std::any_of(spots.begin(), spots.end(), [](const Spot& spot) { return spot.guided; });
     std::vector<int> weights;
     int total = 0;
-    for (const Spot& spot : spots) {
+    const auto weightOf = [&](const Spot& spot) {
         const std::string path = UniquePath(*spot.object);
+        if (dragsOnly && !spot.drags) {
+            return 0;
+        }
+        if (spot.guided) {
+            return kGuidedWeight * kMostTouchesCounted;
+        }
+        if (memory_.waysOut.contains(path)) {
+            return frames_ - sceneSince_ < kFramesBeforeLeaving ? 0 : 1;
+        }
         const int touched = std::min(memory_.touches[path], kMostTouchesCounted - 1);
-        const int weight = dragsOnly && !spot.drags ? 0
-                           : memory_.waysOut.contains(path)
-                               ? 1
-                               : (spot.leadsOn ? 3 : 1) * kMostTouchesCounted / (1 + touched);
-        weights.push_back(weight);
-        total += weight;
+        return (spot.leadsOn && !handShowsTheWay ? 3 : 1) * kMostTouchesCounted / (1 + touched);
+    };
+    for (const Spot& spot : spots) {
+        weights.push_back(weightOf(spot));
+        total += weights.back();
     }
     if (total == 0) {
         return std::nullopt;
@@ -481,6 +691,9 @@ std::optional<Monkey::Spot> Monkey::ChooseSpot(const std::vector<Spot>& spots, b
     int roll = random_.Int(0, total);
     for (std::size_t index = 0; index < spots.size(); ++index) {
         if (roll < weights[index]) {
+            if (spots[index].guided) {
+                ++counts_["follows a hand"];
+            }
             lastChosen_ = UniquePath(*spots[index].object);
             lastChosenFrame_ = frames_;
             ++memory_.touches[lastChosen_];
@@ -489,6 +702,11 @@ std::optional<Monkey::Spot> Monkey::ChooseSpot(const std::vector<Spot>& spots, b
         roll -= weights[index];
     }
     return std::nullopt;
+}
+
+bool Monkey::LeadsOut(Vec2 point) const {
+    const SceneObject* heard = Heard(Pointers::TargetsAt(point));
+    return heard && memory_.waysOut.contains(UniquePath(*heard));
 }
 
 Vec2 Monkey::AnyPoint() {

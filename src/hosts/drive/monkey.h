@@ -28,6 +28,8 @@ public:
         std::map<std::string, int> touches;
         /// Those that were soon followed by another scene.
         std::set<std::string> waysOut;
+        /// Where a pointing hand has been seen, and so may show again after a quiet moment.
+        std::set<std::string> scenesWithHands;
     };
 
     static constexpr double kLongestCover = 20;
@@ -49,6 +51,14 @@ private:
         SceneObject* object = nullptr;
         bool drags = false;
         bool leadsOn = false;
+        /// A pointing hand shows it.
+        bool guided = false;
+    };
+    /// Where a pointing hand's finger was, when, and the paths of what a press there would reach.
+    struct Trace {
+        Vec2 point;
+        std::int64_t frame = 0;
+        std::set<std::string> shown;
     };
 
     void Act();
@@ -74,10 +84,20 @@ private:
     void MaybeInterrupt();
 
     std::vector<Spot> FindSpots() const;
-    /// Where a dragged tool might be meant to go: zones and places to drop on.
-    std::vector<Vec2> FindDropPlaces() const;
+    /// Follows the pointing hands on the screen, a tutorial's or a hint's, as a child's eyes would.
+    void WatchHands();
+    /// Whether a hand has lately pointed at it.
+    bool IsShown(const SceneObject& object) const;
+    /// Where a dragged tool might be meant to go: zones and places to drop on, on the screen.
+    std::vector<Rect> FindDropAreas() const;
+    /// Points to rub through with a tool that has come from `from` to `goal`.
+    std::vector<Vec2> StrokesFor(Vec2 from, Vec2 goal, bool followsTheHand, const std::vector<Rect>& drops);
     std::optional<Spot> ChooseSpot(const std::vector<Spot>& spots, bool dragsOnly);
+    /// Where a hand that began at a tool has lately led it; none if no hand has moved away from there.
+    std::optional<Vec2> WhereTheHandLed(Vec2 from) const;
     Vec2 AnyPoint();
+    /// Whether a tap there is one it has learnt to leave for later.
+    bool LeadsOut(Vec2 point) const;
     void WatchForDeadEnds();
     /// `kind` is what it is counted as.
     void Note(std::string_view kind, std::string move);
@@ -90,12 +110,16 @@ private:
     PixelSize firstSize_;
     std::map<int, Vec2> fingers_;
     std::deque<std::string> lastMoves_;
+    std::deque<Trace> handTrail_;
+    std::vector<Vec2> lastTips_;
+    std::int64_t lastHandFrame_ = 0;
     std::set<std::string> scenes_;
     std::map<std::string, int> counts_;
     /// The object last chosen, the frame, and the scene then.
     std::string lastChosen_;
     std::int64_t lastChosenFrame_ = 0;
     std::string lastScene_;
+    std::int64_t sceneSince_ = 0;
     std::int64_t frames_ = 0;
     std::int64_t coveredFrames_ = 0;
     std::int64_t framesWithoutWayOn_ = 0;

@@ -2,6 +2,7 @@
 
 #include "hosts/common/device_id.h"
 #include "hosts/common/folder_files.h"
+#include "hosts/common/notification_icons.h"
 #include "hosts/web/browser_settings.h"
 
 namespace wenla {
@@ -12,6 +13,10 @@ PlatformStorage OpenBrowserStorage() {
             std::make_unique<FolderFiles>(Page()["dataFolder"].as<std::string>(),
                                           [] { Page().call<void>("keepFiles"); }),
             std::make_unique<FolderFiles>(WebPlatform::kContentFolder)};
+}
+
+bool IsNotificationRight(std::string_view name) {
+    return name.ends_with("POST_NOTIFICATIONS");
 }
 
 } // namespace
@@ -35,6 +40,30 @@ void WebPlatform::Refresh() {
         }
         return result.has_value();
     });
+}
+
+bool WebPlatform::HasPermission(std::string_view name) const {
+    return !IsNotificationRight(name) || Page().call<bool>("notificationsAllowed");
+}
+
+void WebPlatform::RequestPermission(std::string_view name) {
+    if (IsNotificationRight(name)) {
+        Page().call<void>("askForNotifications");
+    }
+}
+
+bool WebPlatform::ShowNotification(const Notification& notification) {
+    const std::string& icon = IconPng(notification.largeIcon);
+    const std::string& badge = IconPng(notification.smallIcon);
+    return Page().call<bool>("notify", notification.title, notification.text, notification.largeIcon,
+                             ViewOf(icon), notification.smallIcon, ViewOf(badge));
+}
+
+const std::string& WebPlatform::IconPng(const std::string& name) {
+    if (const auto known = iconPngs_.find(name); known != iconPngs_.end()) {
+        return known->second;
+    }
+    return iconPngs_[name] = NotificationIconPng(name).value_or(std::string());
 }
 
 bool WebPlatform::OpenLink(const std::string& url) {

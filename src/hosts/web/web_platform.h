@@ -5,6 +5,8 @@
 #include "engine/device/platform.h"
 #include "hosts/web/fetch_client.h"
 
+#include <map>
+
 namespace wenla {
 
 class WebPlatform final : public Platform {
@@ -20,6 +22,10 @@ public:
     void Refresh();
 
     HttpClient& Http() override { return http_; }
+    /// The browser asks its own question for reminders; it grants every other right.
+    bool HasPermission(std::string_view name) const override;
+    void RequestPermission(std::string_view name) override;
+    bool ShowNotification(const Notification& notification) override;
     bool OpenLink(const std::string& url) override;
     std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes) override;
     void Share(const ShareRequest& request, std::function<void(ShareResult)> answer) override;
@@ -37,7 +43,11 @@ private:
 
     static constexpr int kDefaultFrameRate = 60;
 
+    /// The PNG bytes of each picture that a notification has named, made once.
+    const std::string& IconPng(const std::string& name);
+
     FetchClient http_;
+    std::map<std::string, std::string, std::less<>> iconPngs_;
     int frameRate_ = kDefaultFrameRate;
     std::vector<OpenShare> shares_;
 };

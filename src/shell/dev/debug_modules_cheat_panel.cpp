@@ -17,6 +17,7 @@ void DebugModulesCheatPanel::Describe(TypeTable<DebugModulesCheatPanel>& type) {
 }
 
 void DebugModulesCheatPanel::OnStart() {
+    ReadToggles();
     Connect(*storyDebug, DebugModules::DEBUG_STORY_PREFS);
     Connect(*x10SpeedToggle, DebugModules::DEBUG_X10SPEED_PREFS);
     Connect(*salonTestToggle, DebugModules::DEBUG_PHOTOALBUM_PREFS);
@@ -24,11 +25,18 @@ void DebugModulesCheatPanel::OnStart() {
 }
 
 void DebugModulesCheatPanel::Connect(Toggle& toggle, std::string_view key) {
-    toggle.SetOn(ReadFlag(key));
     toggle.onChanged.Add(*this, [this, key](bool on) {
         WriteFlag(key, on);
+        // What was stored is what the boxes show, even where the store kept another value.
+        ReadToggles();
         WriteText();
     });
+}
+
+void DebugModulesCheatPanel::ReadToggles() const {
+    x10SpeedToggle->SetOn(DebugModules::X10SpeedDebug());
+    storyDebug->SetOn(DebugModules::StoryModDebug());
+    salonTestToggle->SetOn(DebugModules::SaloonOnly());
 }
 
 void DebugModulesCheatPanel::WriteText() const {

@@ -20,6 +20,7 @@ public:
 private:
     void OnStart() override;
     void Connect(Toggle& toggle, std::string_view key);
+    void ReadToggles() const;
     void WriteText() const;
 };
 

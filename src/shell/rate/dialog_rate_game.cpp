@@ -81,6 +81,8 @@ void DialogRateGame::CloseWindow() {
 void DialogRateGame::LightStars(int count) const {
     for (int index = 0; index < Count(stars_); ++index) {
         stars_[index]->SetActive(index < count);
+        // A pop cut short by another choice would otherwise leave its star big.
+        Tweens::KillAllOf(*stars_[index]);
         stars_[index]->SetLocalScale(Vec2::All(1));
     }
 }

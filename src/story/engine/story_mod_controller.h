@@ -82,6 +82,8 @@ public:
     std::vector<Ref<EquippableItem>> GetCurrentStyle() const;
     /// False while the story has still to lead her into this salon; that step's cut scene is then preloaded.
     bool CanMiniGameStart() const;
+    /// Some step of the current chapter takes place there, so a replay of the chapter goes there again.
+    bool ChapterGoesTo(const Ref<Location>& location) const;
 
     /// Pauses count: each `true` needs its `false`.
     bool InPause() const { return pauses_ > 0; }

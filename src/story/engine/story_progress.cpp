@@ -2,6 +2,7 @@
 #include "dressup/doll/doll_data.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "shell/coins/gold_counter.h"
 #include "shell/save/prefs.h"
 #include "shell/transitions/loading_screen.h"
 #include "story/engine/location.h"
@@ -44,6 +45,7 @@ void StoryModController::SaveProgress() {
                                                : std::string(EndOfContentID);
     Prefs::SaveDollBackUp(Prefs::GetDollSavedData(mainCharacterId).value_or(EmptyOutfit(mainCharacterId)));
     Prefs::SetCurrentStoryProgress(CurrentProgressData);
+    GoldCounter::Inst().CloseChapter();
 }
 
 void StoryModController::StartNewStory() {
@@ -100,6 +102,8 @@ void StoryModController::LoadProgress() {
         CurrentProgressData.currentChapterID = mainStoryChapters.at(0).chapterID;
     }
     AssignContent(CurrentProgressData.currentContentID);
+    // The chapter plays from its start again, and pays again.
+    GoldCounter::Inst().ReopenChapter();
 
     const int chapter = ChapterIndex(Chapters(), CurrentProgressData.currentChapterID);
     if (chapter == 0 && CurrentProgressData.currentContentID == ProgressData::kMainStory) {
@@ -152,7 +156,7 @@ void StoryModController::KeepFinishedOpenings(int chapter) const {
         }
     };
     if (CurrentProgressData.currentContentID != ProgressData::kMainStory) {
-        std::ranges::for_each(mainStoryChapters, keep);
+        std::for_each(mainStoryChapters.begin(), mainStoryChapters.end(), keep);
     }
     const std::vector<Chapter>& chapters = Chapters();
     std::for_each(chapters.begin(), chapters.begin() + std::clamp(chapter, 0, Count(chapters)), keep);

@@ -243,7 +243,10 @@ void RoadMapManager::UpdateTower(const Ref<Location>& location) {
     tower->InUnlockAnimation = true;
     const auto unlock = [tower] {
         tower->Unlock();
-        PointHintAt(tower);
+        // Pip may already be showing the way somewhere else; two hands would point two ways.
+        if (!TutorBrain::inst().TutorIsStarted()) {
+            PointHintAt(tower);
+        }
     };
     mapRoadMapScroll->CenterOn(tower->GetTargetPosition(), kCenteringSeconds, {*this, unlock});
 }
@@ -386,6 +389,7 @@ void RoadMapManager::ShowPopUp(const std::string& text) {
 void RoadMapManager::ActivateTutoPart(const std::string& name) {
     for (const Ref<TutoPart>& part : tutoParts) {
         if (part->myName == name) {
+            HintProvider::DropHint();
             part->SetEnabled(true);
             part->Owner().SetActive(true);
             return;

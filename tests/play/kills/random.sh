@@ -6,8 +6,10 @@
 #  - chapter: the saved chapter is the one being played, or the next if the crash came as it ended, and the
 #    continue starts it again at home;
 #  - outfit: after the continue she wears the outfit saved as the backup at the chapter's start;
+#  - the chapter's own coins: after the continue the balance is what it was when the chapter began, since
+#    what the chapter paid before the crash goes back, to be paid again as it plays;
 #  - a way on: the chapter plays to its end from there, and changes the balance by as much as it does
-#    without a crash (the balance at its start may hold coins confirmed before the crash).
+#    without a crash.
 # A chapter's change of the balance is known from the first time it plays through without a crash, in this
 # playthrough or an earlier one; the shows' and the trophies' chapters are left out of that check, since what
 # a show pays hangs on the judges' draws, which a crash or another seed changes. Each playthrough starts
@@ -133,6 +135,11 @@ after_crash() {
     ask "tap @MainMenu.ContinueStory until scene HouseYonnaGameDressUp" ||
         fail "crash $done_crashes in ${chapters[index]}: the continue leads nowhere: $answer"
     expect_equal "crash $done_crashes: the chapter after the continue" "$(saved_chapter)" "${chapters[index]}"
+    # A crash as the chapter ended leaves the next one to begin with what the menu shows.
+    if ((index == $1)) && [[ ${chapters[index]} != trophy_* ]]; then
+        expect_equal "crash $done_crashes in ${chapters[index]}: the balance after the continue" \
+            "$(setting CountGold)" "$begun"
+    fi
     if ((index > 0)) && [[ -n $backup ]]; then
         check_outfit "crash $done_crashes in ${chapters[index]}" "$(setting Doll_Story_Wenla)" "$backup"
     fi
@@ -149,6 +156,7 @@ while ((done_crashes < crashes)); do
     while ((index < ${#chapters[@]})); do
         chapter=${chapters[index]}
         start=$(setting CountGold)
+        $continued || begun=$start
         ask stats
         armed=false
         # Half of the chapters are crashed in, once their length is known.

@@ -2,10 +2,12 @@
 
 #include "ads/consent/i_consent_service.h"
 #include "engine/core/format.h"
+#include "engine/core/lists.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "frame/dailyevents/daily_event_orders_holder.h"
 #include "frame/dailyevents/daily_events_data.h"
 #include "frame/dailyevents/i_daily_events_service.h"
 #include "frame/notifications/i_alarm_notification_service.h"
@@ -18,6 +20,9 @@ namespace wenla {
 namespace {
 
 constexpr int kScorePerTap = 1000;
+constexpr Color kMinutesColor{1, 0.92156863f, 0.015686275f, 1};
+constexpr Color kReadyColor{0.9f, 0.8f, 0.1f, 1};
+constexpr Color kRewardedColor{0, 1, 0, 1};
 
 AchievementDataBase& Achievements() {
     return AchievementDataBase::Instance();
@@ -113,6 +118,7 @@ void NotificationsCheatPanel::TryToRequestPermission() const {
 void DailyEventsPanel::Describe(TypeTable<DailyEventsPanel>& type) {
     type.Base<BaseCheatPanel>()
         .Required("btnDays", &DailyEventsPanel::btnDays)
+        .Field("status", &DailyEventsPanel::status)
         .Inject(&DailyEventsPanel::dailyEventsService_)
         .Operation("ToggleCounter", &DailyEventsPanel::ToggleCounter);
 }
@@ -120,6 +126,35 @@ void DailyEventsPanel::Describe(TypeTable<DailyEventsPanel>& type) {
 void DailyEventsPanel::OnUpdate() {
     btnDays->SetText(dailyEventsService_->DailyEventsData().DebugMinuteModeActivated() ? "Counter: MINUTES"
                                                                                        : "Counter: DAYS");
+    if (status) {
+        status->SetText(StatusReport());
+    }
+}
+
+std::string DailyEventsPanel::StatusReport() const {
+    const bool minutes = dailyEventsService_->DailyEventsData().DebugMinuteModeActivated();
+    DailyEventOrdersData& orders = dailyEventsService_->DailyEventOrdersHolder().DailyEventOrdersData();
+    std::string report = StringXts::Color(
+        Format("IsCircularReward = {0}\n", DailyEventsData::IsCircularReward), Color::Black());
+    report += StringXts::Color(
+        Format("ResetIfSkippedAnyReward = {0}\n", DailyEventsData::ResetIfSkippedAnyReward), Color::Black());
+    report += StringXts::Color("DebugMinuteModeActivated = ", Color::Black());
+    report += StringXts::Color(Format("{0}", minutes), minutes ? kMinutesColor : Color::White());
+    report += Format("\nElapsed days = {0}\n\n", orders.ElapsedTime());
+
+    const std::vector<DailyEventOrder*> ready = orders.GetAvailiableForDistributionRewardsOrders();
+    for (const DailyEventOrder& order : orders.GetAllOrders()) {
+        const DailyEvent& event = order.DailyEvent;
+        std::string state = "Unavailiable";
+        if (Contains(ready, &order)) {
+            state = StringXts::Color("Ready", kReadyColor);
+        } else if (order.Rewarded) {
+            state = StringXts::Color("Rewarded", kRewardedColor);
+        }
+        report +=
+            Format("{0}-{1}-{2}-[{3}]\n", event.DailyEventId(), event.Count(), event.DaysExpiration(), state);
+    }
+    return report;
 }
 
 void DailyEventsPanel::ToggleCounter() const {

@@ -51,8 +51,11 @@ class DailyEventsPanel final : public BaseCheatPanel {
 public:
     /// The label of the button that makes a minute count as a day.
     Ref<UiText> btnDays;
+    /// The schedule's rules, the time since the cycle began, and each step with its state.
+    Ref<UiText> status;
 
     void ToggleCounter() const;
+    std::string StatusReport() const;
 
     static void Describe(TypeTable<DailyEventsPanel>& type);
 

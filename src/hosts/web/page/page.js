@@ -28,6 +28,15 @@ let wakeLock = null;
 let wantsToStayAwake = false;
 let filesSaved = Promise.resolve();
 let filesWaiting = false;
+const pictureUrls = new Map(); // The reminders' pictures, by name, made once.
+
+// The game's bytes are a window on its memory, so they are copied.
+function pictureUrl(name, bytes) {
+  if (!pictureUrls.has(name)) {
+    pictureUrls.set(name, bytes.length ? URL.createObjectURL(new Blob([bytes.slice()], { type: 'image/png' })) : undefined);
+  }
+  return pictureUrls.get(name);
+}
 
 function showMessage(text) {
   element('cover').hidden = false;
@@ -103,6 +112,23 @@ function syncFiles(fromBrowser) {
       done(error);
     }
   });
+}
+
+// A browser may refuse to start or stop sound, before the first touch or for good, and both the game and its sound
+// library ask it to at every touch and whenever the page is hidden or shown. A refusal is no fault: the game
+// only stays silent.
+function takeRefusedSound() {
+  const prototype = (window.AudioContext ?? window.webkitAudioContext)?.prototype;
+  for (const name of ['resume', 'suspend']) {
+    const change = prototype?.[name];
+    if (change) {
+      prototype[name] = function (...options) {
+        const changed = change.apply(this, options);
+        changed?.catch?.(() => {});
+        return changed;
+      };
+    }
+  }
 }
 
 // Two tabs would overwrite each other's save. The lock is held until the page goes.
@@ -185,16 +211,39 @@ const page = {
   },
 
   share(title, text, pictureName) {
+    const files = pictureName && lastPicture?.name === pictureName ? [lastPicture] : [];
     if (!navigator.share) {
+      // As on a computer, or a phone that opened the game from the local network: she gets the picture
+      // again, to pass on as she likes.
+      files.forEach((picture) => page.download(picture.name, picture));
       return { result: 'NotAvailable' };
     }
-    const files = lastPicture?.name === pictureName ? [lastPicture] : [];
     const state = { result: '' };
     navigator.share(navigator.canShare?.({ files }) ? { title, text, files } : { title, text }).then(
       () => (state.result = 'Shared'),
       () => (state.result = 'NotShared'),
     );
     return state;
+  },
+
+  notificationsAllowed: () => window.Notification?.permission === 'granted',
+
+  askForNotifications() {
+    window.Notification?.requestPermission().catch(() => {});
+  },
+
+  // A reminder, with the game's icon and the small shape that stands for it. Empty pictures are left out.
+  notify(title, text, iconName, iconBytes, badgeName, badgeBytes) {
+    if (!page.notificationsAllowed()) {
+      return false;
+    }
+    try {
+      new Notification(title, { body: text, icon: pictureUrl(iconName, iconBytes), badge: pictureUrl(badgeName, badgeBytes) });
+      return true;
+    } catch {
+      // A phone's browser shows notifications only through a service worker, which the site has not.
+      return false;
+    }
   },
 
   keepAwake(awake) {
@@ -227,6 +276,7 @@ async function start() {
     return;
   }
   measureScreen();
+  takeRefusedSound();
   addEventListener('resize', measureScreen);
   addEventListener('contextmenu', (event) => event.preventDefault());
   document.addEventListener('visibilitychange', renewWakeLock);

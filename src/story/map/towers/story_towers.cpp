@@ -1,5 +1,6 @@
 #include "story/map/towers/story_towers.h"
 
+#include "engine/localization/localization.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "shell/save/prefs.h"
@@ -14,6 +15,12 @@
 
 namespace wenla {
 
+namespace {
+
+constexpr const char* kOutsideStoryTerm = "map_cafe_story_only";
+
+} // namespace
+
 void CafeTower::Describe(TypeTable<CafeTower>& type) {
     type.Base<Tower>().Required("afterStory", &CafeTower::afterStory);
 }
@@ -25,7 +32,8 @@ void CafeTower::OnTowerPress() {
         return;
     }
     if (!StoryModController::InStoryMod()) {
-        RoadMapManager::inst->ShowPopUp("Not in story mod this function unavailable");
+        // Said to a child, so in her language.
+        RoadMapManager::inst->ShowPopUp(Localization::Translate(kOutsideStoryTerm));
         return;
     }
     if (Prefs::MainStoryComplete()) {

@@ -1,0 +1,37 @@
+// The small companions of the tray and the tools, in the salons that use them.
+
+#include "engine/scene/scene_object.h"
+#include "support/game_test.h"
+
+namespace wenla {
+namespace {
+
+class SalonCompanionsTest : public GameTest {
+protected:
+    SalonCompanionsTest() {
+        Play("load SalonDentist\nuntil field Salon Dentistry.currentSequenceID foam\nwait 1.6");
+    }
+};
+
+TEST_F(SalonCompanionsTest, TheMirrorLeansInOnceForEachToolThatIsTaken) {
+    const float rest = Find("Mirror").LocalScale().x;
+    for (int take = 0; take < 2; ++take) {
+        Play("down Toothbrush/Item\nmove Mirror/Foam");
+        EXPECT_FLOAT_EQ(Find("Mirror").LocalScale().x, rest * 1.05f);
+        Play("up\nwait 1");
+        EXPECT_FLOAT_EQ(Find("Mirror").LocalScale().x, rest);
+    }
+}
+
+TEST_F(SalonCompanionsTest, TheHoseComesOutOfTheTrayUnderTheShowerWhereverTheTrayHasSlid) {
+    Find("Hose").SetActive(true);
+    Play("wait 0.1");
+    for (const char* page : {"Circle1", "Circle0"}) {
+        Play(std::string("tap ") + page + "\nwait 1.5");
+        EXPECT_NEAR(Find("Hose/Tap").Position().x, Find("Tray/Window/Row/Page0/Shower").Position().x, 0.01f)
+            << page;
+    }
+}
+
+} // namespace
+} // namespace wenla
