@@ -215,6 +215,7 @@ GlBackend::GlBackend(Repaint repaint)
 GlBackend::~GlBackend() = default;
 
 bool GlBackend::Present(const DrawList& list, const Layout& layout) {
+    changedShare_ = 0;
     if (device_->textures.TakeArrivals()) {
         keptTiles_ = {};
         Invalidate();
@@ -225,8 +226,13 @@ bool GlBackend::Present(const DrawList& list, const Layout& layout) {
     // A zoom must not stutter while sharper textures are decoded.
     device_->textures.Prepare(list, GlTextures::Detail::CatchUp);
     const PixelRect& picture = layout.picture;
+    NoteChanges(list);
     const bool kept = repaintsChanges_ && picture.width == list.Width() && picture.height == list.Height() &&
-                      RepaintChanges(list);
+                      changedShare_ <= kMostWorthKeeping;
+    if (kept) {
+        device_->DrawIntoKept(list.CutTo(shownTiles_.DifferencesFrom(keptTiles_)));
+        keptTiles_ = shownTiles_;
+    }
     const bool hasBars = picture != PixelRect{0, 0, layout.windowWidth, layout.windowHeight};
     if (hasBars) {
         Clear(layout.barColor);
@@ -245,18 +251,14 @@ bool GlBackend::Present(const DrawList& list, const Layout& layout) {
     return true;
 }
 
-bool GlBackend::RepaintChanges(const DrawList& list) {
+void GlBackend::NoteChanges(const DrawList& list) {
     const PictureTiles before = std::exchange(shownTiles_, PictureTiles(list));
     int changedPixels = 0;
     for (const PixelRect& area : shownTiles_.DifferencesFrom(before)) {
         changedPixels += area.width * area.height;
     }
-    if (changedPixels > kMostWorthKeeping * list.Width() * list.Height()) {
-        return false;
-    }
-    device_->DrawIntoKept(list.CutTo(shownTiles_.DifferencesFrom(keptTiles_)));
-    keptTiles_ = shownTiles_;
-    return true;
+    const int pixels = list.Width() * list.Height();
+    changedShare_ = pixels > 0 ? static_cast<float>(changedPixels) / static_cast<float>(pixels) : 0;
 }
 
 void GlBackend::Invalidate() {
