@@ -63,7 +63,7 @@ void DrawQuads(int first, int count) {
 /// All that lives in one context.
 class GlBackend::Device {
 public:
-    Device() : textures([this](const GlTexture& from, const GlTexture& to) { Halve(from, to); }) {
+    Device() : textures([this](const GlTexture& from, const GlTexture& to) { Resample(from, to); }) {
         std::vector<GLushort> indices;
         for (int quad = 0; quad < kQuadsPerCall; ++quad) {
             for (const GLushort corner : kQuadIndices) {
@@ -128,8 +128,7 @@ public:
                 BindMask(program, list.Masks()[state.mask]);
             }
             if (state.texture) {
-                const int reduction = textures.ReductionAtHand(*state.texture, state.reduction);
-                Bind(program, textures.Get(*state.texture, reduction), 1 << reduction);
+                Bind(program, textures.Get(*state.texture, state.reduction));
             }
             Switch(GL_BLEND, !state.solid);
             DrawQuads(batch.firstQuad, batch.quadCount);
@@ -150,16 +149,15 @@ public:
         DrawIntoWindow();
     }
 
-    void ShowKept() { FillViewport(kept_, kept_.width, kept_.height); }
+    void ShowKept() { FillViewport(kept_, static_cast<float>(kept_.width), static_cast<float>(kept_.height)); }
 
     GlTextures textures;
 
 private:
-    /// `texelSize` is how many of the full texture's pixels one of this copy's spans.
-    static void Bind(const GlProgram& program, const GlTexture& texture, int texelSize) {
+    /// The quads' texels are the full texture's, whatever the size of this copy.
+    static void Bind(const GlProgram& program, const GlTexture& texture) {
         glBindTexture(GL_TEXTURE_2D, texture.name);
-        glUniform2f(program.texelToUv, 1.0f / (texture.width * texelSize),
-                    1.0f / (texture.height * texelSize));
+        glUniform2f(program.texelToUv, 1.0f / texture.spanWidth, 1.0f / texture.spanHeight);
     }
 
     void BindMask(const GlProgram& program, const DrawList::MaskState& mask) const {
@@ -167,34 +165,34 @@ private:
         glActiveTexture(GL_TEXTURE0 + GlProgram::kMaskUnit);
         glBindTexture(GL_TEXTURE_2D, texture.name);
         glActiveTexture(GL_TEXTURE0 + GlProgram::kTextureUnit);
-        const int texelSize = 1 << textures.ReductionAtHand(*mask.texture, 0);
-        const float across = 1.0f / (texture.width * texelSize);
-        const float up = 1.0f / (texture.height * texelSize);
+        const float across = 1.0f / texture.spanWidth;
+        const float up = 1.0f / texture.spanHeight;
         glUniform3fv(program.maskRows, 2, mask.fromTarget.data());
         glUniform4f(program.maskArea, mask.area.x * across, mask.area.y * up, mask.area.width * across,
                     mask.area.height * up);
         glUniform2f(program.maskRamp, mask.slope, mask.offset);
     }
 
-    /// Each new pixel is sampled where four old ones meet, which averages them.
-    void Halve(const GlTexture& from, const GlTexture& to) {
+    /// When `to` is half the size, each new pixel is sampled where four old ones meet, which averages them.
+    void Resample(const GlTexture& from, const GlTexture& to) {
         DrawInto(to);
-        FillViewport(from, 2 * to.width, 2 * to.height);
+        FillViewport(from, to.spanWidth * static_cast<float>(from.width) / from.spanWidth,
+                     to.spanHeight * static_cast<float>(from.height) / from.spanHeight);
         DrawIntoWindow();
     }
 
-    /// With that many of the texture's pixels.
-    void FillViewport(const GlTexture& texture, int width, int height) {
+    /// With that many of the texture's own pixels.
+    void FillViewport(const GlTexture& texture, float width, float height) {
         constexpr Pixel kWhite{255, 255, 255, 255};
-        const auto right = static_cast<float>(width);
-        const auto top = static_cast<float>(height);
         const Vertex quad[] = {{0, 0, 0, 0, kWhite},
-                               {1, 0, right, 0, kWhite},
-                               {1, 1, right, top, kWhite},
-                               {0, 1, 0, top, kWhite}};
+                               {1, 0, width, 0, kWhite},
+                               {1, 1, width, height, kWhite},
+                               {0, 1, 0, height, kWhite}};
         const GlProgram& program = programs_.Use({});
         glUniform2f(program.pixelToClip, 2, 2);
-        Bind(program, texture, 1);
+        glBindTexture(GL_TEXTURE_2D, texture.name);
+        glUniform2f(program.texelToUv, 1.0f / static_cast<float>(texture.width),
+                    1.0f / static_cast<float>(texture.height));
         glDisable(GL_BLEND);
         glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
         DrawQuads(0, 1);

@@ -4,6 +4,7 @@
 #include "engine/render/pipeline/texture_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -27,10 +28,21 @@ constexpr auto kDecodePolicy = std::launch::async;
 /// Each holds a whole picture or two in memory while it works.
 constexpr std::size_t kDecodersAtOnce = 4;
 
+/// The finest copy's scale is a whole number of these.
+constexpr float kScaleSteps = 8;
+
 /// On a small screen most textures are never needed at full size. On a large one, a texture that is first
-/// seen small is probably just growing into view.
+/// seen small is probably just growing into view. Pixels that are edited are kept whole.
+bool MayBeReduced(const TextureData& data) {
+    return DrawList::IsScreenSmall() && !data.Kept() && data.Revision() == 0 && data.Width() > 1;
+}
+
 bool HalfWillDo(const TextureData& data, int finestWanted) {
-    return DrawList::IsScreenSmall() && finestWanted > 0 && !data.Kept() && data.Width() > 1;
+    return finestWanted > 0 && MayBeReduced(data);
+}
+
+int Scaled(int side, float scale) {
+    return std::max(1, static_cast<int>(std::ceil(static_cast<float>(side) * scale)));
 }
 
 /// Premultiplied, and halved until it is no wider than `width`.
@@ -47,7 +59,7 @@ Bitmap ReadyForUpload(Bitmap pixels, bool opaque, int width) {
 } // namespace
 
 GlTexture GlTexture::Create(int width, int height, const Pixel* pixels) {
-    GlTexture texture{0, width, height};
+    GlTexture texture{0, width, height, static_cast<float>(width), static_cast<float>(height)};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -56,6 +68,22 @@ GlTexture GlTexture::Create(int width, int height, const Pixel* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return texture;
+}
+
+float GlTextures::Entry::ScaleWanted() const {
+    const std::shared_ptr<TextureData> source = data.lock();
+    if (finestWanted > 0 || !MayBeReduced(*source)) {
+        return 1;
+    }
+    return std::clamp(std::ceil(densityWanted * kScaleSteps) / kScaleSteps, 0.5f, 1.0f);
+}
+
+bool GlTextures::Entry::HasTheDetailWanted() const {
+    const bool edited = data.lock()->Revision() > 0;
+    if (edited) {
+        return finest == 0 && scale == 1;
+    }
+    return finest < finestWanted || (finest == finestWanted && (finest > 0 || scale >= ScaleWanted()));
 }
 
 void GlTextures::Entry::StartDecoding() {
@@ -67,22 +95,40 @@ void GlTextures::Entry::StartDecoding() {
     const bool halved = HalfWillDo(*source, finestWanted);
     const int width = halved ? (source->Width() + 1) / 2 : source->Width();
     decodingLevel = halved ? 1 : 0;
+    decodingScale = halved ? 1 : ScaleWanted();
     decoding = std::async(kept ? std::launch::deferred : kDecodePolicy,
                           [decode = std::move(decode), opaque = source->IsOpaque(), halved, width] {
                               return ReadyForUpload(decode(halved), opaque, width);
                           });
 }
 
-void GlTextures::Entry::FinishDecoding() {
-    Bitmap pixels = decoding.get();
+void GlTextures::FinishDecoding(Entry& entry) {
+    Bitmap pixels = entry.decoding.get();
     if (pixels.IsEmpty()) {
         Log::Error("A picture could not be decoded; it is left blank.");
         pixels = Bitmap(1, 1);
-        decodingLevel = 0;
+        entry.decodingLevel = 0;
+        entry.decodingScale = 1;
     }
-    Release();
-    finest = coarsestFresh = decodingLevel;
-    levels[finest] = GlTexture::Create(pixels.Width(), pixels.Height(), pixels.Data());
+    entry.Release();
+    entry.finest = entry.coarsestFresh = entry.decodingLevel;
+    GlTexture& texture = entry.levels[entry.finest];
+    texture = GlTexture::Create(pixels.Width(), pixels.Height(), pixels.Data());
+    if (entry.finest > 0) {
+        texture.spanWidth *= 2;
+        texture.spanHeight *= 2;
+    } else if (entry.decodingScale < 1) {
+        // The graphics card shrinks it quicker and more smoothly than a loop here would.
+        const GlTexture whole = texture;
+        pixels = {};
+        texture = GlTexture::Create(Scaled(whole.width, entry.decodingScale),
+                                    Scaled(whole.height, entry.decodingScale), nullptr);
+        texture.spanWidth = whole.spanWidth;
+        texture.spanHeight = whole.spanHeight;
+        resample_(whole, texture);
+        glDeleteTextures(1, &whole.name);
+        entry.scale = entry.decodingScale;
+    }
 }
 
 void GlTextures::Entry::Release() {
@@ -91,9 +137,10 @@ void GlTextures::Entry::Release() {
         level = {};
     }
     finest = kLevels;
+    scale = 1;
 }
 
-GlTextures::GlTextures(Halver halve) : halve_(std::move(halve)) {
+GlTextures::GlTextures(Resampler resample) : resample_(std::move(resample)) {
 #ifdef __GLIBC__
     // Left alone, the allocator takes to holding on to blocks the size of a picture, once for each decoding
     // thread.
@@ -114,10 +161,10 @@ void GlTextures::Prepare(const DrawList& list, Detail detail) {
     ++frame_;
     wanted_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
-        Want(batch.texture, batch.state.reduction);
+        Want(batch.texture, batch.state.reduction, batch.density);
     }
     for (const DrawList::MaskState& mask : list.Masks()) {
-        Want(mask.texture, 0);
+        Want(mask.texture, 0, 1);
     }
     UploadMissing(detail);
     for (Entry* entry : wanted_) {
@@ -131,22 +178,19 @@ bool GlTextures::TakeArrivals() {
     for (auto& [data, entry] : entries_) {
         if (entry.decoding.valid() &&
             entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
-            entry.FinishDecoding();
+            FinishDecoding(entry);
             sharpened_ = true;
         }
     }
     return std::exchange(sharpened_, false);
 }
 
-int GlTextures::ReductionAtHand(const TextureData& data, int reduction) const {
-    return std::max(reduction, entries_.at(&data).finest);
-}
-
 const GlTexture& GlTextures::Get(const TextureData& data, int reduction) const {
-    return entries_.at(&data).levels[ReductionAtHand(data, reduction)];
+    const Entry& entry = entries_.at(&data);
+    return entry.levels[std::max(reduction, entry.finest)];
 }
 
-void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction) {
+void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, float density) {
     if (!data) {
         return;
     }
@@ -155,20 +199,24 @@ void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction) {
         entry.data = data;
         entry.lastDrawn = frame_;
         entry.finestWanted = entry.coarsestWanted = reduction;
+        entry.densityWanted = 0;
         wanted_.push_back(&entry);
     }
     entry.finestWanted = std::min(entry.finestWanted, reduction);
     entry.coarsestWanted = std::max(entry.coarsestWanted, reduction);
+    if (reduction == 0) {
+        entry.densityWanted = std::max(entry.densityWanted, density);
+    }
 }
 
 void GlTextures::UploadMissing(Detail detail) {
     // A new scene brings several large pictures at once, so they are decoded side by side.
     std::vector<Entry*> awaited;
     for (Entry* entry : wanted_) {
-        const bool edited = entry->data.lock()->Revision() > 0;
-        if (entry->finest <= (edited ? 0 : entry->finestWanted)) {
+        if (entry->HasTheDetailWanted()) {
             continue;
         }
+        const bool edited = entry->data.lock()->Revision() > 0;
         if (entry->finest == kLevels || edited || detail == Detail::WaitFor) {
             awaited.push_back(entry);
         } else if (!entry->decoding.valid() && DecodingCount() < kDecodersAtOnce) {
@@ -182,7 +230,7 @@ void GlTextures::UploadMissing(Detail detail) {
             }
         }
         sharpened_ = sharpened_ || awaited[done]->finest < kLevels;
-        awaited[done]->FinishDecoding();
+        FinishDecoding(*awaited[done]);
     }
 }
 
@@ -205,12 +253,18 @@ void GlTextures::UploadEdits(Entry& entry, TextureData& data) {
 
 void GlTextures::Derive(Entry& entry) {
     for (; entry.coarsestFresh < entry.coarsestWanted; ++entry.coarsestFresh) {
-        const GlTexture& from = entry.levels[entry.coarsestFresh];
-        GlTexture& to = entry.levels[entry.coarsestFresh + 1];
+        const int level = entry.coarsestFresh + 1;
+        const GlTexture& from = entry.levels[level - 1];
+        GlTexture& to = entry.levels[level];
         if (to.name == 0) {
-            to = GlTexture::Create((from.width + 1) / 2, (from.height + 1) / 2, nullptr);
+            // Each level is half the one before at full size, whatever the size of the first.
+            const int side = 1 << level;
+            const auto reduced = [side](float span) { return (static_cast<int>(span) + side - 1) / side; };
+            to = GlTexture::Create(reduced(from.spanWidth), reduced(from.spanHeight), nullptr);
+            to.spanWidth = static_cast<float>(to.width * side);
+            to.spanHeight = static_cast<float>(to.height * side);
         }
-        halve_(from, to);
+        resample_(from, to);
     }
 }
 
