@@ -77,8 +77,8 @@ std::string WritePng(const Bitmap& shape, int channels, const void* rowsFromTop)
     return bytes;
 }
 
-std::optional<Bitmap> DecodeColors(std::string_view bytes, bool halfWillDo) {
-    if (std::optional<Bitmap> jpeg = DecodeJpegFast(bytes, halfWillDo)) {
+std::optional<Bitmap> DecodeColors(std::string_view bytes, int eighths) {
+    if (std::optional<Bitmap> jpeg = DecodeJpegFast(bytes, eighths)) {
         return jpeg;
     }
     const Samples samples(bytes, kRgba);
@@ -133,17 +133,21 @@ unsigned char* CompressForPng(unsigned char* data, int size, int* packedSize, in
 #endif
 
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
-    return DecodeColors(bytes, false);
+    return DecodeColors(bytes, kWholeSize);
 }
 
-std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes,
-                                   bool halfWillDo) {
-    std::optional<Bitmap> bitmap = DecodeColors(colorBytes, halfWillDo);
+std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes, int eighths) {
+    constexpr int kHalf = kWholeSize / 2;
+    // A separate alpha is only ever whole, which can be halved to fit.
+    if (!alphaBytes.empty() && eighths != kHalf) {
+        eighths = kWholeSize;
+    }
+    std::optional<Bitmap> bitmap = DecodeColors(colorBytes, eighths);
     if (!bitmap || alphaBytes.empty()) {
         return bitmap;
     }
     const Samples alpha(alphaBytes, kGrey);
-    if (alpha && (ApplyAlpha<1>(alpha, *bitmap) || (halfWillDo && ApplyAlpha<2>(alpha, *bitmap)))) {
+    if (alpha && (ApplyAlpha<1>(alpha, *bitmap) || (eighths == kHalf && ApplyAlpha<2>(alpha, *bitmap)))) {
         return bitmap;
     }
     return std::nullopt;

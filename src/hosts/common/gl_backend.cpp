@@ -149,7 +149,9 @@ public:
         DrawIntoWindow();
     }
 
-    void ShowKept() { FillViewport(kept_, static_cast<float>(kept_.width), static_cast<float>(kept_.height)); }
+    void ShowKept() {
+        FillViewport(kept_, static_cast<float>(kept_.width), static_cast<float>(kept_.height));
+    }
 
     GlTextures textures;
 

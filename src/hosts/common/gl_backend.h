@@ -34,8 +34,8 @@ public:
 
     /// Draws to the window, unless it shows that very picture already. Returns whether it drew.
     bool Present(const DrawList& list, const Layout& layout);
-    /// How much of the picture the last Present changed, from 0 to 1. A picture drawn again as it was, say after
-    /// a resize, changes none of it.
+    /// How much of the picture the last Present changed, from 0 to 1. A picture drawn again as it was, say
+    /// after a resize, changes none of it.
     float ChangedShare() const { return changedShare_; }
     /// Makes the next Present draw, for a window that lost its contents.
     void Invalidate();

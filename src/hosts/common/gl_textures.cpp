@@ -28,9 +28,6 @@ constexpr auto kDecodePolicy = std::launch::async;
 /// Each holds a whole picture or two in memory while it works.
 constexpr std::size_t kDecodersAtOnce = 4;
 
-/// The finest copy's scale is a whole number of these.
-constexpr float kScaleSteps = 8;
-
 /// On a small screen most textures are never needed at full size. On a large one, a texture that is first
 /// seen small is probably just growing into view. Pixels that are edited are kept whole.
 bool MayBeReduced(const TextureData& data) {
@@ -39,10 +36,6 @@ bool MayBeReduced(const TextureData& data) {
 
 bool HalfWillDo(const TextureData& data, int finestWanted) {
     return finestWanted > 0 && MayBeReduced(data);
-}
-
-int Scaled(int side, float scale) {
-    return std::max(1, static_cast<int>(std::ceil(static_cast<float>(side) * scale)));
 }
 
 /// Premultiplied, and halved until it is no wider than `width`.
@@ -70,36 +63,37 @@ GlTexture GlTexture::Create(int width, int height, const Pixel* pixels) {
     return texture;
 }
 
-float GlTextures::Entry::ScaleWanted() const {
+int GlTextures::Entry::EighthsWanted() const {
     const std::shared_ptr<TextureData> source = data.lock();
     if (finestWanted > 0 || !MayBeReduced(*source)) {
-        return 1;
+        return kWholeSize;
     }
-    return std::clamp(std::ceil(densityWanted * kScaleSteps) / kScaleSteps, 0.5f, 1.0f);
+    return std::clamp(static_cast<int>(std::ceil(densityWanted * kWholeSize)), kWholeSize / 2, kWholeSize);
 }
 
 bool GlTextures::Entry::HasTheDetailWanted() const {
     const bool edited = data.lock()->Revision() > 0;
     if (edited) {
-        return finest == 0 && scale == 1;
+        return finest == 0 && eighths == kWholeSize;
     }
-    return finest < finestWanted || (finest == finestWanted && (finest > 0 || scale >= ScaleWanted()));
+    return finest < finestWanted || (finest == finestWanted && (finest > 0 || eighths >= EighthsWanted()));
 }
 
 void GlTextures::Entry::StartDecoding() {
     const std::shared_ptr<TextureData> source = data.lock();
     const Bitmap* kept = source->Kept();
     TextureData::Decoder decode =
-        kept ? [pixels = *kept](bool) mutable { return std::move(pixels); } : source->Open();
+        kept ? [pixels = *kept](int) mutable { return std::move(pixels); } : source->Open();
     source->TakeEdits();
     const bool halved = HalfWillDo(*source, finestWanted);
     const int width = halved ? (source->Width() + 1) / 2 : source->Width();
     decodingLevel = halved ? 1 : 0;
-    decodingScale = halved ? 1 : ScaleWanted();
-    decoding = std::async(kept ? std::launch::deferred : kDecodePolicy,
-                          [decode = std::move(decode), opaque = source->IsOpaque(), halved, width] {
-                              return ReadyForUpload(decode(halved), opaque, width);
-                          });
+    decodingEighths = halved ? kWholeSize : EighthsWanted();
+    decoding = std::async(
+        kept ? std::launch::deferred : kDecodePolicy,
+        [decode = std::move(decode), opaque = source->IsOpaque(), halved, width, eighths = decodingEighths] {
+            return ReadyForUpload(decode(halved ? kWholeSize / 2 : eighths), opaque, width);
+        });
 }
 
 void GlTextures::FinishDecoding(Entry& entry) {
@@ -108,7 +102,7 @@ void GlTextures::FinishDecoding(Entry& entry) {
         Log::Error("A picture could not be decoded; it is left blank.");
         pixels = Bitmap(1, 1);
         entry.decodingLevel = 0;
-        entry.decodingScale = 1;
+        entry.decodingEighths = kWholeSize;
     }
     entry.Release();
     entry.finest = entry.coarsestFresh = entry.decodingLevel;
@@ -117,17 +111,23 @@ void GlTextures::FinishDecoding(Entry& entry) {
     if (entry.finest > 0) {
         texture.spanWidth *= 2;
         texture.spanHeight *= 2;
-    } else if (entry.decodingScale < 1) {
-        // The graphics card shrinks it quicker and more smoothly than a loop here would.
+        return;
+    }
+    const std::shared_ptr<TextureData> source = entry.data.lock();
+    entry.eighths = entry.decodingEighths;
+    texture.spanWidth = static_cast<float>(source->Width());
+    texture.spanHeight = static_cast<float>(source->Height());
+    const int width = InEighths(source->Width(), entry.eighths);
+    if (texture.width > width) {
+        // What the decoder could not shrink, the graphics card does quicker and more smoothly than a loop
+        // here.
         const GlTexture whole = texture;
         pixels = {};
-        texture = GlTexture::Create(Scaled(whole.width, entry.decodingScale),
-                                    Scaled(whole.height, entry.decodingScale), nullptr);
+        texture = GlTexture::Create(width, InEighths(source->Height(), entry.eighths), nullptr);
         texture.spanWidth = whole.spanWidth;
         texture.spanHeight = whole.spanHeight;
         resample_(whole, texture);
         glDeleteTextures(1, &whole.name);
-        entry.scale = entry.decodingScale;
     }
 }
 
@@ -137,7 +137,7 @@ void GlTextures::Entry::Release() {
         level = {};
     }
     finest = kLevels;
-    scale = 1;
+    eighths = kWholeSize;
 }
 
 GlTextures::GlTextures(Resampler resample) : resample_(std::move(resample)) {

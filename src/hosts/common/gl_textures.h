@@ -66,20 +66,20 @@ private:
         int finest = kLevels;
         int coarsestFresh = kLevels;
         /// Of the full size, that the first level holds.
-        float scale = 1;
+        int eighths = kWholeSize;
         /// The range of levels that the list being prepared draws, and the density of its densest draw at
         /// the first level.
         int finestWanted = 0;
         int coarsestWanted = 0;
         float densityWanted = 0;
         unsigned lastDrawn = 0;
-        /// Pixels on their way, and their reduction and scale.
+        /// Pixels on their way, and their reduction and size.
         std::future<Bitmap> decoding;
         int decodingLevel = 0;
-        float decodingScale = 1;
+        int decodingEighths = kWholeSize;
 
-        /// Of the first level, for what the list being prepared draws.
-        float ScaleWanted() const;
+        /// The size of the first level, for what the list being prepared draws.
+        int EighthsWanted() const;
         bool HasTheDetailWanted() const;
         void StartDecoding();
         void Release();

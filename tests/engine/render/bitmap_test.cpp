@@ -18,11 +18,17 @@ Bitmap Flag() {
 TEST(BitmapCodec, ReadsBackWhatItWrote) {
     EXPECT_EQ(DecodeBitmap(EncodePng(Flag())), Flag());
 
-    for (const bool half : {false, true}) {
+    // A separate alpha comes whole or halved, so three quarters of a picture with one is all of it.
+    struct Case {
+        int eighths;
+        int height;
+    };
+    for (const Case& wanted : {Case{kWholeSize, 32}, Case{4, 16}, Case{6, 32}}) {
+        SCOPED_TRACE(wanted.eighths);
         const std::optional<Bitmap> joined =
-            DecodeBitmap(EncodeJpeg(Flag(), 95), EncodeAlphaPng(Flag()), half);
+            DecodeBitmap(EncodeJpeg(Flag(), 95), EncodeAlphaPng(Flag()), wanted.eighths);
         ASSERT_TRUE(joined);
-        ASSERT_EQ(joined->Height(), half ? 16 : 32);
+        ASSERT_EQ(joined->Height(), wanted.height);
         const Pixel bottom = joined->At(4, 0);
         const Pixel top = joined->At(4, joined->Height() - 1);
         EXPECT_GT(bottom.r, 245);
@@ -30,6 +36,11 @@ TEST(BitmapCodec, ReadsBackWhatItWrote) {
         EXPECT_GT(top.b, 245);
         EXPECT_EQ(top.a, kFaintBlue.a);
     }
+    const std::optional<Bitmap> reduced = DecodeBitmap(EncodeJpeg(Flag(), 95), "", 6);
+    ASSERT_TRUE(reduced);
+    EXPECT_EQ(reduced->Area(), (PixelRect{0, 0, 12, 24}));
+    EXPECT_GT(reduced->At(4, 0).r, 245);
+    EXPECT_GT(reduced->At(4, 23).b, 245);
 }
 
 TEST(BitmapCodec, RefusesDamagedFiles) {
