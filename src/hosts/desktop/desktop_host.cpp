@@ -47,10 +47,10 @@ bool IsInput(const SDL_Event& event) {
 } // namespace
 
 DesktopHost::DesktopHost(const DesktopOptions& options)
-    : window_(options.size),
+    : openingSound_(std::async(std::launch::async, &OpenAlOutput::Open)), window_(options.size),
       platform_(OpenStorage(options.data, options.content, SqliteSettings::Survives::PowerCut),
                 options.device),
-      sound_(OpenAlOutput::Open()), run_(platform_) {
+      sound_(openingSound_.get()), run_(platform_) {
     platform_.onTurn = [this](Orientation orientation) {
         window_.Turn(orientation);
         view_.Turn(orientation);

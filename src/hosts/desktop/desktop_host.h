@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -45,6 +46,8 @@ private:
     Vec2 MouseToScreen(int x, int y) const;
     void SetHidden(bool hidden);
 
+    /// The sound device opens while the window does.
+    std::future<std::unique_ptr<SoundOutput>> openingSound_;
     DesktopWindow window_;
     DesktopPlatform platform_;
     GameView view_;
