@@ -69,6 +69,10 @@ Bitmap TopDown(Bitmap bitmap) {
     return bitmap;
 }
 
+/// The writer otherwise tries every filter on every row, which costs more than it gains.
+constexpr int kPaethFilter = 4;
+const bool kFilterChosen = (stbi_write_force_png_filter = kPaethFilter, true);
+
 std::string WritePng(const Bitmap& shape, int channels, const void* rowsFromTop) {
     std::string bytes;
     if (!shape.IsEmpty()) {
@@ -119,16 +123,30 @@ bool ApplyAlpha(const Samples& alpha, Bitmap& bitmap) {
 #ifndef __EMSCRIPTEN__
 /// In memory that the writer frees.
 unsigned char* CompressForPng(unsigned char* data, int size, int* packedSize, int) {
-    // Screenshots and saved pictures: quick matters more than the last few bytes.
+    // Screenshots and saved pictures: quick matters more than the last few bytes. After the Paeth filter, runs
+    // of the same bytes are most of what there is to pack, and packing only those is quicker and tighter.
     constexpr int kLevel = 2;
-    uLongf packed = compressBound(static_cast<uLong>(size));
+    constexpr int kWindowBits = 15;
+    constexpr int kMemoryLevel = 8;
+    const uLong packed = compressBound(static_cast<uLong>(size));
     auto* bytes = static_cast<unsigned char*>(std::malloc(packed));
-    if (bytes && compress2(bytes, &packed, data, static_cast<uLong>(size), kLevel) == Z_OK) {
-        *packedSize = static_cast<int>(packed);
-        return bytes;
+    z_stream stream{};
+    if (!bytes || deflateInit2(&stream, kLevel, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_RLE) != Z_OK) {
+        std::free(bytes);
+        return nullptr;
     }
-    std::free(bytes);
-    return nullptr;
+    stream.next_in = data;
+    stream.avail_in = static_cast<uInt>(size);
+    stream.next_out = bytes;
+    stream.avail_out = static_cast<uInt>(packed);
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    *packedSize = static_cast<int>(stream.total_out);
+    deflateEnd(&stream);
+    if (!done) {
+        std::free(bytes);
+        return nullptr;
+    }
+    return bytes;
 }
 #endif
 
