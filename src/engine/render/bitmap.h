@@ -77,6 +77,9 @@ public:
     Bitmap ScaledBlocky(int width, int height) const;
     /// Half the size, rounded up. Only right for premultiplied pixels.
     Bitmap Halved() const;
+    /// At a size from half of this one's to all of it, each new pixel blended from the four old ones round
+    /// where it falls. Only right for premultiplied pixels.
+    Bitmap Shrunk(int width, int height) const;
     void FlipRows();
 
     /// Multiplies the colours by their alpha, as the graphics card wants them.

@@ -123,8 +123,9 @@ bool ApplyAlpha(const Samples& alpha, Bitmap& bitmap) {
 #ifndef __EMSCRIPTEN__
 /// In memory that the writer frees.
 unsigned char* CompressForPng(unsigned char* data, int size, int* packedSize, int) {
-    // Screenshots and saved pictures: quick matters more than the last few bytes. After the Paeth filter, runs
-    // of the same bytes are most of what there is to pack, and packing only those is quicker and tighter.
+    // Screenshots and saved pictures: quick matters more than the last few bytes. After the Paeth filter,
+    // runs of the same bytes are most of what there is to pack, and packing only those is quicker and
+    // tighter.
     constexpr int kLevel = 2;
     constexpr int kWindowBits = 15;
     constexpr int kMemoryLevel = 8;

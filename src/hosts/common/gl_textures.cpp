@@ -38,13 +38,16 @@ bool HalfWillDo(const TextureData& data, int finestWanted) {
     return finestWanted > 0 && MayBeReduced(data);
 }
 
-/// Premultiplied, and halved until it is no wider than `width`.
-Bitmap ReadyForUpload(Bitmap pixels, bool opaque, int width) {
+/// Premultiplied, and made no larger than that, by halving and then shrinking.
+Bitmap ReadyForUpload(Bitmap pixels, bool opaque, int width, int height) {
     if (!opaque) {
         pixels.Premultiply();
     }
-    while (pixels.Width() > width) {
+    while (pixels.Width() > width && (pixels.Width() + 1) / 2 >= width) {
         pixels = pixels.Halved();
+    }
+    if (pixels.Width() > width || pixels.Height() > height) {
+        pixels = pixels.Shrunk(width, height);
     }
     return pixels;
 }
@@ -86,14 +89,15 @@ void GlTextures::Entry::StartDecoding() {
         kept ? [pixels = *kept](int) mutable { return std::move(pixels); } : source->Open();
     source->TakeEdits();
     const bool halved = HalfWillDo(*source, finestWanted);
-    const int width = halved ? (source->Width() + 1) / 2 : source->Width();
     decodingLevel = halved ? 1 : 0;
     decodingEighths = halved ? kWholeSize : EighthsWanted();
-    decoding = std::async(
-        kept ? std::launch::deferred : kDecodePolicy,
-        [decode = std::move(decode), opaque = source->IsOpaque(), halved, width, eighths = decodingEighths] {
-            return ReadyForUpload(decode(halved ? kWholeSize / 2 : eighths), opaque, width);
-        });
+    const int eighths = halved ? kWholeSize / 2 : decodingEighths;
+    decoding = std::async(kept ? std::launch::deferred : kDecodePolicy,
+                          [decode = std::move(decode), opaque = source->IsOpaque(), eighths,
+                           width = InEighths(source->Width(), eighths),
+                           height = InEighths(source->Height(), eighths)] {
+                              return ReadyForUpload(decode(eighths), opaque, width, height);
+                          });
 }
 
 void GlTextures::FinishDecoding(Entry& entry) {
@@ -117,18 +121,6 @@ void GlTextures::FinishDecoding(Entry& entry) {
     entry.eighths = entry.decodingEighths;
     texture.spanWidth = static_cast<float>(source->Width());
     texture.spanHeight = static_cast<float>(source->Height());
-    const int width = InEighths(source->Width(), entry.eighths);
-    if (texture.width > width) {
-        // What the decoder could not shrink, the graphics card does quicker and more smoothly than a loop
-        // here.
-        const GlTexture whole = texture;
-        pixels = {};
-        texture = GlTexture::Create(width, InEighths(source->Height(), entry.eighths), nullptr);
-        texture.spanWidth = whole.spanWidth;
-        texture.spanHeight = whole.spanHeight;
-        resample_(whole, texture);
-        glDeleteTextures(1, &whole.name);
-    }
 }
 
 void GlTextures::Entry::Release() {
@@ -244,7 +236,7 @@ void GlTextures::UploadEdits(Entry& entry, TextureData& data) {
     if (area.IsEmpty()) {
         return;
     }
-    const Bitmap pixels = ReadyForUpload(data.Kept()->Cropped(area), false, area.width);
+    const Bitmap pixels = ReadyForUpload(data.Kept()->Cropped(area), false, area.width, area.height);
     glBindTexture(GL_TEXTURE_2D, entry.levels[0].name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.Data());

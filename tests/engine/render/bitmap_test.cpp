@@ -7,6 +7,7 @@ namespace {
 
 constexpr Pixel kRed{255, 0, 0, 255};
 constexpr Pixel kFaintBlue{0, 0, 255, 100};
+constexpr Pixel kBlue{0, 0, 255, 255};
 
 /// Red below, faint blue above.
 Bitmap Flag() {
@@ -64,6 +65,24 @@ TEST(Bitmap, ScalesWithoutTheColourOfClearPixels) {
     const Bitmap blocky = Flag().ScaledBlocky(1, 3);
     EXPECT_EQ(blocky.At(0, 1), kRed);
     EXPECT_EQ(blocky.At(0, 2), kFaintBlue);
+}
+
+TEST(Bitmap, ShrinksToThreeQuartersKeepingEdgesAndBlendingOnlyAcrossThem) {
+    // Red on the left seven columns, blue on the other nine, and the same in every row.
+    Bitmap split(16, 8, kBlue);
+    split.Paste(Bitmap(7, 8, kRed), 0, 0);
+    const Bitmap shrunk = split.Shrunk(12, 6);
+    ASSERT_EQ(shrunk.Area(), (PixelRect{0, 0, 12, 6}));
+    for (int y = 0; y < 6; ++y) {
+        EXPECT_EQ(shrunk.At(0, y), kRed);
+        EXPECT_EQ(shrunk.At(4, y), kRed);
+        EXPECT_EQ(shrunk.At(6, y), kBlue);
+        EXPECT_EQ(shrunk.At(11, y), kBlue);
+        const Pixel middle = shrunk.At(5, y);
+        EXPECT_GT(middle.r, 0);
+        EXPECT_GT(middle.b, 0);
+        EXPECT_EQ(middle.r + middle.b, 255);
+    }
 }
 
 TEST(Bitmap, CropsPastItsEdges) {
