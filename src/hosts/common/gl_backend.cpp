@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <set>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace wenla {
@@ -87,6 +89,8 @@ public:
 
     ~Device() {
         glDeleteTextures(1, &kept_.name);
+        glDeleteTextures(1, &warmTarget_.name);
+        glDeleteTextures(1, &warmSource_.name);
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteBuffers(1, &vertexBuffer_);
         glDeleteBuffers(1, &indexBuffer_);
@@ -96,7 +100,7 @@ public:
     void Forget() {
         textures.Forget();
         programs_.Forget();
-        kept_.name = framebuffer_ = vertexBuffer_ = indexBuffer_ = 0;
+        kept_.name = warmTarget_.name = warmSource_.name = framebuffer_ = vertexBuffer_ = indexBuffer_ = 0;
     }
 
     void DrawInto(const GlTexture& target) const {
@@ -149,6 +153,34 @@ public:
         DrawIntoWindow();
     }
 
+    /// The driver makes the code for each kind of batch the first time one is drawn, which it may as well do
+    /// while the list's pictures are decoded: one pixel of each, drawn where it shows nowhere.
+    void Warm(const DrawList& list) {
+        if (warmTarget_.name == 0) {
+            warmTarget_ = GlTexture::Create(1, 1, nullptr);
+            warmSource_ = GlTexture::Create(3, 3, nullptr);
+        }
+        DrawInto(warmTarget_);
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const DrawList::BatchState& state = batch.state;
+            const bool masked = state.mask != DrawList::BatchState::kNoMask;
+            const GlPrograms::Kind kind{state.shading, state.texture != nullptr, masked};
+            if (!warmed_.insert({kind.shading, kind.textured, kind.masked, state.solid}).second) {
+                continue;
+            }
+            const GlProgram& program = programs_.Use(kind);
+            if (masked) {
+                glActiveTexture(GL_TEXTURE0 + GlProgram::kMaskUnit);
+                glBindTexture(GL_TEXTURE_2D, warmSource_.name);
+                glActiveTexture(GL_TEXTURE0 + GlProgram::kTextureUnit);
+            }
+            glBindTexture(GL_TEXTURE_2D, warmSource_.name);
+            Switch(GL_BLEND, !state.solid);
+            DrawWholeViewport(program, 1, 1);
+        }
+        DrawIntoWindow();
+    }
+
     void ShowKept() {
         FillViewport(kept_, static_cast<float>(kept_.width), static_cast<float>(kept_.height));
     }
@@ -185,23 +217,31 @@ private:
 
     /// With that many of the texture's own pixels.
     void FillViewport(const GlTexture& texture, float width, float height) {
+        const GlProgram& program = programs_.Use({});
+        glBindTexture(GL_TEXTURE_2D, texture.name);
+        glDisable(GL_BLEND);
+        DrawWholeViewport(program, width / static_cast<float>(texture.width),
+                          height / static_cast<float>(texture.height));
+    }
+
+    /// With the bound texture from its corner to that far across and up, of its whole.
+    static void DrawWholeViewport(const GlProgram& program, float across, float up) {
         constexpr Pixel kWhite{255, 255, 255, 255};
         const Vertex quad[] = {{0, 0, 0, 0, kWhite},
-                               {1, 0, width, 0, kWhite},
-                               {1, 1, width, height, kWhite},
-                               {0, 1, 0, height, kWhite}};
-        const GlProgram& program = programs_.Use({});
+                               {1, 0, across, 0, kWhite},
+                               {1, 1, across, up, kWhite},
+                               {0, 1, 0, up, kWhite}};
         glUniform2f(program.pixelToClip, 2, 2);
-        glBindTexture(GL_TEXTURE_2D, texture.name);
-        glUniform2f(program.texelToUv, 1.0f / static_cast<float>(texture.width),
-                    1.0f / static_cast<float>(texture.height));
-        glDisable(GL_BLEND);
+        glUniform2f(program.texelToUv, 1, 1);
         glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
         DrawQuads(0, 1);
     }
 
     GlPrograms programs_;
     GlTexture kept_;
+    GlTexture warmTarget_;
+    GlTexture warmSource_;
+    std::set<std::tuple<Shading, bool, bool, bool>> warmed_;
     GLuint indexBuffer_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint framebuffer_ = 0;
@@ -224,7 +264,7 @@ bool GlBackend::Present(const DrawList& list, const Layout& layout) {
         return false;
     }
     // A zoom must not stutter while sharper textures are decoded.
-    device_->textures.Prepare(list, GlTextures::Detail::CatchUp);
+    device_->textures.Prepare(list, GlTextures::Detail::CatchUp, [&] { device_->Warm(list); });
     const PixelRect& picture = layout.picture;
     NoteChanges(list);
     const bool kept = repaintsChanges_ && picture.width == list.Width() && picture.height == list.Height() &&
@@ -278,7 +318,7 @@ Bitmap GlBackend::Capture(const DrawList& list) {
     if (picture.IsEmpty()) {
         return picture;
     }
-    device_->textures.Prepare(list, GlTextures::Detail::WaitFor);
+    device_->textures.Prepare(list, GlTextures::Detail::WaitFor, [&] { device_->Warm(list); });
     const GlTexture target = GlTexture::Create(picture.Width(), picture.Height(), nullptr);
     device_->DrawInto(target);
     device_->Draw(list);

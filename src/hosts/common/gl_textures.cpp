@@ -147,7 +147,7 @@ GlTextures::~GlTextures() {
     }
 }
 
-void GlTextures::Prepare(const DrawList& list, Detail detail) {
+void GlTextures::Prepare(const DrawList& list, Detail detail, const std::function<void()>& whileDecoding) {
     // First, so that a new texture at a dead one's address is never mistaken for it.
     DropIdleFor(kIdleFrames);
     ++frame_;
@@ -158,7 +158,7 @@ void GlTextures::Prepare(const DrawList& list, Detail detail) {
     for (const DrawList::MaskState& mask : list.Masks()) {
         Want(mask.texture, 0, 1);
     }
-    UploadMissing(detail);
+    UploadMissing(detail, whileDecoding);
     for (Entry* entry : wanted_) {
         UploadEdits(*entry, *entry->data.lock());
         Derive(*entry);
@@ -201,7 +201,7 @@ void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, f
     }
 }
 
-void GlTextures::UploadMissing(Detail detail) {
+void GlTextures::UploadMissing(Detail detail, const std::function<void()>& whileDecoding) {
     // A new scene brings several large pictures at once, so they are decoded side by side.
     std::vector<Entry*> awaited;
     for (Entry* entry : wanted_) {
@@ -220,6 +220,9 @@ void GlTextures::UploadMissing(Detail detail) {
             if (!awaited[started]->decoding.valid()) {
                 awaited[started]->StartDecoding();
             }
+        }
+        if (done == 0 && whileDecoding) {
+            whileDecoding();
         }
         sharpened_ = sharpened_ || awaited[done]->finest < kLevels;
         FinishDecoding(*awaited[done]);

@@ -41,8 +41,9 @@ public:
     /// What to do about a texture that is there, but in less detail than is now wanted.
     enum class Detail { WaitFor, CatchUp };
 
-    /// Brings all that the list draws up to date. Changes the bound texture and framebuffer.
-    void Prepare(const DrawList& list, Detail detail);
+    /// Brings all that the list draws up to date. Changes the bound texture and framebuffer. If pictures must
+    /// be waited for, `whileDecoding` is called once they have begun: work that does not need them.
+    void Prepare(const DrawList& list, Detail detail, const std::function<void()>& whileDecoding = nullptr);
     /// Uploads the detail that was left to catch up and is ready. Says whether any texture has gained detail
     /// since the last call.
     bool TakeArrivals();
@@ -87,7 +88,7 @@ private:
 
     void Want(const std::shared_ptr<TextureData>& data, int reduction, float density);
     void FinishDecoding(Entry& entry);
-    void UploadMissing(Detail detail);
+    void UploadMissing(Detail detail, const std::function<void()>& whileDecoding);
     std::size_t DecodingCount() const;
     static void UploadEdits(Entry& entry, TextureData& data);
     void Derive(Entry& entry);
