@@ -206,6 +206,27 @@ TEST_F(GlBackendTest, ASmallScreenHoldsHalfATextureUntilAZoomNeedsItAll) {
     EXPECT_LE(LargestDifference(shown, Rendering::TakeScreenshot()), 1);
 }
 
+TEST_F(GlBackendTest, ASmallScreenHoldsAsMuchOfATextureAsItsDensestDrawShows) {
+    // The texture is 48 pixels wide, and the square 40 of them: 28 on the screen at a scale of 0.7.
+    struct Case {
+        float scale;
+        unsigned side;
+    };
+    for (const Case& drawn : {Case{0.7f, 36}, Case{0.6f, 30}, Case{1, 48}}) {
+        SCOPED_TRACE(drawn.scale);
+        Named("Square").SetLocalScale({drawn.scale, drawn.scale});
+        const int half = static_cast<int>(20 * drawn.scale);
+        EXPECT_EQ(ShownAt(0, 0), kRed);
+        EXPECT_EQ(ShownAt(half - 2, half - 2), kRed);
+        EXPECT_EQ(ShownAt(-half + 1, -half + 1), kRed);
+        EXPECT_EQ(ShownAt(half + 2, 0), kBlue);
+        EXPECT_EQ(ShownAt(0, -half - 3), kBlue);
+        EXPECT_EQ(backend.TextureBytes(), drawn.side * drawn.side * 4);
+        // A fresh copy for the next case.
+        backend.OnContextRestored();
+    }
+}
+
 TEST_F(GlBackendTest, ADamagedPictureIsReportedOnceAndLeftBlank) {
     store.AddFile("red.png", {1, 2, 3});
     EXPECT_EQ(ShownAt(0, 0), kBlue);

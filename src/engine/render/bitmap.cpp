@@ -149,6 +149,53 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
+Bitmap Bitmap::Shrunk(int width, int height) const {
+    Bitmap result(width, height);
+    if (IsEmpty() || result.IsEmpty()) {
+        return result;
+    }
+    // Where each new column or row falls: the old one before it, the one after, and the weight of that, of
+    // 256.
+    struct Tap {
+        int before = 0;
+        int after = 0;
+        unsigned weight = 0;
+    };
+    const auto tapsOf = [](int from, int to) {
+        std::vector<Tap> taps(static_cast<std::size_t>(to));
+        const float step = static_cast<float>(from) / static_cast<float>(to);
+        for (int i = 0; i < to; ++i) {
+            const float at =
+                std::clamp((static_cast<float>(i) + 0.5f) * step - 0.5f, 0.0f, static_cast<float>(from - 1));
+            const int before = static_cast<int>(at);
+            taps[i] = {before, std::min(before + 1, from - 1),
+                       static_cast<unsigned>((at - static_cast<float>(before)) * 256 + 0.5f)};
+        }
+        return taps;
+    };
+    const std::vector<Tap> columns = tapsOf(width_, width);
+    const std::vector<Tap> rows = tapsOf(height_, height);
+    for (int y = 0; y < height; ++y) {
+        const Tap& row = rows[y];
+        const Pixel* lower = &At(0, row.before);
+        const Pixel* upper = &At(0, row.after);
+        Pixel* out = &result.At(0, y);
+        for (int x = 0; x < width; ++x) {
+            const Tap& column = columns[x];
+            const auto blend = [&](std::uint8_t Pixel::*channel) {
+                const unsigned below = lower[column.before].*channel * (256 - column.weight) +
+                                       lower[column.after].*channel * column.weight;
+                const unsigned above = upper[column.before].*channel * (256 - column.weight) +
+                                       upper[column.after].*channel * column.weight;
+                return static_cast<std::uint8_t>(
+                    (below * (256 - row.weight) + above * row.weight + (1u << 15)) >> 16);
+            };
+            out[x] = {blend(&Pixel::r), blend(&Pixel::g), blend(&Pixel::b), blend(&Pixel::a)};
+        }
+    }
+    return result;
+}
+
 void Bitmap::FlipRows() {
     for (int y = 0; y < height_ / 2; ++y) {
         std::swap_ranges(&At(0, y), &At(0, y) + width_, &At(0, height_ - 1 - y));

@@ -34,6 +34,14 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// A picture's whole size, in the eighths that decoders can reduce it by.
+constexpr int kWholeSize = 8;
+
+/// That many eighths of a side, rounded up, as decoders that reduce give them.
+constexpr int InEighths(int side, int eighths) {
+    return (side * eighths + kWholeSize - 1) / kWholeSize;
+}
+
 /// Rows run from the bottom: pixel (x, y) is number x + width * y. Alpha is straight, not premultiplied.
 class Bitmap {
 public:
@@ -69,6 +77,9 @@ public:
     Bitmap ScaledBlocky(int width, int height) const;
     /// Half the size, rounded up. Only right for premultiplied pixels.
     Bitmap Halved() const;
+    /// At a size from half of this one's to all of it, each new pixel blended from the four old ones round
+    /// where it falls. Only right for premultiplied pixels.
+    Bitmap Shrunk(int width, int height) const;
     void FlipRows();
 
     /// Multiplies the colours by their alpha, as the graphics card wants them.

@@ -69,6 +69,10 @@ Bitmap TopDown(Bitmap bitmap) {
     return bitmap;
 }
 
+/// The writer otherwise tries every filter on every row, which costs more than it gains.
+constexpr int kPaethFilter = 4;
+const bool kFilterChosen = (stbi_write_force_png_filter = kPaethFilter, true);
+
 std::string WritePng(const Bitmap& shape, int channels, const void* rowsFromTop) {
     std::string bytes;
     if (!shape.IsEmpty()) {
@@ -77,8 +81,8 @@ std::string WritePng(const Bitmap& shape, int channels, const void* rowsFromTop)
     return bytes;
 }
 
-std::optional<Bitmap> DecodeColors(std::string_view bytes, bool halfWillDo) {
-    if (std::optional<Bitmap> jpeg = DecodeJpegFast(bytes, halfWillDo)) {
+std::optional<Bitmap> DecodeColors(std::string_view bytes, int eighths) {
+    if (std::optional<Bitmap> jpeg = DecodeJpegFast(bytes, eighths)) {
         return jpeg;
     }
     const Samples samples(bytes, kRgba);
@@ -119,31 +123,50 @@ bool ApplyAlpha(const Samples& alpha, Bitmap& bitmap) {
 #ifndef __EMSCRIPTEN__
 /// In memory that the writer frees.
 unsigned char* CompressForPng(unsigned char* data, int size, int* packedSize, int) {
-    // Screenshots and saved pictures: quick matters more than the last few bytes.
+    // Screenshots and saved pictures: quick matters more than the last few bytes. After the Paeth filter,
+    // runs of the same bytes are most of what there is to pack, and packing only those is quicker and
+    // tighter.
     constexpr int kLevel = 2;
-    uLongf packed = compressBound(static_cast<uLong>(size));
+    constexpr int kWindowBits = 15;
+    constexpr int kMemoryLevel = 8;
+    const uLong packed = compressBound(static_cast<uLong>(size));
     auto* bytes = static_cast<unsigned char*>(std::malloc(packed));
-    if (bytes && compress2(bytes, &packed, data, static_cast<uLong>(size), kLevel) == Z_OK) {
-        *packedSize = static_cast<int>(packed);
-        return bytes;
+    z_stream stream{};
+    if (!bytes || deflateInit2(&stream, kLevel, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_RLE) != Z_OK) {
+        std::free(bytes);
+        return nullptr;
     }
-    std::free(bytes);
-    return nullptr;
+    stream.next_in = data;
+    stream.avail_in = static_cast<uInt>(size);
+    stream.next_out = bytes;
+    stream.avail_out = static_cast<uInt>(packed);
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    *packedSize = static_cast<int>(stream.total_out);
+    deflateEnd(&stream);
+    if (!done) {
+        std::free(bytes);
+        return nullptr;
+    }
+    return bytes;
 }
 #endif
 
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
-    return DecodeColors(bytes, false);
+    return DecodeColors(bytes, kWholeSize);
 }
 
-std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes,
-                                   bool halfWillDo) {
-    std::optional<Bitmap> bitmap = DecodeColors(colorBytes, halfWillDo);
+std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes, int eighths) {
+    constexpr int kHalf = kWholeSize / 2;
+    // A separate alpha is only ever whole, which can be halved to fit.
+    if (!alphaBytes.empty() && eighths != kHalf) {
+        eighths = kWholeSize;
+    }
+    std::optional<Bitmap> bitmap = DecodeColors(colorBytes, eighths);
     if (!bitmap || alphaBytes.empty()) {
         return bitmap;
     }
     const Samples alpha(alphaBytes, kGrey);
-    if (alpha && (ApplyAlpha<1>(alpha, *bitmap) || (halfWillDo && ApplyAlpha<2>(alpha, *bitmap)))) {
+    if (alpha && (ApplyAlpha<1>(alpha, *bitmap) || (eighths == kHalf && ApplyAlpha<2>(alpha, *bitmap)))) {
         return bitmap;
     }
     return std::nullopt;

@@ -13,10 +13,10 @@ namespace wenla {
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes);
 
 /// Reads the colours from one file and the alpha from another, a grey picture of the same size; without that
-/// the colour file's own alpha stands. With `halfWillDo` the result may be half the size, rounded up, where
-/// that is quicker.
+/// the colour file's own alpha stands. When fewer eighths of the size will do, the result may have that size,
+/// rounded up, where that is quicker.
 std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes,
-                                   bool halfWillDo = false);
+                                   int eighthsWillDo = kWholeSize);
 
 /// An empty bitmap gives no bytes.
 std::string EncodePng(const Bitmap& bitmap);

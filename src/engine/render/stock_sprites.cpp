@@ -87,7 +87,7 @@ PixelRect CellOf(int shape) {
     return {kGap + shape * (kSide + kGap), kGap, kSide, kSide};
 }
 
-Bitmap PaintAtlas(bool /*halfWillDo*/) {
+Bitmap PaintAtlas(int /*eighthsWillDo*/) {
     Bitmap atlas(kAtlasWidth, kAtlasHeight);
     for (int shape = 0; shape < kShapeCount; ++shape) {
         const PixelRect cell = CellOf(shape);

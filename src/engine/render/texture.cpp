@@ -27,10 +27,9 @@ std::string_view AsText(const Bytes& bytes) {
 }
 
 TextureData::Decoder OpenFiles(const std::string& file, const std::string& alphaFile) {
-    return
-        [color = ReadFile(file), alpha = alphaFile.empty() ? Bytes() : ReadFile(alphaFile)](bool halfWillDo) {
-            return DecodeBitmap(AsText(color), AsText(alpha), halfWillDo).value_or(Bitmap());
-        };
+    return [color = ReadFile(file), alpha = alphaFile.empty() ? Bytes() : ReadFile(alphaFile)](int eighths) {
+        return DecodeBitmap(AsText(color), AsText(alpha), eighths).value_or(Bitmap());
+    };
 }
 
 } // namespace

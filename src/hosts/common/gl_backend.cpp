@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <set>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace wenla {
@@ -63,7 +65,7 @@ void DrawQuads(int first, int count) {
 /// All that lives in one context.
 class GlBackend::Device {
 public:
-    Device() : textures([this](const GlTexture& from, const GlTexture& to) { Halve(from, to); }) {
+    Device() : textures([this](const GlTexture& from, const GlTexture& to) { Resample(from, to); }) {
         std::vector<GLushort> indices;
         for (int quad = 0; quad < kQuadsPerCall; ++quad) {
             for (const GLushort corner : kQuadIndices) {
@@ -87,6 +89,8 @@ public:
 
     ~Device() {
         glDeleteTextures(1, &kept_.name);
+        glDeleteTextures(1, &warmTarget_.name);
+        glDeleteTextures(1, &warmSource_.name);
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteBuffers(1, &vertexBuffer_);
         glDeleteBuffers(1, &indexBuffer_);
@@ -96,7 +100,7 @@ public:
     void Forget() {
         textures.Forget();
         programs_.Forget();
-        kept_.name = framebuffer_ = vertexBuffer_ = indexBuffer_ = 0;
+        kept_.name = warmTarget_.name = warmSource_.name = framebuffer_ = vertexBuffer_ = indexBuffer_ = 0;
     }
 
     void DrawInto(const GlTexture& target) const {
@@ -128,8 +132,7 @@ public:
                 BindMask(program, list.Masks()[state.mask]);
             }
             if (state.texture) {
-                const int reduction = textures.ReductionAtHand(*state.texture, state.reduction);
-                Bind(program, textures.Get(*state.texture, reduction), 1 << reduction);
+                Bind(program, textures.Get(*state.texture, state.reduction));
             }
             Switch(GL_BLEND, !state.solid);
             DrawQuads(batch.firstQuad, batch.quadCount);
@@ -150,16 +153,45 @@ public:
         DrawIntoWindow();
     }
 
-    void ShowKept() { FillViewport(kept_, kept_.width, kept_.height); }
+    /// The driver makes the code for each kind of batch the first time one is drawn, which it may as well do
+    /// while the list's pictures are decoded: one pixel of each, drawn where it shows nowhere.
+    void Warm(const DrawList& list) {
+        if (warmTarget_.name == 0) {
+            warmTarget_ = GlTexture::Create(1, 1, nullptr);
+            warmSource_ = GlTexture::Create(3, 3, nullptr);
+        }
+        DrawInto(warmTarget_);
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const DrawList::BatchState& state = batch.state;
+            const bool masked = state.mask != DrawList::BatchState::kNoMask;
+            const GlPrograms::Kind kind{state.shading, state.texture != nullptr, masked};
+            if (!warmed_.insert({kind.shading, kind.textured, kind.masked, state.solid}).second) {
+                continue;
+            }
+            const GlProgram& program = programs_.Use(kind);
+            if (masked) {
+                glActiveTexture(GL_TEXTURE0 + GlProgram::kMaskUnit);
+                glBindTexture(GL_TEXTURE_2D, warmSource_.name);
+                glActiveTexture(GL_TEXTURE0 + GlProgram::kTextureUnit);
+            }
+            glBindTexture(GL_TEXTURE_2D, warmSource_.name);
+            Switch(GL_BLEND, !state.solid);
+            DrawWholeViewport(program, 1, 1);
+        }
+        DrawIntoWindow();
+    }
+
+    void ShowKept() {
+        FillViewport(kept_, static_cast<float>(kept_.width), static_cast<float>(kept_.height));
+    }
 
     GlTextures textures;
 
 private:
-    /// `texelSize` is how many of the full texture's pixels one of this copy's spans.
-    static void Bind(const GlProgram& program, const GlTexture& texture, int texelSize) {
+    /// The quads' texels are the full texture's, whatever the size of this copy.
+    static void Bind(const GlProgram& program, const GlTexture& texture) {
         glBindTexture(GL_TEXTURE_2D, texture.name);
-        glUniform2f(program.texelToUv, 1.0f / (texture.width * texelSize),
-                    1.0f / (texture.height * texelSize));
+        glUniform2f(program.texelToUv, 1.0f / texture.spanWidth, 1.0f / texture.spanHeight);
     }
 
     void BindMask(const GlProgram& program, const DrawList::MaskState& mask) const {
@@ -167,41 +199,49 @@ private:
         glActiveTexture(GL_TEXTURE0 + GlProgram::kMaskUnit);
         glBindTexture(GL_TEXTURE_2D, texture.name);
         glActiveTexture(GL_TEXTURE0 + GlProgram::kTextureUnit);
-        const int texelSize = 1 << textures.ReductionAtHand(*mask.texture, 0);
-        const float across = 1.0f / (texture.width * texelSize);
-        const float up = 1.0f / (texture.height * texelSize);
+        const float across = 1.0f / texture.spanWidth;
+        const float up = 1.0f / texture.spanHeight;
         glUniform3fv(program.maskRows, 2, mask.fromTarget.data());
         glUniform4f(program.maskArea, mask.area.x * across, mask.area.y * up, mask.area.width * across,
                     mask.area.height * up);
         glUniform2f(program.maskRamp, mask.slope, mask.offset);
     }
 
-    /// Each new pixel is sampled where four old ones meet, which averages them.
-    void Halve(const GlTexture& from, const GlTexture& to) {
+    /// When `to` is half the size, each new pixel is sampled where four old ones meet, which averages them.
+    void Resample(const GlTexture& from, const GlTexture& to) {
         DrawInto(to);
-        FillViewport(from, 2 * to.width, 2 * to.height);
+        FillViewport(from, to.spanWidth * static_cast<float>(from.width) / from.spanWidth,
+                     to.spanHeight * static_cast<float>(from.height) / from.spanHeight);
         DrawIntoWindow();
     }
 
-    /// With that many of the texture's pixels.
-    void FillViewport(const GlTexture& texture, int width, int height) {
-        constexpr Pixel kWhite{255, 255, 255, 255};
-        const auto right = static_cast<float>(width);
-        const auto top = static_cast<float>(height);
-        const Vertex quad[] = {{0, 0, 0, 0, kWhite},
-                               {1, 0, right, 0, kWhite},
-                               {1, 1, right, top, kWhite},
-                               {0, 1, 0, top, kWhite}};
+    /// With that many of the texture's own pixels.
+    void FillViewport(const GlTexture& texture, float width, float height) {
         const GlProgram& program = programs_.Use({});
-        glUniform2f(program.pixelToClip, 2, 2);
-        Bind(program, texture, 1);
+        glBindTexture(GL_TEXTURE_2D, texture.name);
         glDisable(GL_BLEND);
+        DrawWholeViewport(program, width / static_cast<float>(texture.width),
+                          height / static_cast<float>(texture.height));
+    }
+
+    /// With the bound texture from its corner to that far across and up, of its whole.
+    static void DrawWholeViewport(const GlProgram& program, float across, float up) {
+        constexpr Pixel kWhite{255, 255, 255, 255};
+        const Vertex quad[] = {{0, 0, 0, 0, kWhite},
+                               {1, 0, across, 0, kWhite},
+                               {1, 1, across, up, kWhite},
+                               {0, 1, 0, up, kWhite}};
+        glUniform2f(program.pixelToClip, 2, 2);
+        glUniform2f(program.texelToUv, 1, 1);
         glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
         DrawQuads(0, 1);
     }
 
     GlPrograms programs_;
     GlTexture kept_;
+    GlTexture warmTarget_;
+    GlTexture warmSource_;
+    std::set<std::tuple<Shading, bool, bool, bool>> warmed_;
     GLuint indexBuffer_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint framebuffer_ = 0;
@@ -215,6 +255,7 @@ GlBackend::GlBackend(Repaint repaint)
 GlBackend::~GlBackend() = default;
 
 bool GlBackend::Present(const DrawList& list, const Layout& layout) {
+    changedShare_ = 0;
     if (device_->textures.TakeArrivals()) {
         keptTiles_ = {};
         Invalidate();
@@ -223,10 +264,15 @@ bool GlBackend::Present(const DrawList& list, const Layout& layout) {
         return false;
     }
     // A zoom must not stutter while sharper textures are decoded.
-    device_->textures.Prepare(list, GlTextures::Detail::CatchUp);
+    device_->textures.Prepare(list, GlTextures::Detail::CatchUp, [&] { device_->Warm(list); });
     const PixelRect& picture = layout.picture;
+    NoteChanges(list);
     const bool kept = repaintsChanges_ && picture.width == list.Width() && picture.height == list.Height() &&
-                      RepaintChanges(list);
+                      changedShare_ <= kMostWorthKeeping;
+    if (kept) {
+        device_->DrawIntoKept(list.CutTo(shownTiles_.DifferencesFrom(keptTiles_)));
+        keptTiles_ = shownTiles_;
+    }
     const bool hasBars = picture != PixelRect{0, 0, layout.windowWidth, layout.windowHeight};
     if (hasBars) {
         Clear(layout.barColor);
@@ -245,18 +291,14 @@ bool GlBackend::Present(const DrawList& list, const Layout& layout) {
     return true;
 }
 
-bool GlBackend::RepaintChanges(const DrawList& list) {
+void GlBackend::NoteChanges(const DrawList& list) {
     const PictureTiles before = std::exchange(shownTiles_, PictureTiles(list));
     int changedPixels = 0;
     for (const PixelRect& area : shownTiles_.DifferencesFrom(before)) {
         changedPixels += area.width * area.height;
     }
-    if (changedPixels > kMostWorthKeeping * list.Width() * list.Height()) {
-        return false;
-    }
-    device_->DrawIntoKept(list.CutTo(shownTiles_.DifferencesFrom(keptTiles_)));
-    keptTiles_ = shownTiles_;
-    return true;
+    const int pixels = list.Width() * list.Height();
+    changedShare_ = pixels > 0 ? static_cast<float>(changedPixels) / static_cast<float>(pixels) : 0;
 }
 
 void GlBackend::Invalidate() {
@@ -276,7 +318,7 @@ Bitmap GlBackend::Capture(const DrawList& list) {
     if (picture.IsEmpty()) {
         return picture;
     }
-    device_->textures.Prepare(list, GlTextures::Detail::WaitFor);
+    device_->textures.Prepare(list, GlTextures::Detail::WaitFor, [&] { device_->Warm(list); });
     const GlTexture target = GlTexture::Create(picture.Width(), picture.Height(), nullptr);
     device_->DrawInto(target);
     device_->Draw(list);

@@ -34,6 +34,9 @@ public:
 
     /// Draws to the window, unless it shows that very picture already. Returns whether it drew.
     bool Present(const DrawList& list, const Layout& layout);
+    /// How much of the picture the last Present changed, from 0 to 1. A picture drawn again as it was, say
+    /// after a resize, changes none of it.
+    float ChangedShare() const { return changedShare_; }
     /// Makes the next Present draw, for a window that lost its contents.
     void Invalidate();
     /// Call when a lost context is back. Everything is uploaded again as it is needed.
@@ -46,8 +49,8 @@ public:
 private:
     class Device;
 
-    /// Brings the kept picture up to date, unless so much is moving that it would not pay.
-    bool RepaintChanges(const DrawList& list);
+    /// Sets the changed share, from the tiles of the picture shown before.
+    void NoteChanges(const DrawList& list);
 
     std::unique_ptr<Device> device_;
     bool repaintsChanges_;
@@ -55,6 +58,7 @@ private:
     PictureTiles keptTiles_;
     DrawList shown_;
     std::optional<Layout> shownLayout_;
+    float changedShare_ = 0;
 };
 
 } // namespace wenla

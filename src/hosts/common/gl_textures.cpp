@@ -4,6 +4,7 @@
 #include "engine/render/pipeline/texture_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -28,18 +29,25 @@ constexpr auto kDecodePolicy = std::launch::async;
 constexpr std::size_t kDecodersAtOnce = 4;
 
 /// On a small screen most textures are never needed at full size. On a large one, a texture that is first
-/// seen small is probably just growing into view.
-bool HalfWillDo(const TextureData& data, int finestWanted) {
-    return DrawList::IsScreenSmall() && finestWanted > 0 && !data.Kept() && data.Width() > 1;
+/// seen small is probably just growing into view. Pixels that are edited are kept whole.
+bool MayBeReduced(const TextureData& data) {
+    return DrawList::IsScreenSmall() && !data.Kept() && data.Revision() == 0 && data.Width() > 1;
 }
 
-/// Premultiplied, and halved until it is no wider than `width`.
-Bitmap ReadyForUpload(Bitmap pixels, bool opaque, int width) {
+bool HalfWillDo(const TextureData& data, int finestWanted) {
+    return finestWanted > 0 && MayBeReduced(data);
+}
+
+/// Premultiplied, and made no larger than that, by halving and then shrinking.
+Bitmap ReadyForUpload(Bitmap pixels, bool opaque, int width, int height) {
     if (!opaque) {
         pixels.Premultiply();
     }
-    while (pixels.Width() > width) {
+    while (pixels.Width() > width && (pixels.Width() + 1) / 2 >= width) {
         pixels = pixels.Halved();
+    }
+    if (pixels.Width() > width || pixels.Height() > height) {
+        pixels = pixels.Shrunk(width, height);
     }
     return pixels;
 }
@@ -47,7 +55,7 @@ Bitmap ReadyForUpload(Bitmap pixels, bool opaque, int width) {
 } // namespace
 
 GlTexture GlTexture::Create(int width, int height, const Pixel* pixels) {
-    GlTexture texture{0, width, height};
+    GlTexture texture{0, width, height, static_cast<float>(width), static_cast<float>(height)};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -58,31 +66,61 @@ GlTexture GlTexture::Create(int width, int height, const Pixel* pixels) {
     return texture;
 }
 
+int GlTextures::Entry::EighthsWanted() const {
+    const std::shared_ptr<TextureData> source = data.lock();
+    if (finestWanted > 0 || !MayBeReduced(*source)) {
+        return kWholeSize;
+    }
+    return std::clamp(static_cast<int>(std::ceil(densityWanted * kWholeSize)), kWholeSize / 2, kWholeSize);
+}
+
+bool GlTextures::Entry::HasTheDetailWanted() const {
+    const bool edited = data.lock()->Revision() > 0;
+    if (edited) {
+        return finest == 0 && eighths == kWholeSize;
+    }
+    return finest < finestWanted || (finest == finestWanted && (finest > 0 || eighths >= EighthsWanted()));
+}
+
 void GlTextures::Entry::StartDecoding() {
     const std::shared_ptr<TextureData> source = data.lock();
     const Bitmap* kept = source->Kept();
     TextureData::Decoder decode =
-        kept ? [pixels = *kept](bool) mutable { return std::move(pixels); } : source->Open();
+        kept ? [pixels = *kept](int) mutable { return std::move(pixels); } : source->Open();
     source->TakeEdits();
     const bool halved = HalfWillDo(*source, finestWanted);
-    const int width = halved ? (source->Width() + 1) / 2 : source->Width();
     decodingLevel = halved ? 1 : 0;
+    decodingEighths = halved ? kWholeSize : EighthsWanted();
+    const int eighths = halved ? kWholeSize / 2 : decodingEighths;
     decoding = std::async(kept ? std::launch::deferred : kDecodePolicy,
-                          [decode = std::move(decode), opaque = source->IsOpaque(), halved, width] {
-                              return ReadyForUpload(decode(halved), opaque, width);
+                          [decode = std::move(decode), opaque = source->IsOpaque(), eighths,
+                           width = InEighths(source->Width(), eighths),
+                           height = InEighths(source->Height(), eighths)] {
+                              return ReadyForUpload(decode(eighths), opaque, width, height);
                           });
 }
 
-void GlTextures::Entry::FinishDecoding() {
-    Bitmap pixels = decoding.get();
+void GlTextures::FinishDecoding(Entry& entry) {
+    Bitmap pixels = entry.decoding.get();
     if (pixels.IsEmpty()) {
         Log::Error("A picture could not be decoded; it is left blank.");
         pixels = Bitmap(1, 1);
-        decodingLevel = 0;
+        entry.decodingLevel = 0;
+        entry.decodingEighths = kWholeSize;
     }
-    Release();
-    finest = coarsestFresh = decodingLevel;
-    levels[finest] = GlTexture::Create(pixels.Width(), pixels.Height(), pixels.Data());
+    entry.Release();
+    entry.finest = entry.coarsestFresh = entry.decodingLevel;
+    GlTexture& texture = entry.levels[entry.finest];
+    texture = GlTexture::Create(pixels.Width(), pixels.Height(), pixels.Data());
+    if (entry.finest > 0) {
+        texture.spanWidth *= 2;
+        texture.spanHeight *= 2;
+        return;
+    }
+    const std::shared_ptr<TextureData> source = entry.data.lock();
+    entry.eighths = entry.decodingEighths;
+    texture.spanWidth = static_cast<float>(source->Width());
+    texture.spanHeight = static_cast<float>(source->Height());
 }
 
 void GlTextures::Entry::Release() {
@@ -91,9 +129,10 @@ void GlTextures::Entry::Release() {
         level = {};
     }
     finest = kLevels;
+    eighths = kWholeSize;
 }
 
-GlTextures::GlTextures(Halver halve) : halve_(std::move(halve)) {
+GlTextures::GlTextures(Resampler resample) : resample_(std::move(resample)) {
 #ifdef __GLIBC__
     // Left alone, the allocator takes to holding on to blocks the size of a picture, once for each decoding
     // thread.
@@ -108,18 +147,18 @@ GlTextures::~GlTextures() {
     }
 }
 
-void GlTextures::Prepare(const DrawList& list, Detail detail) {
+void GlTextures::Prepare(const DrawList& list, Detail detail, const std::function<void()>& whileDecoding) {
     // First, so that a new texture at a dead one's address is never mistaken for it.
     DropIdleFor(kIdleFrames);
     ++frame_;
     wanted_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
-        Want(batch.texture, batch.state.reduction);
+        Want(batch.texture, batch.state.reduction, batch.density);
     }
     for (const DrawList::MaskState& mask : list.Masks()) {
-        Want(mask.texture, 0);
+        Want(mask.texture, 0, 1);
     }
-    UploadMissing(detail);
+    UploadMissing(detail, whileDecoding);
     for (Entry* entry : wanted_) {
         UploadEdits(*entry, *entry->data.lock());
         Derive(*entry);
@@ -131,22 +170,19 @@ bool GlTextures::TakeArrivals() {
     for (auto& [data, entry] : entries_) {
         if (entry.decoding.valid() &&
             entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
-            entry.FinishDecoding();
+            FinishDecoding(entry);
             sharpened_ = true;
         }
     }
     return std::exchange(sharpened_, false);
 }
 
-int GlTextures::ReductionAtHand(const TextureData& data, int reduction) const {
-    return std::max(reduction, entries_.at(&data).finest);
-}
-
 const GlTexture& GlTextures::Get(const TextureData& data, int reduction) const {
-    return entries_.at(&data).levels[ReductionAtHand(data, reduction)];
+    const Entry& entry = entries_.at(&data);
+    return entry.levels[std::max(reduction, entry.finest)];
 }
 
-void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction) {
+void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, float density) {
     if (!data) {
         return;
     }
@@ -155,20 +191,24 @@ void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction) {
         entry.data = data;
         entry.lastDrawn = frame_;
         entry.finestWanted = entry.coarsestWanted = reduction;
+        entry.densityWanted = 0;
         wanted_.push_back(&entry);
     }
     entry.finestWanted = std::min(entry.finestWanted, reduction);
     entry.coarsestWanted = std::max(entry.coarsestWanted, reduction);
+    if (reduction == 0) {
+        entry.densityWanted = std::max(entry.densityWanted, density);
+    }
 }
 
-void GlTextures::UploadMissing(Detail detail) {
+void GlTextures::UploadMissing(Detail detail, const std::function<void()>& whileDecoding) {
     // A new scene brings several large pictures at once, so they are decoded side by side.
     std::vector<Entry*> awaited;
     for (Entry* entry : wanted_) {
-        const bool edited = entry->data.lock()->Revision() > 0;
-        if (entry->finest <= (edited ? 0 : entry->finestWanted)) {
+        if (entry->HasTheDetailWanted()) {
             continue;
         }
+        const bool edited = entry->data.lock()->Revision() > 0;
         if (entry->finest == kLevels || edited || detail == Detail::WaitFor) {
             awaited.push_back(entry);
         } else if (!entry->decoding.valid() && DecodingCount() < kDecodersAtOnce) {
@@ -181,8 +221,11 @@ void GlTextures::UploadMissing(Detail detail) {
                 awaited[started]->StartDecoding();
             }
         }
+        if (done == 0 && whileDecoding) {
+            whileDecoding();
+        }
         sharpened_ = sharpened_ || awaited[done]->finest < kLevels;
-        awaited[done]->FinishDecoding();
+        FinishDecoding(*awaited[done]);
     }
 }
 
@@ -196,7 +239,7 @@ void GlTextures::UploadEdits(Entry& entry, TextureData& data) {
     if (area.IsEmpty()) {
         return;
     }
-    const Bitmap pixels = ReadyForUpload(data.Kept()->Cropped(area), false, area.width);
+    const Bitmap pixels = ReadyForUpload(data.Kept()->Cropped(area), false, area.width, area.height);
     glBindTexture(GL_TEXTURE_2D, entry.levels[0].name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.Data());
@@ -205,12 +248,18 @@ void GlTextures::UploadEdits(Entry& entry, TextureData& data) {
 
 void GlTextures::Derive(Entry& entry) {
     for (; entry.coarsestFresh < entry.coarsestWanted; ++entry.coarsestFresh) {
-        const GlTexture& from = entry.levels[entry.coarsestFresh];
-        GlTexture& to = entry.levels[entry.coarsestFresh + 1];
+        const int level = entry.coarsestFresh + 1;
+        const GlTexture& from = entry.levels[level - 1];
+        GlTexture& to = entry.levels[level];
         if (to.name == 0) {
-            to = GlTexture::Create((from.width + 1) / 2, (from.height + 1) / 2, nullptr);
+            // Each level is half the one before at full size, whatever the size of the first.
+            const int side = 1 << level;
+            const auto reduced = [side](float span) { return (static_cast<int>(span) + side - 1) / side; };
+            to = GlTexture::Create(reduced(from.spanWidth), reduced(from.spanHeight), nullptr);
+            to.spanWidth = static_cast<float>(to.width * side);
+            to.spanHeight = static_cast<float>(to.height * side);
         }
-        halve_(from, to);
+        resample_(from, to);
     }
 }
 

@@ -15,20 +15,25 @@ struct GlTexture {
     GLuint name = 0;
     int width = 0;
     int height = 0;
+    /// How many of the full texture's pixels it spans, across and up: more than its own when it is a smaller
+    /// copy.
+    float spanWidth = 0;
+    float spanHeight = 0;
 
-    /// Smoothly filtered, clamped at the edges, and left bound. `pixels` may be null.
+    /// Smoothly filtered, clamped at the edges, and left bound. `pixels` may be null. It spans its own size.
     static GlTexture Create(int width, int height, const Pixel* pixels);
     std::size_t Bytes() const { return static_cast<std::size_t>(width) * height * sizeof(Pixel); }
 };
 
 /// WebGL 1 has mipmaps only for sizes that are powers of two, and they are slow in software. So each halved
-/// copy is a texture of its own, made only if some batch asks for it.
+/// copy is a texture of its own, made only if some batch asks for it. On a small screen, the finest copy may
+/// itself be smaller than the texture: as large as its densest draw needs, in eighths of the full size.
 class GlTextures {
 public:
-    /// Draws `from` at half its size into `to`.
-    using Halver = std::function<void(const GlTexture& from, const GlTexture& to)>;
+    /// Draws all of `from` into `to`, which spans the same, at its own size.
+    using Resampler = std::function<void(const GlTexture& from, const GlTexture& to)>;
 
-    explicit GlTextures(Halver halve);
+    explicit GlTextures(Resampler resample);
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
@@ -36,14 +41,14 @@ public:
     /// What to do about a texture that is there, but in less detail than is now wanted.
     enum class Detail { WaitFor, CatchUp };
 
-    /// Brings all that the list draws up to date. Changes the bound texture and framebuffer.
-    void Prepare(const DrawList& list, Detail detail);
+    /// Brings all that the list draws up to date. Changes the bound texture and framebuffer. If pictures must
+    /// be waited for, `whileDecoding` is called once they have begun: work that does not need them.
+    void Prepare(const DrawList& list, Detail detail, const std::function<void()>& whileDecoding = nullptr);
     /// Uploads the detail that was left to catch up and is ready. Says whether any texture has gained detail
     /// since the last call.
     bool TakeArrivals();
 
     /// For a texture of the list last prepared: that reduction, or the nearest there is.
-    int ReductionAtHand(const TextureData& data, int reduction) const;
     const GlTexture& Get(const TextureData& data, int reduction) const;
 
     void Sweep();
@@ -61,28 +66,36 @@ private:
         /// The level that was uploaded, and the last one derived from it since it last changed.
         int finest = kLevels;
         int coarsestFresh = kLevels;
-        /// The range of levels that the list being prepared draws.
+        /// Of the full size, that the first level holds.
+        int eighths = kWholeSize;
+        /// The range of levels that the list being prepared draws, and the density of its densest draw at
+        /// the first level.
         int finestWanted = 0;
         int coarsestWanted = 0;
+        float densityWanted = 0;
         unsigned lastDrawn = 0;
-        /// Pixels on their way, and their reduction.
+        /// Pixels on their way, and their reduction and size.
         std::future<Bitmap> decoding;
         int decodingLevel = 0;
+        int decodingEighths = kWholeSize;
 
+        /// The size of the first level, for what the list being prepared draws.
+        int EighthsWanted() const;
+        bool HasTheDetailWanted() const;
         void StartDecoding();
-        void FinishDecoding();
         void Release();
     };
 
-    void Want(const std::shared_ptr<TextureData>& data, int reduction);
-    void UploadMissing(Detail detail);
+    void Want(const std::shared_ptr<TextureData>& data, int reduction, float density);
+    void FinishDecoding(Entry& entry);
+    void UploadMissing(Detail detail, const std::function<void()>& whileDecoding);
     std::size_t DecodingCount() const;
     static void UploadEdits(Entry& entry, TextureData& data);
     void Derive(Entry& entry);
     void DropIdleFor(unsigned frames);
     void KeepWithinBudget();
 
-    Halver halve_;
+    Resampler resample_;
     std::unordered_map<const TextureData*, Entry> entries_;
     std::vector<Entry*> wanted_;
     unsigned frame_ = 0;

@@ -12,7 +12,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <thread>
 
 namespace wenla {
 namespace {
@@ -23,13 +22,35 @@ using Duration = std::chrono::duration<double>;
 constexpr const char* kIconSprite = "common/app_icon";
 constexpr int kIconSide = 128;
 
+double SecondsOf(Clock::time_point time) {
+    return Duration(time.time_since_epoch()).count();
+}
+
+bool IsInput(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 DesktopHost::DesktopHost(const DesktopOptions& options)
-    : window_(options.size),
+    : openingSound_(std::async(std::launch::async, &OpenAlOutput::Open)), window_(options.size),
       platform_(OpenStorage(options.data, options.content, SqliteSettings::Survives::PowerCut),
                 options.device),
-      sound_(OpenAlOutput::Open()), run_(platform_) {
+      sound_(openingSound_.get()), run_(platform_) {
     platform_.onTurn = [this](Orientation orientation) {
         window_.Turn(orientation);
         view_.Turn(orientation);
@@ -52,7 +73,6 @@ void DesktopHost::ShowIcon() {
 
 void DesktopHost::Run() {
     Clock::time_point lastFrame = Clock::now();
-    Clock::time_point nextFrame = lastFrame;
     // Its pixels take a while to decode, and a window with no icon yet is better than one with no picture.
     bool iconShown = false;
     SDL_Event event;
@@ -64,21 +84,36 @@ void DesktopHost::Run() {
             lastFrame = Clock::now();
             continue;
         }
-        if (SDL_PollEvent(&event)) {
-            Handle(event);
-            continue;
-        }
         const Clock::time_point now = Clock::now();
         RunFrame(Duration(now - std::exchange(lastFrame, now)).count());
         if (!std::exchange(iconShown, true)) {
             ShowIcon();
         }
+        WaitForNextFrame(lastFrame);
+    }
+}
 
-        // The swap waits for the display, but an unchanged frame is not swapped, and some displays are
-        // faster.
-        nextFrame += std::chrono::duration_cast<Clock::duration>(Duration(1.0 / platform_.FrameRate()));
-        nextFrame = std::max(nextFrame, Clock::now());
-        std::this_thread::sleep_until(nextFrame);
+void DesktopHost::WaitForNextFrame(Clock::time_point lastFrame) {
+    // The swap waits for the display, but an unchanged frame is not swapped, and some displays are faster.
+    // Input during an idle wait brings the next frame forward to where it would be at the full rate.
+    const auto due = [&] {
+        const double period = pace_.Period(SecondsOf(Clock::now()), platform_.FrameRate());
+        return lastFrame + std::chrono::duration_cast<Clock::duration>(Duration(period));
+    };
+    SDL_Event event;
+    while (!closed_ && !hidden_) {
+        if (SDL_PollEvent(&event)) {
+            Handle(event);
+            continue;
+        }
+        const Clock::duration left = due() - Clock::now();
+        if (left <= Clock::duration::zero()) {
+            return;
+        }
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds))) {
+            Handle(event);
+        }
     }
 }
 
@@ -90,12 +125,16 @@ void DesktopHost::RunFrame(double elapsed) {
     view_.Fit(window_.SizeInPixels());
     bool drew = false;
     run_.GetEngine().Step(RealFrameTime(elapsed), [&] { drew = view_.Present(); });
+    pace_.Drew(SecondsOf(Clock::now()), drew ? view_.Backend().ChangedShare() : 0);
     if (drew) {
         window_.Swap();
     }
 }
 
 void DesktopHost::Handle(const SDL_Event& event) {
+    if (IsInput(event)) {
+        pace_.Touched(SecondsOf(Clock::now()));
+    }
     switch (event.type) {
     case SDL_QUIT:
         closed_ = true;

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "engine/audio/sound_output.h"
+#include "hosts/common/frame_pace.h"
 #include "hosts/common/game_run.h"
 #include "hosts/common/game_view.h"
 #include "hosts/desktop/desktop_platform.h"
 #include "hosts/desktop/desktop_window.h"
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -34,6 +37,8 @@ public:
 private:
     void ShowIcon();
     void RunFrame(double elapsed);
+    /// Handles events until the next frame is due.
+    void WaitForNextFrame(std::chrono::steady_clock::time_point lastFrame);
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
@@ -41,9 +46,12 @@ private:
     Vec2 MouseToScreen(int x, int y) const;
     void SetHidden(bool hidden);
 
+    /// The sound device opens while the window does.
+    std::future<std::unique_ptr<SoundOutput>> openingSound_;
     DesktopWindow window_;
     DesktopPlatform platform_;
     GameView view_;
+    FramePace pace_;
     std::unique_ptr<SoundOutput> sound_;
     /// After all that the game uses, so that it ends first.
     GameRun run_;

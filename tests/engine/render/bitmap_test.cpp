@@ -7,6 +7,7 @@ namespace {
 
 constexpr Pixel kRed{255, 0, 0, 255};
 constexpr Pixel kFaintBlue{0, 0, 255, 100};
+constexpr Pixel kBlue{0, 0, 255, 255};
 
 /// Red below, faint blue above.
 Bitmap Flag() {
@@ -18,11 +19,17 @@ Bitmap Flag() {
 TEST(BitmapCodec, ReadsBackWhatItWrote) {
     EXPECT_EQ(DecodeBitmap(EncodePng(Flag())), Flag());
 
-    for (const bool half : {false, true}) {
+    // A separate alpha comes whole or halved, so three quarters of a picture with one is all of it.
+    struct Case {
+        int eighths;
+        int height;
+    };
+    for (const Case& wanted : {Case{kWholeSize, 32}, Case{4, 16}, Case{6, 32}}) {
+        SCOPED_TRACE(wanted.eighths);
         const std::optional<Bitmap> joined =
-            DecodeBitmap(EncodeJpeg(Flag(), 95), EncodeAlphaPng(Flag()), half);
+            DecodeBitmap(EncodeJpeg(Flag(), 95), EncodeAlphaPng(Flag()), wanted.eighths);
         ASSERT_TRUE(joined);
-        ASSERT_EQ(joined->Height(), half ? 16 : 32);
+        ASSERT_EQ(joined->Height(), wanted.height);
         const Pixel bottom = joined->At(4, 0);
         const Pixel top = joined->At(4, joined->Height() - 1);
         EXPECT_GT(bottom.r, 245);
@@ -30,6 +37,11 @@ TEST(BitmapCodec, ReadsBackWhatItWrote) {
         EXPECT_GT(top.b, 245);
         EXPECT_EQ(top.a, kFaintBlue.a);
     }
+    const std::optional<Bitmap> reduced = DecodeBitmap(EncodeJpeg(Flag(), 95), "", 6);
+    ASSERT_TRUE(reduced);
+    EXPECT_EQ(reduced->Area(), (PixelRect{0, 0, 12, 24}));
+    EXPECT_GT(reduced->At(4, 0).r, 245);
+    EXPECT_GT(reduced->At(4, 23).b, 245);
 }
 
 TEST(BitmapCodec, RefusesDamagedFiles) {
@@ -53,6 +65,24 @@ TEST(Bitmap, ScalesWithoutTheColourOfClearPixels) {
     const Bitmap blocky = Flag().ScaledBlocky(1, 3);
     EXPECT_EQ(blocky.At(0, 1), kRed);
     EXPECT_EQ(blocky.At(0, 2), kFaintBlue);
+}
+
+TEST(Bitmap, ShrinksToThreeQuartersKeepingEdgesAndBlendingOnlyAcrossThem) {
+    // Red on the left seven columns, blue on the other nine, and the same in every row.
+    Bitmap split(16, 8, kBlue);
+    split.Paste(Bitmap(7, 8, kRed), 0, 0);
+    const Bitmap shrunk = split.Shrunk(12, 6);
+    ASSERT_EQ(shrunk.Area(), (PixelRect{0, 0, 12, 6}));
+    for (int y = 0; y < 6; ++y) {
+        EXPECT_EQ(shrunk.At(0, y), kRed);
+        EXPECT_EQ(shrunk.At(4, y), kRed);
+        EXPECT_EQ(shrunk.At(6, y), kBlue);
+        EXPECT_EQ(shrunk.At(11, y), kBlue);
+        const Pixel middle = shrunk.At(5, y);
+        EXPECT_GT(middle.r, 0);
+        EXPECT_GT(middle.b, 0);
+        EXPECT_EQ(middle.r + middle.b, 255);
+    }
 }
 
 TEST(Bitmap, CropsPastItsEdges) {

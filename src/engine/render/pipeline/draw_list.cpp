@@ -217,8 +217,11 @@ void DrawList::Add(const Paint& paint, const Quad& quad) {
     }
 
     BatchState state{texture, 0, texture ? paint.shading : Shading::Tint, solid && (texture || coversAll)};
+    // Distance fields are never reduced, so they ask for all of their detail.
+    float density = 1;
     if (texture && paint.shading != Shading::DistanceField) {
-        state.reduction = ReductionFor(paint.density > 0 ? paint.density : DensityOf(vertices));
+        density = paint.density > 0 ? paint.density : DensityOf(vertices);
+        state.reduction = ReductionFor(density);
     }
     if (mask_) {
         const auto known = std::find(masks_.begin(), masks_.end(), *mask_);
@@ -229,13 +232,13 @@ void DrawList::Add(const Paint& paint, const Quad& quad) {
     }
     // The target's own edges are left to the graphics card.
     if (clips_.size() == 1 || Holds(clip, box)) {
-        Append(state, paint.texture, vertices);
+        Append(state, paint.texture, vertices, density);
         return;
     }
     std::vector<PlacedQuad> pieces;
     AppendClipped(vertices, clip, pieces);
     for (const PlacedQuad& piece : pieces) {
-        Append(state, paint.texture, piece);
+        Append(state, paint.texture, piece, density);
     }
 }
 
@@ -331,7 +334,8 @@ DrawList DrawList::CutTo(const std::vector<PixelRect>& areas) const {
     return part;
 }
 
-void DrawList::Append(const BatchState& state, const Texture* texture, const PlacedQuad& vertices) {
+void DrawList::Append(const BatchState& state, const Texture* texture, const PlacedQuad& vertices,
+                      float density) {
     const Rect box = BoundsOf(vertices);
     const int index = BatchFor(state, box);
     if (index == static_cast<int>(batches_.size())) {
@@ -339,6 +343,7 @@ void DrawList::Append(const BatchState& state, const Texture* texture, const Pla
         footprints_.emplace_back();
     }
     ++batches_[index].quadCount;
+    batches_[index].density = std::max(batches_[index].density, density);
     footprints_[index].Add(box);
     pending_.push_back({vertices, index});
 }

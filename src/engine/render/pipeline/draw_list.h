@@ -139,6 +139,9 @@ public:
         unsigned revision = 0;
         int firstQuad = 0;
         int quadCount = 0;
+        /// The most screen pixels to a texture pixel of any quad, which says how much of the texture's detail
+        /// can show.
+        float density = 0;
 
         bool operator==(const Batch&) const = default;
     };
@@ -179,7 +182,7 @@ private:
         int batch = 0;
     };
 
-    void Append(const BatchState& state, const Texture* texture, const PlacedQuad& vertices);
+    void Append(const BatchState& state, const Texture* texture, const PlacedQuad& vertices, float density);
     int ReductionFor(float density) const;
     int BatchFor(const BatchState& state, const Rect& box) const;
     void DropQuads();

@@ -2,7 +2,7 @@
 
 #ifdef __EMSCRIPTEN__
 
-std::optional<wenla::Bitmap> wenla::DecodeJpegFast(std::string_view, bool) {
+std::optional<wenla::Bitmap> wenla::DecodeJpegFast(std::string_view, int) {
     return std::nullopt;
 }
 
@@ -31,7 +31,7 @@ public:
     ~JpegReader() { jpeg_destroy_decompress(&info_); }
 
     /// The library leaves by a long jump when it fails, so nothing here may need destroying while it runs.
-    bool Read(std::string_view bytes, bool halved, Bitmap& bitmap) {
+    bool Read(std::string_view bytes, int eighths, Bitmap& bitmap) {
         if (setjmp(failure_) != 0) {
             return false;
         }
@@ -42,8 +42,8 @@ public:
             return false;
         }
         info_.out_color_space = JCS_EXT_RGBA;
-        info_.scale_num = 1;
-        info_.scale_denom = halved ? 2 : 1;
+        info_.scale_num = eighths;
+        info_.scale_denom = kWholeSize;
         jpeg_start_decompress(&info_);
         bitmap = Bitmap(static_cast<int>(info_.output_width), static_cast<int>(info_.output_height));
         for (int y = bitmap.Height() - 1; y >= 0; --y) {
@@ -62,9 +62,9 @@ private:
 
 } // namespace
 
-std::optional<Bitmap> DecodeJpegFast(std::string_view bytes, bool halved) {
+std::optional<Bitmap> DecodeJpegFast(std::string_view bytes, int eighths) {
     Bitmap bitmap;
-    return JpegReader().Read(bytes, halved, bitmap) ? std::optional(std::move(bitmap)) : std::nullopt;
+    return JpegReader().Read(bytes, eighths, bitmap) ? std::optional(std::move(bitmap)) : std::nullopt;
 }
 
 } // namespace wenla

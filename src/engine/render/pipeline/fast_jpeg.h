@@ -1,5 +1,5 @@
 /// JPEG decoding by libjpeg, which browsers' builds lack. It is several times quicker than stb, chiefly
-/// because it writes straight into the bitmap and can decode at half size.
+/// because it writes straight into the bitmap and can decode at a smaller size.
 #pragma once
 
 #include "engine/render/bitmap.h"
@@ -10,6 +10,7 @@
 namespace wenla {
 
 /// Gives nothing where the library is missing, and for all that is not a sound JPEG.
-std::optional<Bitmap> DecodeJpegFast(std::string_view bytes, bool halved);
+/// At that many eighths of the size, rounded up.
+std::optional<Bitmap> DecodeJpegFast(std::string_view bytes, int eighths);
 
 } // namespace wenla

@@ -11,17 +11,18 @@ TextureData::TextureData(int width, int height, bool opaque, Opener open)
     : width_(width), height_(height), opaque_(opaque), open_(std::move(open)) {}
 
 TextureData::Decoder TextureData::Open() const {
-    return [decode = open_ ? open_() : nullptr, width = width_, height = height_](bool halfWillDo) {
-        Bitmap pixels = decode ? decode(halfWillDo) : Bitmap();
+    return [decode = open_ ? open_() : nullptr, width = width_, height = height_](int eighths) {
+        Bitmap pixels = decode ? decode(eighths) : Bitmap();
         const bool whole = pixels.Area() == PixelRect{0, 0, width, height};
-        const bool half = pixels.Area() == PixelRect{0, 0, (width + 1) / 2, (height + 1) / 2};
-        return whole || (half && halfWillDo) ? std::move(pixels) : Bitmap();
+        const bool reduced =
+            pixels.Area() == PixelRect{0, 0, InEighths(width, eighths), InEighths(height, eighths)};
+        return whole || reduced ? std::move(pixels) : Bitmap();
     };
 }
 
 const Bitmap& TextureData::Keep() {
     if (kept_.IsEmpty()) {
-        kept_ = Open()(false);
+        kept_ = Open()(kWholeSize);
     }
     if (kept_.IsEmpty()) {
         kept_ = Bitmap(width_, height_);

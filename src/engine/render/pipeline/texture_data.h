@@ -11,9 +11,9 @@ namespace wenla {
 /// the pixels or the means to get them again, so the backend may drop its copy at any time.
 class TextureData {
 public:
-    /// Makes the pixels, on any thread; an empty bitmap when the file is damaged. If half the size
-    /// will do, it may give that.
-    using Decoder = std::function<Bitmap(bool halfWillDo)>;
+    /// Makes the pixels, on any thread; an empty bitmap when the file is damaged. If that many eighths of
+    /// the size will do, rounded up, it may give that, where it is quicker.
+    using Decoder = std::function<Bitmap(int eighthsWillDo)>;
     /// Reads what the decoder needs, on the main thread.
     using Opener = std::function<Decoder()>;
 
@@ -28,7 +28,7 @@ public:
 
     /// The pixels if they are in memory, else null.
     const Bitmap* Kept() const { return kept_.IsEmpty() ? nullptr : &kept_; }
-    /// For pixels that are not. The decoder gives a promised size or nothing.
+    /// For pixels that are not. The decoder gives the whole size, the one that will do, or nothing.
     Decoder Open() const;
     /// Decodes the pixels if need be and keeps them.
     const Bitmap& Keep();
