@@ -3,7 +3,7 @@
 
     tools/tour.py [--size 1080x1920] [--language es] [--content BAKED] [-o FOLDER] SCRIPT...
 
-Each script runs as a test would, but the pictures it asks for land in FOLDER, and more are taken: one
+Each script runs as a test would, in a game of its own, but the pictures it asks for land in FOLDER, and more are taken: one
 before each tap, one for every line of a cut scene, one whenever a scene has loaded, and, while a script
 waits for something to show, one every couple of seconds and one when it has come. Failed steps are
 reported and passed over, so a tour in another language or on another screen goes as far as it can.
@@ -26,20 +26,30 @@ WATCH_STEP = 2.0
 
 class Tour:
     def __init__(self, options):
+        self.options = options
         self.folder = os.path.abspath(options.output)
         os.makedirs(self.folder, exist_ok=True)
+        self.width, self.height = (int(side) for side in options.size.split("x"))
+        self.sides = {}
+        self.count = 0
+        self.failures = 0
+        self.drive = None
+
+    # Each script has a game of its own, as it has in a test.
+    def start(self):
+        options = self.options
         command = [os.path.join(ROOT, options.build, "wenla-drive"), "--size", options.size]
         if options.content:
             command += ["--content", os.path.abspath(options.content)]
         if options.language:
             command += ["--device", "language=" + options.language]
         self.drive = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                      stderr=open(os.path.join(self.folder, "log.txt"), "w"), text=True,
+                                      stderr=open(os.path.join(self.folder, "log.txt"), "a"), text=True,
                                       cwd=self.folder)
-        self.width, self.height = (int(side) for side in options.size.split("x"))
-        self.sides = {}
-        self.count = 0
-        self.failures = 0
+
+    def stop(self):
+        self.send("quit")
+        self.drive.wait()
 
     def send(self, line):
         self.drive.stdin.write(line + "\n")
@@ -150,8 +160,9 @@ def main():
     options = parser.parse_args()
     tour = Tour(options)
     for script in options.scripts:
+        tour.start()
         tour.play(script)
-    tour.send("quit")
+        tour.stop()
     with open(os.path.join(tour.folder, "small_targets.txt"), "w") as report:
         for path, (side, picture) in sorted(tour.sides.items()):
             if side < TARGET:
