@@ -5,9 +5,9 @@
 
 Each script runs as a test would, in a game of its own, but the pictures it asks for land in FOLDER, and
 more are taken: one before each tap, one for every line of a cut scene, one whenever a scene has loaded,
-and, while a script waits for something to show, one every couple of seconds and one when it has come. Failed steps are
-reported and passed over, so a tour in another language or on another screen goes as far as it can.
-Buttons that a finger could miss are listed in FOLDER/small_targets.txt.
+and, while a script waits for something to show, one every couple of seconds and one when it has come.
+Failed steps are reported and passed over, so a tour in another language or on another screen goes as far
+as it can. Buttons that a finger could miss are listed in FOLDER/small_targets.txt.
 """
 
 import argparse
