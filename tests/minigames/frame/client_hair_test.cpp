@@ -22,8 +22,9 @@ TEST_F(ClientHairTest, TheCloseUpFollowsWhatSheWears) {
     };
     for (const auto& each : cases) {
         const std::string items =
-            each.worn ? fmt::format(R"([{{"group":"Hair","itemName":"{}","itemColor":"#FFFFFFFF"}}])", each.worn)
-                      : std::string(R"([{"group":"Shoes","itemName":"shoes_daisy","itemColor":"#FFFFFFFF"}])");
+            each.worn
+                ? fmt::format(R"([{{"group":"Hair","itemName":"{}","itemColor":"#FFFFFFFF"}}])", each.worn)
+                : std::string(R"([{"group":"Shoes","itemName":"shoes_daisy","itemColor":"#FFFFFFFF"}])");
         Play(fmt::format(R"(setting Doll_FreeDressUp_Wenla '{{"dollID":"Wenla","equippedItems":{}}}'
                             load SalonEyes
                             expect field Client/Head/Hair SpriteRenderer.sprite {}
@@ -32,8 +33,17 @@ TEST_F(ClientHairTest, TheCloseUpFollowsWhatSheWears) {
     }
 }
 
+// Chosen at the hairdresser's and not yet put on at home, the style is already hers.
+TEST_F(ClientHairTest, AStyleThatWaitsToBePutOnIsWornCloseUp) {
+    Play(
+        R"(setting Doll_FreeDressUp_Wenla '{"dollID":"Wenla","equippedItems":[{"group":"Hair","itemName":"hair_scary","itemColor":"#FFFFFFFF"}],"itemsToEquip":["shoes_daisy","hair_braids"]}'
+            load SalonLips
+            expect field Client/Head/Hair SpriteRenderer.sprite heroine/portrait_hair#braids)");
+}
+
 TEST_F(ClientHairTest, DyedHairKeepsItsColourCloseUp) {
-    Play(R"(setting Doll_FreeDressUp_Wenla '{"dollID":"Wenla","equippedItems":[{"group":"Hair","itemName":"hair_curls","itemColor":"#40FFCCFF"}]}'
+    Play(
+        R"(setting Doll_FreeDressUp_Wenla '{"dollID":"Wenla","equippedItems":[{"group":"Hair","itemName":"hair_curls","itemColor":"#40FFCCFF"}]}'
             load SalonSpa
             expect field Client/Head/Hair SpriteRenderer.sprite heroine/portrait_hair#curls
             expect field Client/Head/Hair SpriteRenderer.colorShift items/kinds#Dye

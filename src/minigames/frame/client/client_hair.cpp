@@ -37,20 +37,34 @@ void ClientHair::OnWake() {
 }
 
 void ClientHair::Wear(const DollData& outfit) {
+    // A style chosen on the way is put on at home, and until then waits in the outfit, undyed.
+    for (const std::string& name : outfit.itemsToEquip) {
+        if (const Look* look = Find(name)) {
+            Show(*look, Color::White());
+            return;
+        }
+    }
     const auto hair = std::find_if(outfit.equippedItems.begin(), outfit.equippedItems.end(),
                                    [&](const EquippableItemData& item) { return item.group == category; });
-    if (hair == outfit.equippedItems.end()) {
-        return;
+    if (hair != outfit.equippedItems.end()) {
+        const Look* own = Find(hair->itemName);
+        Show(own ? *own : tidy, hair->itemColor);
     }
-    const auto own = std::find_if(looks.begin(), looks.end(),
-                                  [&](const Look& look) { return look.item == hair->itemName; });
-    const Look& look = own == looks.end() ? tidy : *own;
+}
+
+const ClientHair::Look* ClientHair::Find(std::string_view item) const {
+    const auto own =
+        std::find_if(looks.begin(), looks.end(), [&](const Look& look) { return look.item == item; });
+    return own == looks.end() ? nullptr : &*own;
+}
+
+void ClientHair::Show(const Look& look, Color color) {
     front->sprite = look.front;
     back->sprite = look.back;
-    const bool dyed = hair->itemColor != Color::White() && dye;
+    const bool dyed = color != Color::White() && dye;
     for (SpriteRenderer* part : {&*front, &*back}) {
         part->colorShift = dyed ? dye : Ref<ColorShift>();
-        part->SetColor(dyed ? hair->itemColor : Color::White());
+        part->SetColor(dyed ? color : Color::White());
     }
 }
 

@@ -2,6 +2,7 @@
 /// then the style she chose there, in the colour she wears it.
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace wenla {
@@ -41,6 +42,8 @@ public:
 
 private:
     void OnWake() override;
+    const Look* Find(std::string_view item) const;
+    void Show(const Look& look, Color color);
 };
 
 } // namespace wenla
