@@ -202,9 +202,7 @@ void ModelShow::DressRival() {
     enemyDoll->GenerateClothWith(playerDoll->GetDisplayedItemsList(), questStyles_, currentRule, questGroups_,
                                  questGroupStyle_, scores.playerWin);
     enemyDoll->DyeHair(rival.hairShift);
-    if (isStoryRival) {
-        enemyDoll->WearOwnLook(rival.look, currentRule.enemyScaryItems);
-    }
+    enemyDoll->WearOwnLook(rival.look, currentRule.enemyScaryItems);
     enemyDoll->doll->SetTerrableFace(false);
     enemyDollItemComplect->Check(*enemyDoll->doll, false);
 }
