@@ -38,8 +38,7 @@ public:
         Color skinTone;
         /// A dye for whatever hair she is given, so that she looks like her own portrait; white leaves it.
         Color hairShift;
-        /// What she always comes in, over what answers the player's outfit, so that she looks like her
-        /// drawing.
+        /// Worn over what answers the player's outfit, so that she looks like her drawing.
         std::vector<LookItem> look;
 
         static void Describe(TypeTable<Rival>& type);
