@@ -3,10 +3,11 @@
 
     tools/tour.py [--size 1080x1920] [--language es] [--content BAKED] [-o FOLDER] SCRIPT...
 
-Each script runs as a test would, but the pictures it asks for land in FOLDER, and more are taken: one
-before each tap, one for every line of a cut scene and one whenever a scene has loaded. Failed steps are
-reported and passed over, so a tour in another language or on another screen goes as far as it can.
-Buttons that a finger could miss are listed in FOLDER/small_targets.txt.
+Each script runs as a test would, in a game of its own, but the pictures it asks for land in FOLDER, and
+more are taken: one before each tap, one for every line of a cut scene, one whenever a scene has loaded,
+and, while a script waits for something to show, one every couple of seconds and one when it has come.
+Failed steps are reported and passed over, so a tour in another language or on another screen goes as far
+as it can. Buttons that a finger could miss are listed in FOLDER/small_targets.txt.
 """
 
 import argparse
@@ -20,24 +21,35 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DIALOG = "@CutSceneDialogPanel"
 TARGET = 0.09
+WATCH_STEP = 2.0
 
 
 class Tour:
     def __init__(self, options):
+        self.options = options
         self.folder = os.path.abspath(options.output)
         os.makedirs(self.folder, exist_ok=True)
+        self.width, self.height = (int(side) for side in options.size.split("x"))
+        self.sides = {}
+        self.count = 0
+        self.failures = 0
+        self.drive = None
+
+    # Each script has a game of its own, as it has in a test.
+    def start(self):
+        options = self.options
         command = [os.path.join(ROOT, options.build, "wenla-drive"), "--size", options.size]
         if options.content:
             command += ["--content", os.path.abspath(options.content)]
         if options.language:
             command += ["--device", "language=" + options.language]
         self.drive = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                      stderr=open(os.path.join(self.folder, "log.txt"), "w"), text=True,
+                                      stderr=open(os.path.join(self.folder, "log.txt"), "a"), text=True,
                                       cwd=self.folder)
-        self.width, self.height = (int(side) for side in options.size.split("x"))
-        self.small = {}
-        self.count = 0
-        self.failures = 0
+
+    def stop(self):
+        self.send("quit")
+        self.drive.wait()
 
     def send(self, line):
         self.drive.stdin.write(line + "\n")
@@ -67,9 +79,10 @@ class Tour:
             rect = each.get("rect")
             if not rect or not {"Button", "Toggle"} & set(each["components"]) or not rect["width"]:
                 continue
+            # A button that grows in is measured at its largest.
             side = min(rect["width"] * self.width, rect["height"] * self.height) / self.width
-            if side < TARGET and each["path"] not in self.small:
-                self.small[each["path"]] = (side, picture)
+            if side > self.sides.get(each["path"], (0, None))[0]:
+                self.sides[each["path"]] = (side, picture)
 
     def holds(self, condition):
         return self.send("expect " + condition)["ok"]
@@ -94,6 +107,8 @@ class Tour:
                     continue
                 elif verb == "tap" and words[1] == DIALOG and "until" in words:
                     self.read_dialog(line, words, where)
+                elif verb == "until" and words[1] != "scene":
+                    self.watch(line, words, where)
                 else:
                     if verb == "tap":
                         self.shoot("tap_" + words[1])
@@ -101,6 +116,25 @@ class Tour:
                     if verb in ("until", "load") and answer["ok"] and "scene" in words[:2] + [verb]:
                         self.send("wait 0.6")
                         self.shoot("scene_" + words[words.index("scene") + 1])
+
+    # A wait for something to show is taken in short steps, so that what plays meanwhile (a show's walk,
+    # its judges, the scores) is seen too.
+    def watch(self, line, words, where):
+        limit = 60.0
+        if len(words) > 3 and words[-2] == "within":
+            limit = float(words[-1])
+            words = words[:-2]
+        condition = shlex.join(words[1:])
+        waited = 0.0
+        while waited < limit:
+            step = min(WATCH_STEP, limit - waited)
+            if self.send(f"until {condition} within {step:g}")["ok"]:
+                self.shoot("until_" + "_".join(words[1:]))
+                return
+            waited += step
+            self.shoot("while_" + "_".join(words[1:]))
+        self.failures += 1
+        print(f"{where}: {line}: it did not come in {limit:g} s", file=sys.stderr)
 
     def read_dialog(self, line, words, where):
         condition = shlex.join(words[words.index("until") + 1:])
@@ -126,11 +160,13 @@ def main():
     options = parser.parse_args()
     tour = Tour(options)
     for script in options.scripts:
+        tour.start()
         tour.play(script)
-    tour.send("quit")
+        tour.stop()
     with open(os.path.join(tour.folder, "small_targets.txt"), "w") as report:
-        for path, (side, picture) in sorted(tour.small.items()):
-            print(f"{side:.3f} {path} ({picture})", file=report)
+        for path, (side, picture) in sorted(tour.sides.items()):
+            if side < TARGET:
+                print(f"{side:.3f} {path} ({picture})", file=report)
     print(f"{tour.count} pictures in {tour.folder}, {tour.failures} steps failed")
 
 

@@ -42,6 +42,14 @@ protected:
         }
         return {};
     }
+    static Ref<EquippableItem> RivalsCopyOf(const EquippableItem& item) {
+        for (const Ref<EquippableItem>& worn : Rival().doll->GetDisplayedItemsList()) {
+            if (worn->Name() == item.Name()) {
+                return worn;
+            }
+        }
+        return {};
+    }
     static void DressRival(const EnemyDoll::Items& outfit, ModelShowRuleType rule, bool playerWin) {
         Rival().ClearAllItems();
         Rival().GenerateClothWith(outfit, {StyleSlots::Elegant}, ModelShowRuleDispatcher::GetRule(rule),
@@ -148,17 +156,15 @@ TEST_F(ModelShowTest, TheFirstShowIsLostWithOneStarAndNoBoost) {
             expect visible Verdict/Lost/Words)");
     EXPECT_TRUE(ModelShow::inModelShow);
     EXPECT_TRUE(Device::Files().Read("DollImage_1"));
-    // Odette is blonde in her portrait, whatever hair the show gives her.
-    const Color blonde = The<ModelShow>().enemyNames.front().hairShift;
-    EXPECT_NE(blonde, Color::White());
-    int hairs = 0;
-    for (const Ref<EquippableItem>& worn : Rival().doll->GetDisplayedItemsList()) {
-        if (Contains(worn->neededSlots, Slot::Hair)) {
-            EXPECT_EQ(worn->colorizedSprite->colorSprites, blonde);
-            ++hairs;
+    // Odette comes as she is drawn, whatever the player wears.
+    const std::vector<LookItem>& look = The<ModelShow>().enemyNames.front().look;
+    ASSERT_FALSE(look.empty());
+    for (const LookItem& piece : look) {
+        EXPECT_EQ(RivalsItemIn(piece.item->neededSlots.front()), piece.item) << piece.item->Name();
+        if (piece.color != Color::White()) {
+            EXPECT_EQ(RivalsCopyOf(*piece.item)->colorizedSprite->colorSprites, piece.color);
         }
     }
-    EXPECT_EQ(hairs, 1);
 
     The<ModelShow>().PressButtonEndShow(false);
     The<ModelShow>().PressButtonEndShow(true);
@@ -179,6 +185,9 @@ TEST_F(ModelShowTest, TheSecondShowWaitsForTheBoostButtonAndIsWonEvenIfSheDeclin
             expect field @ModelShow ModelShow.playerWin true
             until visible ClaimDouble
             expect text Prize x400)");
+    // Here a frightening piece takes the place of her ponytail, and the rest of her look stays.
+    EXPECT_EQ(RivalsItemIn(Slot::Hair), Item("hair_scary"));
+    EXPECT_EQ(RivalsItemIn(Slot::Irises), Item("irises_violet"));
 }
 
 } // namespace

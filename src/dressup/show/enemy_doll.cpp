@@ -33,6 +33,10 @@ EnemyDoll::Items WearableItems(const Ref<EquippableItemGroup>& group) {
 
 } // namespace
 
+void LookItem::Describe(TypeTable<LookItem>& type) {
+    type.Required("item", &LookItem::item).Field("color", &LookItem::color);
+}
+
 void EnemyDoll::Describe(TypeTable<EnemyDoll>& type) {
     type.Required("doll", &EnemyDoll::doll)
         .Required("itemsGroupList", &EnemyDoll::itemsGroupList)
@@ -115,14 +119,31 @@ bool EnemyDoll::WearOneOf(const Items& items) const {
     if (items.empty()) {
         return false;
     }
-    const Ref<EquippableItem> copy = doll->EquipItem(ListExtensions::GetRandomItem(items));
+    Wear(ListExtensions::GetRandomItem(items));
+    return true;
+}
+
+Ref<EquippableItem> EnemyDoll::Wear(const Ref<EquippableItem>& item) const {
+    const Ref<EquippableItem> copy = doll->EquipItem(item);
     if (copy && FirstSlot(*copy) == Slot::Eye && doll->IsNpc()) {
         // So that the two girls do not blink together.
         if (const Ref<Animator> eyes = copy->Get<Animator>()) {
             eyes->SetBool("Asinhron", true);
         }
     }
-    return true;
+    return copy;
+}
+
+void EnemyDoll::WearOwnLook(const std::vector<LookItem>& look, bool keepHair) const {
+    for (const LookItem& piece : look) {
+        if (keepHair && FirstSlot(*piece.item) == Slot::Hair) {
+            continue;
+        }
+        const Ref<EquippableItem> copy = Wear(piece.item);
+        if (copy && copy->colorizedSprite && piece.color != Color::White()) {
+            copy->colorizedSprite->SetColorToSprites(piece.color);
+        }
+    }
 }
 
 bool EnemyDoll::Fills(Slot slot) const {

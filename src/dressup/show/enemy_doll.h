@@ -15,6 +15,14 @@ class EquippableItemGroupList;
 class SpriteRenderer;
 struct ModelShowRule;
 
+/// A piece of a rival's own look, in a colour of its own (white keeps the item's).
+struct LookItem {
+    Ref<EquippableItem> item;
+    Color color = Color::White();
+
+    static void Describe(TypeTable<LookItem>& type);
+};
+
 class EnemyDoll final : public Component {
 public:
     using Items = std::vector<Ref<EquippableItem>>;
@@ -33,6 +41,9 @@ public:
     void SetSkinTone(Color tone) const;
     /// Shifts the colour of the hair she wears, as the player's dye does.
     void DyeHair(Color shift) const;
+    /// Puts on the pieces that make her the girl of her portrait. Her hair stays as it is while `keepHair`,
+    /// which a rule that gives her a frightening hair piece asks for.
+    void WearOwnLook(const std::vector<LookItem>& look, bool keepHair) const;
     void ResetAllClothes() const;
     void ClearAllItems() const;
 
@@ -51,6 +62,7 @@ private:
     Items AnswersTo(const EquippableItem& item, StyleSlots style, bool playerWin) const;
     /// False when there is none.
     bool WearOneOf(const Items& items) const;
+    Ref<EquippableItem> Wear(const Ref<EquippableItem>& item) const;
     bool Fills(Slot slot) const;
     bool IsCovered(TypeItem part) const;
     void RecolourTwinOf(const EquippableItem& item) const;

@@ -47,7 +47,8 @@ int ValueOf(const OrderedMap<StyleSlots, int>& values, StyleSlots style) {
 void ModelShow::Rival::Describe(TypeTable<Rival>& type) {
     type.Required("name", &Rival::name)
         .Field("skinTone", &Rival::skinTone)
-        .Field("hairShift", &Rival::hairShift);
+        .Field("hairShift", &Rival::hairShift)
+        .Field("look", &Rival::look);
 }
 
 void ModelShow::Describe(TypeTable<ModelShow>& type) {
@@ -204,6 +205,7 @@ void ModelShow::DressRival() {
     enemyDoll->GenerateClothWith(playerDoll->GetDisplayedItemsList(), questStyles_, currentRule, questGroups_,
                                  questGroupStyle_, scores.playerWin);
     enemyDoll->DyeHair(rival.hairShift);
+    enemyDoll->WearOwnLook(rival.look, currentRule.enemyScaryItems);
     enemyDoll->doll->SetTerrableFace(false);
     enemyDollItemComplect->Check(*enemyDoll->doll, false);
 }

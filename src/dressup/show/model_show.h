@@ -1,6 +1,7 @@
 /// The model show: two outfits judged style by style.
 #pragma once
 
+#include "dressup/show/enemy_doll.h"
 #include "dressup/show/show_scores.h"
 #include "dressup/show/stage/contestant.h"
 #include "dressup/wardrobe/slot.h"
@@ -13,7 +14,6 @@ namespace wenla {
 
 class CheckItemComplect;
 class CompetitionSoundBox;
-class EnemyDoll;
 class GroupIconGetter;
 class InstaStar;
 class Judge;
@@ -38,6 +38,8 @@ public:
         Color skinTone;
         /// A dye for whatever hair she is given, so that she looks like her own portrait; white leaves it.
         Color hairShift;
+        /// Worn over what answers the player's outfit, so that she looks like her drawing.
+        std::vector<LookItem> look;
 
         static void Describe(TypeTable<Rival>& type);
     };

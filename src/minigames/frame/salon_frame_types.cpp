@@ -3,6 +3,7 @@
 #include "engine/types/type_registry.h"
 #include "minigames/frame/camera/custom_camera_position.h"
 #include "minigames/frame/camera/mini_game_camera.h"
+#include "minigames/frame/client/client_hair.h"
 #include "minigames/frame/client/iris_follower.h"
 #include "minigames/frame/client/wenla_face.h"
 #include "minigames/frame/cures/touch_task_zone_sound.h"
@@ -51,7 +52,7 @@ void RegisterSalonFrameTypes(TypeRegistry& types) {
         .Add<HintProvider, HintableSceneObject, HintableGameItem, HintInterruptZone>()
         .Add<HintPointer, MovingHintPointer, HintPointerForGameItem, RoundHintPointer>()
         .Add<HighLightController, HighlightedZone, HighlightedCure, MovingLineOffset>()
-        .Add<WenlaFace, IrisFollower, MiniGameCamera>()
+        .Add<WenlaFace, IrisFollower, ClientHair, MiniGameCamera>()
         .Add<CustomCameraPosition_SequenceCorresponding, CustomCameraPosition_WithSequence>()
         .Add<ChooseSelectableItemPanel, ChooseSelectableItemPanelWithScrollBar, ChooseSceneObjectPanel>()
         .Add<FakeNailPanel, MakeUpWindow>()
