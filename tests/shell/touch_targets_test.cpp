@@ -69,6 +69,51 @@ TEST_F(TouchTargetsTest, TheWindowsOfTheMenuAndHome) {
     ExpectLargeEnough("the dresses", "tap @YesNoPopUp.PressNoButton\nwait 1\ntap Buttons/Dresses");
 }
 
+// The case stands in the room, so a tablet, which sees the room smaller, shrinks its colours too.
+TEST_F(TouchTargetsTest, TheColoursOfTheMakeUpCase) {
+    Play(R"(load SalonBeauty
+until field Salon BeautySaloon.currentSequenceID pluck
+wait 1.6
+down Tweezers/Item
+aim @ActionPoint
+rub Pluck_left until field Pluck_left BrowCut.end true within 10
+move Pluck_right
+rub Pluck_right until field Salon BeautySaloon.currentSequenceID cool within 20
+up
+wait 1.6
+down Ice/Item
+aim @ActionPoint
+rub Cool until field Salon BeautySaloon.currentSequenceID shape within 20
+up
+wait 1.6
+tap BrowPanel/Sheet/Buttons/Button[1]
+wait 0.6
+tap BrowPanel/Sheet/Ok/Tick
+until field Salon BeautySaloon.currentSequenceID powder within 10
+wait 1.6
+down Puff/Item
+aim @ActionPoint
+rub Powder until field Salon BeautySaloon.currentSequenceID lid_colour within 20
+up
+wait 1.6
+tap Next/Arrow
+until visible MakeUp/Window/Eyes within 3)");
+    ExpectLargeEnough("the shadows", "wait 0");
+    Play(R"(tap Eyes/Row/Colour2
+tap Eyes/Ok
+until field Salon BeautySaloon.currentSequenceID lids within 2
+wait 1
+down ShadowWand/Item
+aim @ActionPoint
+rub Lids until field Salon BeautySaloon.currentSequenceID lip_colour within 20
+up
+until visible Next/Arrow within 4
+tap Next/Arrow
+until visible MakeUp/Window/Lips within 3)");
+    // A colour chosen brings out OK.
+    ExpectLargeEnough("the lipsticks", "wait 0.5\ntap Lips/Row/Colour2");
+}
+
 TEST_F(TouchTargetsTest, ThePrizeHallTurnedOnItsSide) {
     Play("load RewardRoom\nwait 1\ntap @RewardRoom.ChangeOrientation\nwait 2");
     EXPECT_EQ(SmallTargets({1920, 1080}), std::vector<std::string>{});
