@@ -28,19 +28,12 @@ unsigned char* CompressForPng(unsigned char* data, int size, int* packedSize, in
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <future>
 #include <memory>
 
 namespace wenla {
 namespace {
 
 constexpr int kGrey = 1;
-
-#ifdef __EMSCRIPTEN__
-constexpr auto kAlphaBeside = std::launch::deferred;
-#else
-constexpr auto kAlphaBeside = std::launch::async;
-#endif
 constexpr int kRgba = 4;
 
 /// A decoded file, with its rows from the top as files have them.
@@ -168,17 +161,11 @@ std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view
     if (!alphaBytes.empty() && eighths != kHalf) {
         eighths = kWholeSize;
     }
-    if (alphaBytes.empty()) {
-        return DecodeColors(colorBytes, eighths);
-    }
-    // The alpha takes about as long as the colours, so each has a thread.
-    std::future<Samples> alphaDecoded =
-        std::async(kAlphaBeside, [alphaBytes] { return Samples(alphaBytes, kGrey); });
     std::optional<Bitmap> bitmap = DecodeColors(colorBytes, eighths);
-    const Samples alpha = alphaDecoded.get();
-    if (!bitmap) {
+    if (!bitmap || alphaBytes.empty()) {
         return bitmap;
     }
+    const Samples alpha(alphaBytes, kGrey);
     if (alpha && (ApplyAlpha<1>(alpha, *bitmap) || (eighths == kHalf && ApplyAlpha<2>(alpha, *bitmap)))) {
         return bitmap;
     }
