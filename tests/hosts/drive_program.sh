@@ -16,6 +16,15 @@ expect_equal "its answers" "$(cut -d, -f1 answers | tr '\n' ' ')" '{"ok":true {"
 grep -q 'false.play:3' answers || fail "the failure does not name its line"
 grep -q PNG false.failure.png || fail "no screenshot was left"
 
+# A script's shots are written beside the game, and are all there however it ends, with no drafts left over.
+printf '%s\n' 'shot shots/a.png' 'shot shots/a.png' 'shot shots/b.png' 'relaunch after kill' 'shot shots/c.png' \
+    'shot shots/d.png' kill >shots.play
+drive --data shots shots.play >/dev/null
+expect_equal "the shots" "$(ls shots | tr '\n' ' ')" 'a.png b.png c.png d.png '
+for shot in shots/*; do
+    grep -q PNG "$shot" || fail "$shot is no picture"
+done
+
 # Standard input goes on after a failure, answers an include once, and ends at a kill.
 printf '%s\n' 'setting Coins 7' 'wait 0.1' >seed.steps
 printf '%s\n' 'tap Nothing' 'include seed.steps' 'setting Reached' kill 'setting Coins 8' |

@@ -4,6 +4,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/device/later_writes.h"
 #include "engine/device/notification_center.h"
 #include "engine/device/recording_platform.h"
 #include "engine/input/screen.h"
@@ -20,6 +21,7 @@ struct DeviceState {
     std::unique_ptr<Platform> standIn;
     Platform* platform = nullptr;
     std::optional<NotificationCenter> notifications;
+    std::optional<LaterWrites> files;
     /// Shared, since a platform may answer after the run has ended.
     std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
     std::deque<bool> focusChanges;
@@ -60,10 +62,16 @@ void WriteEntries(DataFiles& files, const std::vector<ArchiveEntry>& entries, st
     }
 }
 
+LaterWrites& LaterFiles() {
+    std::optional<LaterWrites>& files = State().files;
+    return files ? *files : files.emplace(Device::CurrentPlatform().Files());
+}
+
 } // namespace
 
 void Device::Attach(Platform& platform) {
     State().notifications.reset();
+    State().files.reset();
     State().platform = &platform;
 }
 
@@ -81,7 +89,11 @@ SettingsStore& Device::Settings() {
 }
 
 DataFiles& Device::Files() {
-    return CurrentPlatform().Files();
+    return LaterFiles();
+}
+
+void Device::WriteWhenMade(std::string name, std::function<std::string()> make) {
+    LaterFiles().WriteWhenMade(std::move(name), std::move(make));
 }
 
 const DataFiles& Device::BuiltInFiles() {
@@ -222,11 +234,17 @@ void Device::BeginFrame(const Callback<bool>& setFocused) {
 void Device::EndFrame() {
     Notifications().Save();
     Settings().EndFrame();
+    if (State().files) {
+        State().files->WriteMade(false);
+    }
 }
 
 void Device::Flush() {
     Notifications().Save();
     Settings().Commit();
+    if (State().files) {
+        State().files->WriteMade(true);
+    }
 }
 
 } // namespace wenla

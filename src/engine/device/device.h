@@ -6,7 +6,9 @@
 #include "engine/device/device_requests.h"
 #include "engine/device/settings_store.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace wenla {
 
@@ -21,6 +23,10 @@ class Device {
 public:
     static SettingsStore& Settings();
     static DataFiles& Files();
+    /// Writes a file of the data folder whose bytes take a while to make, such as a picture to encode:
+    /// `make` runs on another thread where there is one, and must touch nothing of the game's. Until the file
+    /// is written, whoever asks `Files()` about it waits for it. Pause and quit write it too.
+    static void WriteWhenMade(std::string name, std::function<std::string()> make);
     /// The baked content that ships with the game.
     static const DataFiles& BuiltInFiles();
     static HttpClient& Http();

@@ -1,6 +1,8 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -8,12 +10,15 @@ namespace wenla {
 namespace {
 
 constexpr unsigned kFull = 255;
+constexpr std::size_t kChannels = 4;
 
 /// value * alpha / 255, rounded, without a division.
 std::uint8_t TimesAlpha(unsigned value, unsigned alpha) {
     const unsigned product = value * alpha + 128;
     return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
 }
+/// Bytes 0 and 2 of a packed pixel: red and blue, or, shifted by one byte, green and alpha.
+constexpr std::uint32_t kAlternateBytes = 0x00FF00FF;
 
 std::uint32_t Packed(const Pixel& pixel) {
     std::uint32_t bits = 0;
@@ -21,9 +26,14 @@ std::uint32_t Packed(const Pixel& pixel) {
     return bits;
 }
 
+Pixel Unpacked(std::uint32_t bits) {
+    Pixel pixel;
+    std::memcpy(static_cast<void*>(&pixel), &bits, sizeof bits);
+    return pixel;
+}
+
 /// The mean of four pixels, two channels to an addition.
 Pixel Mean(const Pixel& a, const Pixel& b, const Pixel& c, const Pixel& d) {
-    constexpr std::uint32_t kAlternateBytes = 0x00FF00FF;
     constexpr std::uint32_t kRounding = 0x00020002;
     std::uint32_t even = kRounding;
     std::uint32_t odd = kRounding;
@@ -31,10 +41,7 @@ Pixel Mean(const Pixel& a, const Pixel& b, const Pixel& c, const Pixel& d) {
         even += bits & kAlternateBytes;
         odd += (bits >> 8) & kAlternateBytes;
     }
-    const std::uint32_t mean = ((even >> 2) & kAlternateBytes) | (((odd >> 2) & kAlternateBytes) << 8);
-    Pixel pixel;
-    std::memcpy(static_cast<void*>(&pixel), &mean, sizeof mean);
-    return pixel;
+    return Unpacked(((even >> 2) & kAlternateBytes) | (((odd >> 2) & kAlternateBytes) << 8));
 }
 
 /// Bilinear, at a point measured in pixels from the bottom left corner.
@@ -175,22 +182,55 @@ Bitmap Bitmap::Shrunk(int width, int height) const {
     };
     const std::vector<Tap> columns = tapsOf(width_, width);
     const std::vector<Tap> rows = tapsOf(height_, height);
+
+    // Each old row is blended across first, into sums of 16 bits a channel that are not yet rounded, and
+    // kept while the next new row needs it too; blending those up gives what blending all four pixels at once
+    // would, and runs over many channels at a time.
+    static_assert(std::endian::native == std::endian::little, "the channels are taken two to a word");
+    const std::size_t channels = static_cast<std::size_t>(width) * kChannels;
+    struct Across {
+        int row = -1;
+        std::vector<std::uint16_t> sums;
+    };
+    std::array<Across, 2> held{Across{-1, std::vector<std::uint16_t>(channels)},
+                               Across{-1, std::vector<std::uint16_t>(channels)}};
+    const auto across = [&](int row, int keeping) -> const std::uint16_t* {
+        for (const Across& each : held) {
+            if (each.row == row) {
+                return each.sums.data();
+            }
+        }
+        Across& into = held[0].row == keeping ? held[1] : held[0];
+        into.row = row;
+        const Pixel* source = &At(0, row);
+        std::uint16_t* sums = into.sums.data();
+        for (const Tap& column : columns) {
+            const std::uint32_t before = Packed(source[column.before]);
+            const std::uint32_t after = Packed(source[column.after]);
+            const std::uint32_t stay = 256 - column.weight;
+            // Red and blue, then green and alpha, each in 16 bits of a word: at most 255 * 256.
+            const std::uint32_t redBlue =
+                (before & kAlternateBytes) * stay + (after & kAlternateBytes) * column.weight;
+            const std::uint32_t greenAlpha =
+                ((before >> 8) & kAlternateBytes) * stay + ((after >> 8) & kAlternateBytes) * column.weight;
+            sums[0] = static_cast<std::uint16_t>(redBlue);
+            sums[1] = static_cast<std::uint16_t>(greenAlpha);
+            sums[2] = static_cast<std::uint16_t>(redBlue >> 16);
+            sums[3] = static_cast<std::uint16_t>(greenAlpha >> 16);
+            sums += kChannels;
+        }
+        return into.sums.data();
+    };
     for (int y = 0; y < height; ++y) {
         const Tap& row = rows[y];
-        const Pixel* lower = &At(0, row.before);
-        const Pixel* upper = &At(0, row.after);
-        Pixel* out = &result.At(0, y);
-        for (int x = 0; x < width; ++x) {
-            const Tap& column = columns[x];
-            const auto blend = [&](std::uint8_t Pixel::*channel) {
-                const unsigned below = lower[column.before].*channel * (256 - column.weight) +
-                                       lower[column.after].*channel * column.weight;
-                const unsigned above = upper[column.before].*channel * (256 - column.weight) +
-                                       upper[column.after].*channel * column.weight;
-                return static_cast<std::uint8_t>(
-                    (below * (256 - row.weight) + above * row.weight + (1u << 15)) >> 16);
-            };
-            out[x] = {blend(&Pixel::r), blend(&Pixel::g), blend(&Pixel::b), blend(&Pixel::a)};
+        const std::uint16_t* lower = across(row.before, -1);
+        const std::uint16_t* upper = across(row.after, row.before);
+        const auto stay = static_cast<std::uint16_t>(256 - row.weight);
+        const auto weight = static_cast<std::uint16_t>(row.weight);
+        std::uint8_t* out = &result.At(0, y).r;
+        for (std::size_t i = 0; i < channels; ++i) {
+            const std::uint32_t sum = std::uint32_t{lower[i]} * stay + std::uint32_t{upper[i]} * weight;
+            out[i] = static_cast<std::uint8_t>((sum + (1u << 15)) >> 16);
         }
     }
     return result;

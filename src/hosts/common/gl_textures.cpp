@@ -4,6 +4,7 @@
 #include "engine/render/pipeline/texture_data.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -27,6 +28,12 @@ constexpr auto kDecodePolicy = std::launch::async;
 #endif
 /// Each holds a whole picture or two in memory while it works.
 constexpr std::size_t kDecodersAtOnce = 4;
+/// How often the main thread looks for pictures that are ready, while it can do nothing else.
+constexpr std::chrono::milliseconds kWhileWaiting{1};
+
+std::int64_t Pixels(const TextureData& data) {
+    return std::int64_t{data.Width()} * data.Height();
+}
 
 /// On a small screen most textures are never needed at full size. On a large one, a texture that is first
 /// seen small is probably just growing into view. Pixels that are edited are kept whole.
@@ -215,17 +222,35 @@ void GlTextures::UploadMissing(Detail detail, const std::function<void()>& while
             entry->StartDecoding();
         }
     }
-    for (std::size_t done = 0, started = 0; done < awaited.size(); ++done) {
-        for (; started < std::min(awaited.size(), done + kDecodersAtOnce); ++started) {
+    // The frame waits for the slowest picture, so the largest go first, and the small ones are decoded and
+    // uploaded beside them, in whatever order they come.
+    std::stable_sort(awaited.begin(), awaited.end(), [](const Entry* one, const Entry* other) {
+        return Pixels(*one->data.lock()) > Pixels(*other->data.lock());
+    });
+    std::vector<Entry*> underWay;
+    bool warmed = !whileDecoding;
+    for (std::size_t started = 0; started < awaited.size() || !underWay.empty();) {
+        for (; started < awaited.size() && underWay.size() < kDecodersAtOnce; ++started) {
             if (!awaited[started]->decoding.valid()) {
                 awaited[started]->StartDecoding();
             }
+            underWay.push_back(awaited[started]);
         }
-        if (done == 0 && whileDecoding) {
+        if (!warmed) {
             whileDecoding();
+            warmed = true;
         }
-        sharpened_ = sharpened_ || awaited[done]->finest < kLevels;
-        FinishDecoding(*awaited[done]);
+        // A deferred decoding, as on the web, is done at once by taking it.
+        const auto ready = std::find_if(underWay.begin(), underWay.end(), [](const Entry* entry) {
+            return entry->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+        });
+        if (ready == underWay.end()) {
+            underWay.front()->decoding.wait_for(kWhileWaiting);
+            continue;
+        }
+        sharpened_ = sharpened_ || (*ready)->finest < kLevels;
+        FinishDecoding(**ready);
+        underWay.erase(ready);
     }
 }
 

@@ -122,9 +122,13 @@ void DrivenGame::Resize(PixelSize size) {
     }
 }
 
-std::string DrivenGame::Photograph() {
+Bitmap DrivenGame::Screenshot() {
     EnsureLaunched();
-    return EncodePng(Rendering::TakeScreenshot());
+    return Rendering::TakeScreenshot();
+}
+
+std::string DrivenGame::Photograph() {
+    return EncodePng(Screenshot());
 }
 
 } // namespace wenla

@@ -48,7 +48,9 @@ public:
     std::vector<double> TakeFrameTimes() { return std::exchange(frameMilliseconds_, {}); }
     /// The most draw calls of any frame since the last call; with `--list-frames` only.
     int TakeMostDrawCalls() { return std::exchange(mostDrawCalls_, 0); }
-    /// The screen as it would be now, as a PNG file's bytes.
+    /// The screen as it would be now.
+    Bitmap Screenshot();
+    /// The same, as a PNG file's bytes.
     std::string Photograph();
 
 private:

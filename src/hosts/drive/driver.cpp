@@ -4,6 +4,7 @@
 #include "engine/core/text_tools.h"
 #include "engine/device/device.h"
 #include "engine/input/input_queue.h"
+#include "engine/render/bitmap_codec.h"
 #include "engine/scene/scene_cover.h"
 #include "engine/scene/world.h"
 #include "hosts/common/folder_files.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr double kDefaultMoveSeconds = 0.25;
 /// A first scene that has not handed over by then is no boot scene.
 constexpr double kLongestBootSeconds = 10;
+/// Shots that a script may have on their way at once.
+constexpr std::size_t kShotsAtOnce = 3;
 
 SettingValue ParseSetting(const std::string& word) {
     // Blanks, "inf" and the like make a text, though a number parser would take them.
@@ -349,8 +352,30 @@ Value Driver::Stats(Arguments&) {
 Value Driver::Shot(Arguments& arguments) {
     const std::string file = arguments.Take("a file");
     arguments.ExpectEnd();
-    WriteWholeFile(file, game_->Photograph());
+    if (!shotsAside_) {
+        WriteWholeFile(file, game_->Photograph());
+        return file;
+    }
+    // Encoding a full screen takes as long as many frames. Each picture holds the screen's pixels, so only a
+    // few are on their way at once; and one file is never written by two at once.
+    const std::filesystem::path target = std::filesystem::absolute(file);
+    const bool again = std::any_of(shots_.begin(), shots_.end(),
+                                   [&](const ShotOnItsWay& shot) { return shot.file == target; });
+    if (again || shots_.size() >= kShotsAtOnce) {
+        FinishShots();
+    }
+    shots_.push_back({target, std::async(std::launch::async, [target, picture = game_->Screenshot()] {
+                          WriteWholeFile(target, EncodePng(picture));
+                      })});
     return file;
+}
+
+void Driver::FinishShots() {
+    while (!shots_.empty()) {
+        std::future<void> written = std::move(shots_.front().written);
+        shots_.pop_front();
+        written.get();
+    }
 }
 
 Value Driver::Clock(Arguments& arguments) {

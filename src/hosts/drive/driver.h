@@ -7,6 +7,10 @@
 #include "hosts/drive/monkey.h"
 #include "hosts/native/folders.h"
 
+#include <deque>
+#include <filesystem>
+#include <future>
+
 namespace wenla {
 
 /// One at a time in a process. Commands that concern the script or the process (`include`, `match`, `quit`,
@@ -29,6 +33,11 @@ public:
     void Quit();
     /// Ends the game properly and starts another on the same data folder.
     void Restart();
+    /// From here on, a `shot` is encoded and written while the game goes on, for a script that nobody
+    /// answers until it ends.
+    void WriteShotsAside() { shotsAside_ = true; }
+    /// Waits for the shots on their way. Throws when one could not be written.
+    void FinishShots();
 
 private:
     struct Command {
@@ -87,6 +96,12 @@ private:
     /// So that each `monkey` of a script plays differently, and the same on every run.
     int monkeysPlayed_ = 0;
     Monkey::Memory monkeyMemory_;
+    bool shotsAside_ = false;
+    struct ShotOnItsWay {
+        std::filesystem::path file;
+        std::future<void> written;
+    };
+    std::deque<ShotOnItsWay> shots_;
 };
 
 } // namespace wenla

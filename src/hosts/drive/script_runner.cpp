@@ -77,6 +77,10 @@ ScriptRunner::ScriptRunner(const Start& start) : script_(start.scripts.front().f
         reader_.Open(place);
     }
     driver_.emplace(start.options);
+    // Whoever reads standard input may look at a shot as soon as it is answered.
+    if (!script_.empty()) {
+        driver_->WriteShotsAside();
+    }
     if (start.resumed) {
         if (start.dataIsTemporary) {
             driver_->AdoptDataFolder();
@@ -92,6 +96,12 @@ int ScriptRunner::Run() {
         } catch (const std::exception& error) {
             ReportFailure(error.what());
         }
+    }
+    try {
+        driver_->FinishShots();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "A shot could not be written: %s\n", error.what());
+        failed_ = true;
     }
     return failed_ ? EXIT_FAILURE : EXIT_SUCCESS;
 }
@@ -215,6 +225,7 @@ std::optional<std::string> ScriptRunner::LeaveScreenshot() {
 }
 
 void ScriptRunner::Kill() {
+    driver_->FinishShots();
     if (driver_->OwnsDataFolder()) {
         fs::remove_all(driver_->NextRunOptions().data);
     }
@@ -262,6 +273,7 @@ void ScriptRunner::EndArmedCommand() {
 // Replacing the process is a true crash: no hook runs, nothing is saved, and no static lives on. The
 // scripts below `depth` are left, and the new process goes on after the command that was running there.
 void ScriptRunner::KillAndRelaunch(std::size_t depth, bool interrupted) {
+    driver_->FinishShots();
     std::vector<std::string> words = driver_->NextRunOptions().ToWords();
     words.insert(words.begin(), ProgramFile().string());
     const std::vector<ScriptReader::Place> places = reader_.Places();

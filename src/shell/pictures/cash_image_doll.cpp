@@ -45,7 +45,8 @@ void CashImageDoll::UnCash() {
 }
 
 void CashImageDoll::SaveToDevice() const {
-    Device::Files().Write(saveFileName, EncodePng(cashed->Pixels()));
+    // Encoding takes a while, and the show takes two pictures as it opens.
+    Device::WriteWhenMade(saveFileName, [pixels = cashed->Pixels()] { return EncodePng(pixels); });
 }
 
 void CashImageDoll::DeleteFromDevice() const {

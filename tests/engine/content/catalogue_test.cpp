@@ -127,7 +127,7 @@ TEST_F(CatalogueTest, EachFailedDownloadKeepsNothingSaysWhyAndCanBeTriedAgain) {
         {{.body = good + std::string(1'000'000, 'x')}, PackShelf::kWrongHash},
         {{.body = good}, "Unable to write data", true},
     };
-    auto& disk = dynamic_cast<MemoryFiles&>(Device::Files());
+    auto& disk = dynamic_cast<MemoryFiles&>(platform.Files());
     for (const Case& failure : cases) {
         platform.network.Serve(url, failure.answer);
         disk.full = failure.diskFull;

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace wenla {
 namespace {
 
@@ -102,6 +104,30 @@ TEST_F(DeviceTest, NotificationsOutlastTheRunAndFireWhenDue) {
 
     phone.Files().Write("notifications.json", R"({"lastId": 3, "pending": [7)");
     EXPECT_THAT(NotificationCenter(phone).Pending(), IsEmpty());
+}
+
+TEST_F(DeviceTest, AFileMadeLaterIsWaitedForByWhoeverAsksAndWrittenInTurn) {
+    std::promise<void> opened;
+    const std::shared_future<void> gate = opened.get_future().share();
+    Device::WriteWhenMade("Pictures/a", [gate] {
+        gate.wait();
+        return std::string("first");
+    });
+    Device::WriteWhenMade("Pictures/a", [] { return std::string("second"); });
+    Device::WriteWhenMade("b", [] { return std::string("old"); });
+    Device::Files().Write("b", "new");
+    Device::Files().Write("c", "plain");
+    Step(3);
+    EXPECT_FALSE(phone.Files().Exists("Pictures/a")) << "nothing passes a file still being made";
+    EXPECT_EQ(phone.Files().Read("b"), "new");
+
+    opened.set_value();
+    EXPECT_THAT(Device::Files().List("Pictures"), ElementsAre("Pictures/a"));
+    EXPECT_EQ(Device::Files().Read("Pictures/a"), "second");
+
+    Device::WriteWhenMade("d", [] { return std::string("made"); });
+    engine.reset();
+    EXPECT_EQ(phone.Files().Read("d"), "made") << "quitting writes what is on its way";
 }
 
 TEST_F(DeviceTest, AnswersComeOnALaterFrame) {

@@ -85,6 +85,26 @@ TEST(Bitmap, ShrinksToThreeQuartersKeepingEdgesAndBlendingOnlyAcrossThem) {
     }
 }
 
+TEST(Bitmap, ShrinksRowsAsItShrinksColumns) {
+    // Every channel differs, so that none can stand in for another.
+    constexpr Pixel kWarm{200, 10, 60, 255};
+    constexpr Pixel kCool{20, 240, 100, 30};
+    Bitmap across(16, 8, kCool);
+    across.Paste(Bitmap(7, 8, kWarm), 0, 0);
+    Bitmap up(8, 16, kCool);
+    up.Paste(Bitmap(8, 7, kWarm), 0, 0);
+    const Bitmap narrower = across.Shrunk(12, 6);
+    const Bitmap lower = up.Shrunk(6, 12);
+    for (int x = 0; x < 12; ++x) {
+        for (int y = 0; y < 6; ++y) {
+            EXPECT_EQ(lower.At(y, x), narrower.At(x, y)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(narrower.At(0, 0), kWarm);
+    EXPECT_EQ(lower.At(5, 11), kCool);
+    EXPECT_EQ(Bitmap(13, 11, kCool).Shrunk(7, 9), Bitmap(7, 9, kCool));
+}
+
 TEST(Bitmap, CropsPastItsEdges) {
     const Bitmap corner = Flag().Cropped({-1, -1, 2, 2});
     EXPECT_EQ(corner.At(0, 0), Pixel{});
