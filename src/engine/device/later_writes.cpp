@@ -50,7 +50,9 @@ void LaterWrites::WriteAt(std::size_t index) const {
     Pending taken = std::move(pending_[index]);
     pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(index));
     try {
-        files_.Write(taken.name, taken.bytes.get());
+        if (!files_.Write(taken.name, taken.bytes.get())) {
+            Log::Warning("The file {} could not be written", taken.name);
+        }
     } catch (const std::exception& error) {
         Log::Error("The file {} could not be made: {}", taken.name, error.what());
     }
