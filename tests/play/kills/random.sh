@@ -152,11 +152,13 @@ while ((done_crashes < crashes)); do
     # Small, since the salons take pictures as they go.
     coproc drive { "$build/wenla-drive" --data save --size 540x960 --seed "$playthrough" 2>>drive.log; }
     ask "until scene MainMenu" && ask "include $parts/take_daily_reward.steps" || fail "no menu: $answer"
-    index=0 continued=false
+    index=0 continued=false begun_in=-1
     while ((index < ${#chapters[@]})); do
         chapter=${chapters[index]}
         start=$(setting CountGold)
-        $continued || begun=$start
+        # The balance as the chapter began: on its first start, which after a crash as the one before it ended is
+        # the continue; not again when a crash has it start anew.
+        ((index == begun_in)) || begun=$start begun_in=$index
         ask stats
         armed=false
         # Half of the chapters are crashed in, once their length is known.
