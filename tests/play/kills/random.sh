@@ -34,7 +34,32 @@ script_of() {
         echo "$PWD/jewelry.steps"
         ;;
     first_day) $continued && echo "$parts/kills/first_day_again.steps" || echo "$parts/story/first_day.steps" ;;
-    trophy_0) echo "$parts/story/first_trophy.steps" ;;
+    trophy_0)
+        if ! $continued; then
+            echo "$parts/story/first_trophy.steps"
+            return
+        fi
+        # As the first trophy's script, from the map after a continue. A crash may have come after the show
+        # earned the trophy, and before she took it from the prize hall.
+        cat >trophy_0_show.steps <<STEPS
+tap Towers/prize_1 until scene HouseYonnaGameDressUp
+include $parts/story/change_dress.steps
+tap Safe/Show until scene ModelShow
+include $parts/show/watch.steps
+include $parts/show/claim.steps
+until scene RoadMap
+until visible Ready/Rays
+STEPS
+        cat >trophy_0.steps <<STEPS
+tap @CutSceneDialogPanel until field Story StoryModController.step trophy_0_gain
+wait 4
+include $PWD/trophy_0_show.steps unless visible Ready/Rays
+tap Towers/prize_1 until scene RewardRoom
+until visible Presentation/Ribbon
+tap Presentation/Shade until not visible Presentation/Prize
+STEPS
+        echo "$PWD/trophy_0.steps"
+        ;;
     trophy_*)
         # One block of the trophies' script, for the trophy that this chapter is about. A crash may have come
         # after the last show earned it, and before she took it from the prize hall.
