@@ -501,7 +501,7 @@ void Monkey::Frame() {
     ++frames_;
     if (World::SceneName() != lastScene_) {
         // A child soon learns which buttons end the fun, and leaves them for later.
-        if (!lastScene_.empty() && frames_ - lastChosenFrame_ < kFramesToLeave) {
+        if (!lastScene_.empty() && !lastChosen_.empty() && frames_ - lastChosenFrame_ < kFramesToLeave) {
             memory_.waysOut.insert(lastChosen_);
         }
         lastScene_ = World::SceneName();
