@@ -35,14 +35,19 @@ plays=$(((per_scene + 29) / 30))
 
 mkdir -p "$out/FirstLaunch"
 echo "monkey $per_scene" >"$out/FirstLaunch/run.play"
-# Those begin as a player who comes back does: today's gift taken, and the story continued from the menu.
+# Those begin as a player who comes back does: today's gift taken, and the story continued from the menu to
+# the map, where the chapter begins. She wears what she would have worn out, or the room keeps her in.
+outfit='{"dollID":"Wenla","equippedItems":[{"group":"Hair","itemName":"hair_waves"},'\
+'{"group":"Tops","itemName":"top_rainbow_tee"},{"group":"Skirts","itemName":"skirt_denim"}]}'
 for chapter in "${chapters[@]}"; do
     mkdir -p "$out/Chapter_${chapter%:*}"
     {
         printf "setting StoryProgress '{\"currentChapterID\":\"%s\",\"modelShowProgress\":%s}'\n" \
             "${chapter%:*}" "${chapter#*:}"
+        echo "setting Doll_Story_Wenla '$outfit'"
         grep -v '^#' tests/play/parts/take_daily_reward.steps
         echo 'tap @MainMenu.ContinueStory until scene HouseYonnaGameDressUp within 20'
+        echo 'tap @GameDressUp.PressButtonGoCity until scene RoadMap'
         echo "monkey $per_scene"
     } >"$out/Chapter_${chapter%:*}/run.play"
 done

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace wenla {
 namespace {
@@ -48,6 +49,25 @@ TEST_F(MonkeyTest, ItTakesWhatAPointingHandShowsFarMoreOftenThanTheRest) {
             EXPECT_GT(taps["Pad2"], 3 * count) << pad;
         }
     }
+}
+
+TEST_F(MonkeyTest, ItTapsEachButtonOfAListAsItsOwnAndScrollsToTheOnesBelow) {
+    Play("load Shelf\nlog");
+    Play("monkey 90");
+    // Aimed at, not only hit where the list happened to be pressed.
+    std::set<std::string> aimed;
+    const Value log = Play("log");
+    for (const Value& line : log.Items()) {
+        const std::string text = line.AsText();
+        for (int box = 0; box < 8; ++box) {
+            if (text.find(Format("tap /Interface/Shelf/Buttons/Box{} at", box)) != std::string::npos) {
+                aimed.insert(Format("Box{}", box));
+            }
+        }
+    }
+    EXPECT_GE(aimed.size(), 5u);
+    // Only three are seen before the shelf is scrolled.
+    EXPECT_TRUE(Find("Lamps/Lamp7").IsActive());
 }
 
 TEST_F(MonkeyTest, ADeadEndFailsWithAPicture) {

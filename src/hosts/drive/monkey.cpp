@@ -120,8 +120,23 @@ bool LeadsOn(const PressTargets& targets) {
            });
 }
 
+bool IsScrollingList(const SceneObject& object) {
+    const Ref<ScrollView> list = object.Get<ScrollView>();
+    return list && list->IsRunning();
+}
+
+/// The list that a button in it scrolls with, when a drag there would scroll it.
+SceneObject* ListAround(const PressTargets& targets) {
+    if (targets.drag && targets.click && targets.click.Get() != targets.drag.Get() &&
+        IsScrollingList(*targets.drag)) {
+        return targets.drag.Get();
+    }
+    return nullptr;
+}
+
+/// What a press there is for: a tool that is dragged, or a button, a button in a list being one of its own.
 SceneObject* Heard(const PressTargets& targets) {
-    if (targets.drag) {
+    if (targets.drag && !ListAround(targets)) {
         return targets.drag.Get();
     }
     return targets.click ? targets.click.Get() : targets.press.Get();
@@ -486,7 +501,7 @@ void Monkey::Frame() {
     ++frames_;
     if (World::SceneName() != lastScene_) {
         // A child soon learns which buttons end the fun, and leaves them for later.
-        if (!lastScene_.empty() && frames_ - lastChosenFrame_ < kFramesToLeave) {
+        if (!lastScene_.empty() && !lastChosen_.empty() && frames_ - lastChosenFrame_ < kFramesToLeave) {
             memory_.waysOut.insert(lastChosen_);
         }
         lastScene_ = World::SceneName();
@@ -516,7 +531,11 @@ std::vector<Monkey::Spot> Monkey::FindSpots() const {
     const auto add = [&](Vec2 point, const PressTargets& targets) {
         SceneObject* object = Heard(targets);
         if (object && seen.insert(object).second) {
-            spots.push_back({point, object, static_cast<bool>(targets.drag), LeadsOn(targets)});
+            spots.push_back({point, object, object == targets.drag.Get(), LeadsOn(targets)});
+        }
+        // The list itself, to scroll it; it leads nowhere, though what it holds may.
+        if (SceneObject* list = ListAround(targets); list && seen.insert(list).second) {
+            spots.push_back({point, list, true, false});
         }
     };
     // The middle of all that takes presses first, since that is where a child aims.

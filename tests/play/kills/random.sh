@@ -3,8 +3,8 @@
 # consistent:
 #  - coins: at the menu the balance is the stored balance plus the pending credit plus the compensating entry
 #    at the crash, and the buffer is empty; so the coins of the unfinished flow are undone and nothing else;
-#  - chapter: the saved chapter is the one being played, or the next if the crash came as it ended, and the
-#    continue starts it again at home;
+#  - chapter: the saved chapter is the one being played, or the next if the crash came as it ended, or none
+#    if it came before the story began; and the continue starts it again at home;
 #  - outfit: after the continue she wears the outfit saved as the backup at the chapter's start;
 #  - the chapter's own coins: after the continue the balance is what it was when the chapter began, since
 #    what the chapter paid before the crash goes back, to be paid again as it plays;
@@ -34,7 +34,32 @@ script_of() {
         echo "$PWD/jewelry.steps"
         ;;
     first_day) $continued && echo "$parts/kills/first_day_again.steps" || echo "$parts/story/first_day.steps" ;;
-    trophy_0) echo "$parts/story/first_trophy.steps" ;;
+    trophy_0)
+        if ! $continued; then
+            echo "$parts/story/first_trophy.steps"
+            return
+        fi
+        # As the first trophy's script, from the map after a continue. A crash may have come after the show
+        # earned the trophy, and before she took it from the prize hall.
+        cat >trophy_0_show.steps <<STEPS
+tap Towers/prize_1 until scene HouseYonnaGameDressUp
+include $parts/story/change_dress.steps
+tap Safe/Show until scene ModelShow
+include $parts/show/watch.steps
+include $parts/show/claim.steps
+until scene RoadMap
+until visible Ready/Rays
+STEPS
+        cat >trophy_0.steps <<STEPS
+tap @CutSceneDialogPanel until field Story StoryModController.step trophy_0_gain
+wait 4
+include $PWD/trophy_0_show.steps unless visible Ready/Rays
+tap Towers/prize_1 until scene RewardRoom
+until visible Presentation/Ribbon
+tap Presentation/Shade until not visible Presentation/Prize
+STEPS
+        echo "$PWD/trophy_0.steps"
+        ;;
     trophy_*)
         # One block of the trophies' script, for the trophy that this chapter is about. A crash may have come
         # after the last show earned it, and before she took it from the prize hall.
@@ -119,9 +144,10 @@ after_crash() {
     local index=$1 before balance debet rollback backup saved
     balance=$(setting CountGold) debet=$(setting GoldDebet) rollback=$(setting GoldRollBack)
     backup=$(setting DollBackup_Story_Wenla)
-    saved=$(saved_chapter)
+    saved=$(saved_chapter) || true
     local next=${chapters[index + 1]:-stickers}
-    [[ $saved == "${chapters[index]}" || $saved == "$next" ]] ||
+    # Nothing is saved when the crash came before the story began.
+    [[ $saved == "${chapters[index]}" || $saved == "$next" || (-z $saved && $index == 0) ]] ||
         fail "crash $done_crashes in ${chapters[index]}: the saved chapter is '$saved'"
     [[ $saved == "$next" ]] && ((++index))
     ask "until scene MainMenu" || fail "crash $done_crashes: no menu: $answer"
@@ -130,8 +156,13 @@ after_crash() {
     expect_equal "crash $done_crashes: the pending credit" "$(setting GoldDebet)" 0
     expect_equal "crash $done_crashes: the compensating entry" "$(setting GoldRollBack)" 0
     # The crash came as the last trophy was taken: this playthrough is over.
-    resumed=$index
+    resumed=$index again=true
     ((index < ${#chapters[@]})) || return 0
+    # Or before the story began: it begins afresh, from the menu.
+    if [[ -z $saved ]]; then
+        again=false
+        return 0
+    fi
     ask "tap @MainMenu.ContinueStory until scene HouseYonnaGameDressUp" ||
         fail "crash $done_crashes in ${chapters[index]}: the continue leads nowhere: $answer"
     expect_equal "crash $done_crashes: the chapter after the continue" "$(saved_chapter)" "${chapters[index]}"
@@ -152,11 +183,13 @@ while ((done_crashes < crashes)); do
     # Small, since the salons take pictures as they go.
     coproc drive { "$build/wenla-drive" --data save --size 540x960 --seed "$playthrough" 2>>drive.log; }
     ask "until scene MainMenu" && ask "include $parts/take_daily_reward.steps" || fail "no menu: $answer"
-    index=0 continued=false
+    index=0 continued=false begun_in=-1
     while ((index < ${#chapters[@]})); do
         chapter=${chapters[index]}
         start=$(setting CountGold)
-        $continued || begun=$start
+        # The balance as the chapter began: on its first start, which after a crash as the one before it ended is
+        # the continue; not again when a crash has it start anew.
+        ((index == begun_in)) || begun=$start begun_in=$index
         ask stats
         armed=false
         # Half of the chapters are crashed in, once their length is known.
@@ -170,7 +203,7 @@ while ((done_crashes < crashes)); do
             ((++done_crashes))
             echo "crash $done_crashes: $chapter, frame $frames of ${length[$chapter]:-?}"
             after_crash "$index"
-            index=$resumed continued=true
+            index=$resumed continued=$again
             continue
         elif [[ $answer == *'"ok":false'* && ! ($armed == true && $answer == *'ended before the crash'*) ]]; then
             fail "$chapter: $answer"

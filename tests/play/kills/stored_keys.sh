@@ -13,10 +13,21 @@ drive() {
     "$build/wenla-drive" --data "$1" "${@:2}" >"$1.answers" 2>"$1.log"
 }
 
-# A save of two chapters, with coins, outfits, opened places and categories, quests and a daily gift.
-printf '%s\n' 'until scene MainMenu' "include $parts/take_daily_reward.steps" "include $parts/story/first_day.steps" \
-    "include $parts/story/home_spa.steps" >save.play
-drive base save.play || fail "no save was made: $(tail -3 base.log)"
+# make_save CHAPTER...: a save in the folder base, of the story played from a first launch through those
+# chapters.
+make_save() {
+    rm -rf base base.* control.*
+    {
+        printf '%s\n' 'until scene MainMenu' "include $parts/take_daily_reward.steps"
+        for chapter in "$@"; do
+            # The jewellery's chapter begins at home, where the barber's left her.
+            [[ $chapter != jewelry ]] || echo "include $parts/kills/to_map.steps"
+            echo "include $parts/story/$chapter.steps"
+        done
+    } >save.play
+    drive base save.play || fail "no save was made: $(tail -3 base.log)"
+}
+
 printf '%s\n' 'until scene MainMenu' 'wait 3' >menu.play
 printf 'include %s\n' "$parts/kills/play_a_little.steps" >little.play
 
@@ -31,11 +42,6 @@ progress() {
 # The keys that the game rebuilds from a spoilt one: from the data's version, it migrates again; from the
 # week's gifts, it offers a new week, whose first gift is taken.
 declare -A rebuilt=([DataVersion]='DayQuest' [DailyReward.Orders.Data]='CountGold|Sticker_1')
-
-for script in menu little; do
-    cp -r base "control.$script"
-    drive "control.$script" $script.play || fail "the unspoilt save does not play: $(tail -3 control.$script.log)"
-done
 
 # The kind of a key: its names of items, places and numbers left out.
 kind() {
@@ -57,29 +63,47 @@ spoil() {
     rm -rf "$save" "$save".*
 }
 
-declare -A seen
 tried=0
-while IFS='|' read -r key type; do
-    if [[ $which != all ]]; then
-        [[ -z ${seen[$(kind "$key")]:-} ]] || continue
-        seen[$(kind "$key")]=1
-    fi
-    # Garbage, and a value of the other kind: a number for a text, a text for an integer, and an integer
-    # for a float.
-    case $type in
-    text) wrong=12345 ;;
-    integer) wrong="'7'" ;;
-    *) wrong=3 ;;
-    esac
-    for value in "'}{ not [ a value'" "$wrong"; do
-        ((++tried))
-        while (($(jobs -rp | wc -l) >= 4)); do
-            wait -n || exit 1
-        done
-        spoil "spoilt$tried" "$key" "$value" &
+# Spoils every key of the save in base in turn, or the first of each kind that has not been spoilt yet.
+spoil_each_key() {
+    for script in menu little; do
+        cp -r base "control.$script"
+        drive "control.$script" $script.play ||
+            fail "the unspoilt save does not play: $(tail -3 control.$script.log)"
     done
-done < <(sqlite3 base/settings.db "SELECT key || '|' || typeof(value) FROM settings ORDER BY key")
-while (($(jobs -rp | wc -l) > 0)); do
-    wait -n || exit 1
-done
+    while IFS='|' read -r key type; do
+        if [[ $which != all ]]; then
+            [[ -z ${seen[$(kind "$key")]:-} ]] || continue
+            seen[$(kind "$key")]=1
+        fi
+        # Garbage, and a value of the other kind: a number for a text, a text for an integer, and an integer
+        # for a float.
+        case $type in
+        text) wrong=12345 ;;
+        integer) wrong="'7'" ;;
+        *) wrong=3 ;;
+        esac
+        for value in "'}{ not [ a value'" "$wrong"; do
+            ((++tried))
+            while (($(jobs -rp | wc -l) >= 4)); do
+                wait -n || exit 1
+            done
+            spoil "spoilt$tried" "$key" "$value" &
+        done
+    done < <(sqlite3 base/settings.db "SELECT key || '|' || typeof(value) FROM settings ORDER BY key")
+    while (($(jobs -rp | wc -l) > 0)); do
+        wait -n || exit 1
+    done
+}
+
+declare -A seen
+# A save of two chapters, with coins, outfits, opened places and categories, quests and a daily gift.
+make_save first_day home_spa
+spoil_each_key
+# Many keys are first stored later in the story: by the shows, and by the salons' categories.
+if [[ $which == all ]]; then
+    make_save first_day home_spa new_clothes spa ear dentist optics feet first_show beauty eyes lips barber jewelry \
+        sewing second_show college gifts final_show
+    spoil_each_key
+fi
 echo "$tried spoilt saves played on"
