@@ -26,6 +26,21 @@ constexpr int kBadUsage = 2;
 
 } // namespace
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The leak check at exit walks each thread's blocks of thread-local storage, and the renderer's and the sound
+// library's, which are opened as the game runs, now and then leave it an entry that crashes the check itself.
+// Our own code keeps nothing on the heap that only thread-local storage points to, so the check leaves those
+// blocks out; what the C library holds for the libraries it opened is its own, and lives to the end.
+extern "C" const char* __lsan_default_options() {
+    return "use_tls=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:add_to_global_resize\n";
+}
+#endif
+#endif
+
 int main(int count, char** words) {
     using namespace wenla;
     Arguments arguments({words + 1, words + count});
