@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -153,10 +154,10 @@ void GlTextures::Prepare(const DrawList& list, Detail detail, const std::functio
     ++frame_;
     wanted_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
-        Want(batch.texture, batch.state.reduction, batch.density);
+        Want(batch.texture, batch.state.reduction, batch.density, batch.leastDensity);
     }
     for (const DrawList::MaskState& mask : list.Masks()) {
-        Want(mask.texture, 0, 1);
+        Want(mask.texture, 0, 1, 1);
     }
     UploadMissing(detail, whileDecoding);
     for (Entry* entry : wanted_) {
@@ -179,10 +180,15 @@ bool GlTextures::TakeArrivals() {
 
 const GlTexture& GlTextures::Get(const TextureData& data, int reduction) const {
     const Entry& entry = entries_.at(&data);
-    return entry.levels[std::max(reduction, entry.finest)];
+    int level = std::max(reduction, entry.finest);
+    while (level > entry.finest && entry.levels[level].name == 0) {
+        --level;
+    }
+    return entry.levels[level];
 }
 
-void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, float density) {
+void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, float density,
+                      float leastDensity) {
     if (!data) {
         return;
     }
@@ -192,12 +198,15 @@ void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, f
         entry.lastDrawn = frame_;
         entry.finestWanted = entry.coarsestWanted = reduction;
         entry.densityWanted = 0;
+        entry.leastDensityAtHalf = std::numeric_limits<float>::infinity();
         wanted_.push_back(&entry);
     }
     entry.finestWanted = std::min(entry.finestWanted, reduction);
     entry.coarsestWanted = std::max(entry.coarsestWanted, reduction);
     if (reduction == 0) {
         entry.densityWanted = std::max(entry.densityWanted, density);
+    } else if (reduction == 1) {
+        entry.leastDensityAtHalf = std::min(entry.leastDensityAtHalf, leastDensity);
     }
 }
 
@@ -246,11 +255,25 @@ void GlTextures::UploadEdits(Entry& entry, TextureData& data) {
     entry.coarsestFresh = 0;
 }
 
+bool GlTextures::Entry::FirstLevelWillDoForHalf() const {
+    // It is then read no less densely than a halved copy would be, and the halved copy would be little
+    // smaller.
+    return finest == 0 && eighths < kWholeSize &&
+           leastDensityAtHalf * kWholeSize / static_cast<float>(eighths) >= DrawList::kHalveBelow;
+}
+
 void GlTextures::Derive(Entry& entry) {
-    for (; entry.coarsestFresh < entry.coarsestWanted; ++entry.coarsestFresh) {
-        const int level = entry.coarsestFresh + 1;
-        const GlTexture& from = entry.levels[level - 1];
+    const bool halfFromFirst = entry.FirstLevelWillDoForHalf();
+    for (int level = entry.finest + 1; level <= entry.coarsestWanted; ++level) {
         GlTexture& to = entry.levels[level];
+        if ((level == 1 && halfFromFirst && to.name == 0) || (to.name != 0 && level <= entry.coarsestFresh)) {
+            continue;
+        }
+        int source = level - 1;
+        while (entry.levels[source].name == 0) {
+            --source;
+        }
+        const GlTexture& from = entry.levels[source];
         if (to.name == 0) {
             // Each level is half the one before at full size, whatever the size of the first.
             const int side = 1 << level;
@@ -261,6 +284,7 @@ void GlTextures::Derive(Entry& entry) {
         }
         resample_(from, to);
     }
+    entry.coarsestFresh = std::max(entry.coarsestFresh, entry.coarsestWanted);
 }
 
 void GlTextures::Sweep() {

@@ -48,7 +48,7 @@ public:
     /// since the last call.
     bool TakeArrivals();
 
-    /// For a texture of the list last prepared: that reduction, or the nearest there is.
+    /// For a texture of the list last prepared: that reduction, or the nearest there is, finer or coarser.
     const GlTexture& Get(const TextureData& data, int reduction) const;
 
     void Sweep();
@@ -73,6 +73,8 @@ private:
         int finestWanted = 0;
         int coarsestWanted = 0;
         float densityWanted = 0;
+        /// The least dense draw at the halved level.
+        float leastDensityAtHalf = 0;
         unsigned lastDrawn = 0;
         /// Pixels on their way, and their reduction and size.
         std::future<Bitmap> decoding;
@@ -82,11 +84,13 @@ private:
         /// The size of the first level, for what the list being prepared draws.
         int EighthsWanted() const;
         bool HasTheDetailWanted() const;
+        /// Whether draws at the halved level may read a reduced first level, so that no halved copy is made.
+        bool FirstLevelWillDoForHalf() const;
         void StartDecoding();
         void Release();
     };
 
-    void Want(const std::shared_ptr<TextureData>& data, int reduction, float density);
+    void Want(const std::shared_ptr<TextureData>& data, int reduction, float density, float leastDensity);
     void FinishDecoding(Entry& entry);
     void UploadMissing(Detail detail, const std::function<void()>& whileDecoding);
     std::size_t DecodingCount() const;
