@@ -28,6 +28,9 @@ constexpr auto kDecodePolicy = std::launch::async;
 #endif
 /// Each holds a whole picture or two in memory while it works.
 constexpr std::size_t kDecodersAtOnce = 4;
+/// Pictures that come and go leave the allocator's memory full of holes, which it keeps unless it is asked
+/// to give them back. After this much, once decoding is done, it is asked: a millisecond or two.
+constexpr std::size_t kChurnBeforeTrim = std::size_t{8} << 20;
 
 /// On a small screen most textures are never needed at full size. On a large one, a texture that is first
 /// seen small is probably just growing into view. Pixels that are edited are kept whole.
@@ -113,6 +116,7 @@ void GlTextures::FinishDecoding(Entry& entry) {
     entry.finest = entry.coarsestFresh = entry.decodingLevel;
     GlTexture& texture = entry.levels[entry.finest];
     texture = GlTexture::Create(pixels.Width(), pixels.Height(), pixels.Data());
+    churnedSinceTrim_ += texture.Bytes();
     if (entry.finest > 0) {
         texture.spanWidth *= 2;
         texture.spanHeight *= 2;
@@ -165,6 +169,7 @@ void GlTextures::Prepare(const DrawList& list, Detail detail, const std::functio
         Derive(*entry);
     }
     KeepWithinBudget();
+    TrimWhenSettled();
 }
 
 bool GlTextures::TakeArrivals() {
@@ -175,6 +180,7 @@ bool GlTextures::TakeArrivals() {
             sharpened_ = true;
         }
     }
+    TrimWhenSettled();
     return std::exchange(sharpened_, false);
 }
 
@@ -294,6 +300,9 @@ void GlTextures::Sweep() {
 void GlTextures::DropIdleFor(unsigned frames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.data.expired() || frame_ - it->second.lastDrawn >= frames) {
+            for (const GlTexture& level : it->second.levels) {
+                churnedSinceTrim_ += level.Bytes();
+            }
             it->second.Release();
             it = entries_.erase(it);
         } else {
@@ -313,6 +322,19 @@ void GlTextures::KeepWithinBudget() {
         }
         DropIdleFor(longestIdle);
     }
+}
+
+void GlTextures::TrimWhenSettled() {
+    if (churnedSinceTrim_ >= kChurnBeforeTrim && DecodingCount() == 0) {
+        churnedSinceTrim_ = 0;
+        GiveBackFreeMemory();
+    }
+}
+
+void GlTextures::GiveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::size_t GlTextures::Bytes() const {

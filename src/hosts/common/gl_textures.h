@@ -52,6 +52,9 @@ public:
     const GlTexture& Get(const TextureData& data, int reduction) const;
 
     void Sweep();
+    /// Has the allocator give back to the system what the whole program has left free. It takes a
+    /// millisecond or two.
+    static void GiveBackFreeMemory();
     /// For a lost context, whose textures are gone already.
     void Forget() { entries_.clear(); }
     std::size_t Bytes() const;
@@ -98,12 +101,15 @@ private:
     void Derive(Entry& entry);
     void DropIdleFor(unsigned frames);
     void KeepWithinBudget();
+    /// Has the allocator give back the memory that pictures have left free, once enough has come and gone.
+    void TrimWhenSettled();
 
     Resampler resample_;
     std::unordered_map<const TextureData*, Entry> entries_;
     std::vector<Entry*> wanted_;
     unsigned frame_ = 0;
     bool sharpened_ = false;
+    std::size_t churnedSinceTrim_ = 0;
 };
 
 } // namespace wenla
