@@ -227,6 +227,28 @@ TEST_F(GlBackendTest, ASmallScreenHoldsAsMuchOfATextureAsItsDensestDrawShows) {
     }
 }
 
+TEST_F(GlBackendTest, ASmallScreenMakesNoHalvedCopyWhereItsReducedOneIsDenseEnough) {
+    // The square keeps three quarters of the texture, 36 pixels a side; the other reads the halved level.
+    LoadObjects(R"(
+- {name: Eye, Camera: {background: "#0000FF"}}
+- {name: Square, SpriteRenderer: {sprite: art#red}}
+- {name: Other, at: [3, 5], SpriteRenderer: {sprite: art#red}})");
+    Named("Square").SetLocalScale({0.7f, 0.7f});
+    struct Case {
+        float scale;
+        unsigned bytes;
+    };
+    for (const Case& other : {Case{0.4f, 36u * 36 * 4}, Case{0.25f, (36u * 36 + 24 * 24) * 4}}) {
+        SCOPED_TRACE(other.scale);
+        Named("Other").SetLocalScale({other.scale, other.scale});
+        EXPECT_EQ(ShownAt(0, 0), kRed);
+        EXPECT_EQ(ShownAt(30, 50), kRed);
+        EXPECT_EQ(ShownAt(30 + 12, 50), kBlue);
+        EXPECT_EQ(backend.TextureBytes(), other.bytes);
+        backend.OnContextRestored();
+    }
+}
+
 TEST_F(GlBackendTest, ADamagedPictureIsReportedOnceAndLeftBlank) {
     store.AddFile("red.png", {1, 2, 3});
     EXPECT_EQ(ShownAt(0, 0), kBlue);

@@ -14,8 +14,10 @@
 namespace wenla {
 namespace {
 
-/// Holds two alphabets.
+/// A page holds two alphabets. It begins a few rows tall and doubles as its letters fill it, since most
+/// screens show only a few dozen of them.
 constexpr int kPageSize = 1024;
+constexpr int kFirstPageHeight = 128;
 constexpr int kGap = 1;
 
 /// Keeps the glyphs across the sweeps between scenes.
@@ -91,8 +93,11 @@ Font::Glyph Font::Store(const GlyphField& field) {
         shelfEnd_ = 0;
     }
     if (!page_ || shelfBottom_ + field.height > kPageSize) {
-        page_ = Texture::Create(Bitmap(kPageSize, kPageSize));
+        page_ = Texture::Create(Bitmap(kPageSize, kFirstPageHeight));
         shelfBottom_ = shelfTop_ = shelfEnd_ = 0;
+    }
+    while (shelfBottom_ + field.height > page_->Height()) {
+        GrowPage();
     }
     const PixelRect cell{shelfEnd_, shelfBottom_, field.width, field.height};
     shelfEnd_ = cell.Right() + kGap;
@@ -106,9 +111,24 @@ Font::Glyph Font::Store(const GlyphField& field) {
         }
     }
     const Vec2 size = ToVec2(field.width, field.height);
-    return {page_, Rect::FromSize(ToVec2(cell.x, cell.y) / kPageSize, size / kPageSize),
+    return {page_, Rect::FromSize(ToVec2(cell.x, cell.y) / page_->Size(), size / page_->Size()),
             Rect::FromSize(ToVec2(field.left, field.bottom) / GlyphField::kTexelsPerEm,
                            size / GlyphField::kTexelsPerEm)};
+}
+
+void Font::GrowPage() {
+    // Rows count from the bottom, so the glyphs keep their texels and only their height on the page halves.
+    Bitmap pixels(kPageSize, page_->Height() * 2);
+    pixels.Paste(page_->Pixels(), 0, 0);
+    const Ref<Texture> grown = Texture::Create(std::move(pixels));
+    for (auto& [character, glyph] : glyphs_) {
+        if (glyph.texture == page_) {
+            glyph.texture = grown;
+            glyph.uv.min.y /= 2;
+            glyph.uv.max.y /= 2;
+        }
+    }
+    page_ = grown;
 }
 
 } // namespace wenla

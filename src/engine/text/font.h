@@ -45,6 +45,8 @@ public:
 
 private:
     Glyph Store(const GlyphField& field);
+    /// Doubles the height of the page that is being filled, and moves its glyphs to the larger one.
+    void GrowPage();
 
     std::string file_;
     mutable std::unique_ptr<Typeface> face_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -34,6 +35,9 @@ constexpr std::chrono::milliseconds kWhileWaiting{1};
 std::int64_t Pixels(const TextureData& data) {
     return std::int64_t{data.Width()} * data.Height();
 }
+/// Pictures that come and go leave the allocator's memory full of holes, which it keeps unless it is asked
+/// to give them back. After this much, once decoding is done, it is asked: a millisecond or two.
+constexpr std::size_t kChurnBeforeTrim = std::size_t{8} << 20;
 
 /// On a small screen most textures are never needed at full size. On a large one, a texture that is first
 /// seen small is probably just growing into view. Pixels that are edited are kept whole.
@@ -119,6 +123,7 @@ void GlTextures::FinishDecoding(Entry& entry) {
     entry.finest = entry.coarsestFresh = entry.decodingLevel;
     GlTexture& texture = entry.levels[entry.finest];
     texture = GlTexture::Create(pixels.Width(), pixels.Height(), pixels.Data());
+    churnedSinceTrim_ += texture.Bytes();
     if (entry.finest > 0) {
         texture.spanWidth *= 2;
         texture.spanHeight *= 2;
@@ -160,10 +165,10 @@ void GlTextures::Prepare(const DrawList& list, Detail detail, const std::functio
     ++frame_;
     wanted_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
-        Want(batch.texture, batch.state.reduction, batch.density);
+        Want(batch.texture, batch.state.reduction, batch.density, batch.leastDensity);
     }
     for (const DrawList::MaskState& mask : list.Masks()) {
-        Want(mask.texture, 0, 1);
+        Want(mask.texture, 0, 1, 1);
     }
     UploadMissing(detail, whileDecoding);
     for (Entry* entry : wanted_) {
@@ -171,6 +176,7 @@ void GlTextures::Prepare(const DrawList& list, Detail detail, const std::functio
         Derive(*entry);
     }
     KeepWithinBudget();
+    TrimWhenSettled();
 }
 
 bool GlTextures::TakeArrivals() {
@@ -181,15 +187,21 @@ bool GlTextures::TakeArrivals() {
             sharpened_ = true;
         }
     }
+    TrimWhenSettled();
     return std::exchange(sharpened_, false);
 }
 
 const GlTexture& GlTextures::Get(const TextureData& data, int reduction) const {
     const Entry& entry = entries_.at(&data);
-    return entry.levels[std::max(reduction, entry.finest)];
+    int level = std::max(reduction, entry.finest);
+    while (level > entry.finest && entry.levels[level].name == 0) {
+        --level;
+    }
+    return entry.levels[level];
 }
 
-void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, float density) {
+void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, float density,
+                      float leastDensity) {
     if (!data) {
         return;
     }
@@ -199,12 +211,15 @@ void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, f
         entry.lastDrawn = frame_;
         entry.finestWanted = entry.coarsestWanted = reduction;
         entry.densityWanted = 0;
+        entry.leastDensityAtHalf = std::numeric_limits<float>::infinity();
         wanted_.push_back(&entry);
     }
     entry.finestWanted = std::min(entry.finestWanted, reduction);
     entry.coarsestWanted = std::max(entry.coarsestWanted, reduction);
     if (reduction == 0) {
         entry.densityWanted = std::max(entry.densityWanted, density);
+    } else if (reduction == 1) {
+        entry.leastDensityAtHalf = std::min(entry.leastDensityAtHalf, leastDensity);
     }
 }
 
@@ -271,11 +286,25 @@ void GlTextures::UploadEdits(Entry& entry, TextureData& data) {
     entry.coarsestFresh = 0;
 }
 
+bool GlTextures::Entry::FirstLevelWillDoForHalf() const {
+    // It is then read no less densely than a halved copy would be, and the halved copy would be little
+    // smaller.
+    return finest == 0 && eighths < kWholeSize &&
+           leastDensityAtHalf * kWholeSize / static_cast<float>(eighths) >= DrawList::kHalveBelow;
+}
+
 void GlTextures::Derive(Entry& entry) {
-    for (; entry.coarsestFresh < entry.coarsestWanted; ++entry.coarsestFresh) {
-        const int level = entry.coarsestFresh + 1;
-        const GlTexture& from = entry.levels[level - 1];
+    const bool halfFromFirst = entry.FirstLevelWillDoForHalf();
+    for (int level = entry.finest + 1; level <= entry.coarsestWanted; ++level) {
         GlTexture& to = entry.levels[level];
+        if ((level == 1 && halfFromFirst && to.name == 0) || (to.name != 0 && level <= entry.coarsestFresh)) {
+            continue;
+        }
+        int source = level - 1;
+        while (entry.levels[source].name == 0) {
+            --source;
+        }
+        const GlTexture& from = entry.levels[source];
         if (to.name == 0) {
             // Each level is half the one before at full size, whatever the size of the first.
             const int side = 1 << level;
@@ -286,6 +315,7 @@ void GlTextures::Derive(Entry& entry) {
         }
         resample_(from, to);
     }
+    entry.coarsestFresh = std::max(entry.coarsestFresh, entry.coarsestWanted);
 }
 
 void GlTextures::Sweep() {
@@ -295,6 +325,9 @@ void GlTextures::Sweep() {
 void GlTextures::DropIdleFor(unsigned frames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.data.expired() || frame_ - it->second.lastDrawn >= frames) {
+            for (const GlTexture& level : it->second.levels) {
+                churnedSinceTrim_ += level.Bytes();
+            }
             it->second.Release();
             it = entries_.erase(it);
         } else {
@@ -314,6 +347,19 @@ void GlTextures::KeepWithinBudget() {
         }
         DropIdleFor(longestIdle);
     }
+}
+
+void GlTextures::TrimWhenSettled() {
+    if (churnedSinceTrim_ >= kChurnBeforeTrim && DecodingCount() == 0) {
+        churnedSinceTrim_ = 0;
+        GiveBackFreeMemory();
+    }
+}
+
+void GlTextures::GiveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::size_t GlTextures::Bytes() const {

@@ -48,10 +48,13 @@ public:
     /// since the last call.
     bool TakeArrivals();
 
-    /// For a texture of the list last prepared: that reduction, or the nearest there is.
+    /// For a texture of the list last prepared: that reduction, or the nearest there is, finer or coarser.
     const GlTexture& Get(const TextureData& data, int reduction) const;
 
     void Sweep();
+    /// Has the allocator give back to the system what the whole program has left free. It takes a
+    /// millisecond or two.
+    static void GiveBackFreeMemory();
     /// For a lost context, whose textures are gone already.
     void Forget() { entries_.clear(); }
     std::size_t Bytes() const;
@@ -73,6 +76,8 @@ private:
         int finestWanted = 0;
         int coarsestWanted = 0;
         float densityWanted = 0;
+        /// The least dense draw at the halved level.
+        float leastDensityAtHalf = 0;
         unsigned lastDrawn = 0;
         /// Pixels on their way, and their reduction and size.
         std::future<Bitmap> decoding;
@@ -82,11 +87,13 @@ private:
         /// The size of the first level, for what the list being prepared draws.
         int EighthsWanted() const;
         bool HasTheDetailWanted() const;
+        /// Whether draws at the halved level may read a reduced first level, so that no halved copy is made.
+        bool FirstLevelWillDoForHalf() const;
         void StartDecoding();
         void Release();
     };
 
-    void Want(const std::shared_ptr<TextureData>& data, int reduction, float density);
+    void Want(const std::shared_ptr<TextureData>& data, int reduction, float density, float leastDensity);
     void FinishDecoding(Entry& entry);
     void UploadMissing(Detail detail, const std::function<void()>& whileDecoding);
     std::size_t DecodingCount() const;
@@ -94,12 +101,15 @@ private:
     void Derive(Entry& entry);
     void DropIdleFor(unsigned frames);
     void KeepWithinBudget();
+    /// Has the allocator give back the memory that pictures have left free, once enough has come and gone.
+    void TrimWhenSettled();
 
     Resampler resample_;
     std::unordered_map<const TextureData*, Entry> entries_;
     std::vector<Entry*> wanted_;
     unsigned frame_ = 0;
     bool sharpened_ = false;
+    std::size_t churnedSinceTrim_ = 0;
 };
 
 } // namespace wenla

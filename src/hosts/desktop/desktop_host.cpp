@@ -6,6 +6,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/render/rendering.h"
 #include "engine/render/sprite.h"
+#include "hosts/common/gl_textures.h"
 #include "hosts/common/openal_output.h"
 #include "hosts/native/folders.h"
 
@@ -125,10 +126,17 @@ void DesktopHost::RunFrame(double elapsed) {
     view_.Fit(window_.SizeInPixels());
     bool drew = false;
     run_.GetEngine().Step(RealFrameTime(elapsed), [&] { drew = view_.Present(); });
-    pace_.Drew(SecondsOf(Clock::now()), drew ? view_.Backend().ChangedShare() : 0);
+    const double now = SecondsOf(Clock::now());
+    pace_.Drew(now, drew ? view_.Backend().ChangedShare() : 0);
     if (drew) {
         window_.Swap();
     }
+    // Loading a screen and drawing its first frames leave memory free that the allocator would keep.
+    const bool idle = pace_.IsIdle(now);
+    if (idle && !std::exchange(idle_, idle)) {
+        GlTextures::GiveBackFreeMemory();
+    }
+    idle_ = idle;
 }
 
 void DesktopHost::Handle(const SDL_Event& event) {

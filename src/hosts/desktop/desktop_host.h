@@ -57,6 +57,8 @@ private:
     GameRun run_;
     double secondsSinceRefresh_ = 0;
     bool hidden_ = false;
+    /// Whether the last frame was stepped at the idle rate.
+    bool idle_ = false;
     bool closed_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
 #include "engine/localization/localization.h"
+#include "engine/render/texture.h"
 #include "engine/text/font.h"
+#include "engine/text/glyph_field.h"
 #include "engine/text/typeface.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/interface_test.h"
@@ -83,6 +85,39 @@ TEST_F(TextTest, PagesLoseNothingAndEachShowsWhole) {
 
     On<UiRect>("Box").SetSize({});
     EXPECT_EQ(box.FittingCharacters("ab"), 1);
+}
+
+TEST_F(TextTest, TheGlyphPageGrowsWithItsLettersAndEachGlyphKeepsItsTexels) {
+    Font& font = *Font::Default();
+    // Each glyph's place on its page holds its distances, wherever the page has grown since.
+    const auto expectWhole = [&](char32_t character) {
+        const Font::Glyph& glyph = font.GlyphOf(character);
+        const Bitmap& page = glyph.texture->Pixels();
+        const Vec2 corner =
+            glyph.uv.min * Vec2{static_cast<float>(page.Width()), static_cast<float>(page.Height())};
+        const GlyphField field = font.Face().FieldOf(character);
+        const Bitmap cell =
+            page.Cropped({RoundToInt(corner.x), RoundToInt(corner.y), field.width, field.height});
+        std::vector<std::uint8_t> shown;
+        for (const Pixel& pixel : cell) {
+            shown.push_back(pixel.a);
+        }
+        EXPECT_EQ(shown, field.distances) << FromCharacters({&character, 1});
+        EXPECT_NEAR(glyph.uv.Height() * page.Height(), field.height, 1e-3);
+    };
+    expectWhole(U'a');
+    EXPECT_LT(font.GlyphOf(U'a').texture->Height(), font.GlyphOf(U'a').texture->Width() / 4);
+
+    const std::u32string many =
+        U"bcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789áéíóúñüÁÉÍÓÚÑÜ¡¿"
+        U"абвгдежзийклмнопрстуфхцчшщъыьэюяАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+    for (char32_t character : many) {
+        font.GlyphOf(character);
+    }
+    EXPECT_GE(font.GlyphOf(U'a').texture->Height(), font.GlyphOf(U'a').texture->Width() / 2);
+    for (char32_t character : U"a" + many) {
+        expectWhole(character);
+    }
 }
 
 TEST_F(TextTest, ATermFollowsTheLanguageAndItsRectangleFollowsIt) {

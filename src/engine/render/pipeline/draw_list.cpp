@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::uint8_t kFull = 255;
 
-/// The density below which the next smaller copy of a texture is read: as sharp as can be without shimmering.
-constexpr float kHalveBelow = 0.42f;
 /// A small screen leaves the full size sooner, even through pulses and slight zooms. That is a shade softer
 /// and takes a quarter of the memory.
 constexpr float kSmallScreenScale = 0.58f;
@@ -340,10 +338,12 @@ void DrawList::Append(const BatchState& state, const Texture* texture, const Pla
     const int index = BatchFor(state, box);
     if (index == static_cast<int>(batches_.size())) {
         batches_.push_back({state, texture ? texture->Data() : nullptr});
+        batches_.back().leastDensity = density;
         footprints_.emplace_back();
     }
     ++batches_[index].quadCount;
     batches_[index].density = std::max(batches_[index].density, density);
+    batches_[index].leastDensity = std::min(batches_[index].leastDensity, density);
     footprints_[index].Add(box);
     pending_.push_back({vertices, index});
 }

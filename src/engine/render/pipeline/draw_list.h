@@ -100,6 +100,9 @@ public:
 
     /// Shrunken textures are read from a copy halved up to this often, which keeps their edges smooth.
     static constexpr int kMaxReduction = 2;
+    /// The density below which the next smaller copy of a texture is read: as sharp as can be without
+    /// shimmering.
+    static constexpr float kHalveBelow = 0.42f;
     /// On a screen of about half the design's size or less, textures are rarely wanted at full size.
     static bool IsScreenSmall();
 
@@ -140,8 +143,9 @@ public:
         int firstQuad = 0;
         int quadCount = 0;
         /// The most screen pixels to a texture pixel of any quad, which says how much of the texture's detail
-        /// can show.
+        /// can show, and the fewest.
         float density = 0;
+        float leastDensity = 0;
 
         bool operator==(const Batch&) const = default;
     };
