@@ -2,6 +2,7 @@
 
 #include "engine/core/text_tools.h"
 #include "engine/types/type_table.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "minigames/frame/table/mini_games_with_table.h"
 #include "minigames/frame/tools/game_item_on_scroll.h"
@@ -17,6 +18,7 @@ void SelectPresentTask::Describe(TypeTable<SelectPresentTask>& type) {
         .Required("panelBuyPresent", &Self::panelBuyPresent)
         .Required("namePresent", &Self::namePresent)
         .Required("textPanel", &Self::textPanel)
+        .Field("picturePresent", &Self::picturePresent)
         .Required("defaultText", &Self::defaultText);
 }
 
@@ -66,6 +68,11 @@ void SelectPresentTask::CheckItemUnderPresent() {
     offered_ = present;
     const std::string price = std::to_string(present->presentPrice);
     namePresent->SetText(present->Title());
+    if (picturePresent) {
+        if (const Ref<UiImage> picture = present->presentSelf->Get<UiImage>()) {
+            picturePresent->sprite = picture->sprite;
+        }
+    }
     textPanel->SetText(ReplaceAll(ReplaceAll(defaultText.Text(), "%count", price), "$$", price));
     panelBuyPresent->SetAction({*this, &SelectPresentTask::Buy}, {*this, &SelectPresentTask::Decline});
     panelBuyPresent->Show();

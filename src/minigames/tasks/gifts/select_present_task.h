@@ -7,6 +7,7 @@
 namespace wenla {
 
 class Present;
+class UiImage;
 class UiText;
 class YesNoPopUp;
 
@@ -16,6 +17,8 @@ public:
     Ref<YesNoPopUp> panelBuyPresent;
     Ref<UiText> namePresent;
     Ref<UiText> textPanel;
+    /// Where the window shows the present asked about, if it has such a place.
+    Ref<UiImage> picturePresent;
     /// The question; "%count" and "$$" stand for the price.
     Term defaultText;
 
