@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
+#include "shell/boot/boot_curtain.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "frame/dailyevents/i_daily_events_service.h"
 #include "frame/dailyevents/order_handler.h"
@@ -75,7 +76,9 @@ void MainMenu::OnStart() {
         Time::SetFixedStep(Time::kDefaultFixedStep * kDebugSpeed);
     }
     ShowSavedStory();
-    bootCurtain->SetActive(++*RunCount == 1);
+    if (++*RunCount > 1) {
+        bootCurtain->LetGo();
+    }
     GoldCounter::Inst().InitStartMoney();
     ShowMenu(true);
     orderHandler_->SetOnDailyRewardEvent(*this, &MainMenu::GiveDailyReward);
