@@ -2,6 +2,7 @@
 
 #include "engine/types/type_registry.h"
 #include "engine/types/type_table.h"
+#include "shell/boot/boot_curtain.h"
 #include "shell/boot/check_day_before_last_played.h"
 #include "shell/boot/drawing_tool.h"
 #include "shell/boot/logo_animation.h"
@@ -61,7 +62,7 @@ namespace wenla {
 
 void RegisterShellTypes(TypeRegistry& types) {
     types.Add<SceneLoader, Preloader, LogoAnimation, DrawingTool, MetaStuff, PrefabSpawner>();
-    types.Add<MainMenu, MenuDoll, CheckDayBeforeLastPlayed>();
+    types.Add<MainMenu, MenuDoll, CheckDayBeforeLastPlayed, BootCurtain>();
     types.Add<LoadingScreen, LoadingBackGround, SkyBack, FillScreen>();
     types.Add<TextGoldCounter, GoldCounterPanel, GoldGainer, PanelShop>();
     types.Add<WindowsManager, WindowDimmer, PopupPanel, YesNoPopUp, WorldWindow, SettingsPanel>();

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "frame/dailyevents/i_daily_events_service.h"
 #include "frame/dailyevents/order_handler.h"
+#include "shell/boot/boot_curtain.h"
 #include "shell/coins/gold_counter.h"
 #include "shell/content/download_manager.h"
 #include "shell/dev/debug_modules.h"
@@ -75,7 +76,9 @@ void MainMenu::OnStart() {
         Time::SetFixedStep(Time::kDefaultFixedStep * kDebugSpeed);
     }
     ShowSavedStory();
-    bootCurtain->SetActive(++*RunCount == 1);
+    if (++*RunCount > 1) {
+        bootCurtain->LetGo();
+    }
     GoldCounter::Inst().InitStartMoney();
     ShowMenu(true);
     orderHandler_->SetOnDailyRewardEvent(*this, &MainMenu::GiveDailyReward);

@@ -8,6 +8,7 @@
 namespace wenla {
 
 class Animator;
+class BootCurtain;
 class DailyEvent;
 class DailyRewardPanel;
 class IDailyEventsService;
@@ -33,8 +34,8 @@ public:
     /// The first is there with a saved story, and the second without one.
     Ref<SceneObject> continueStoryBtn;
     Ref<SceneObject> firstStoryBtn;
-    /// Carries the boot's picture over into the run's first menu.
-    Ref<SceneObject> bootCurtain;
+    /// Carries the boot's picture over into the run's first menu; a later one lets it go as it starts.
+    Ref<BootCurtain> bootCurtain;
 
     void ShowMenu(bool needAnimation);
     void ContinueStory();
