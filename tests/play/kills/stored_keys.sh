@@ -6,7 +6,7 @@
 # Usage: stored_keys.sh BUILD_FOLDER [all]; STORED_KEYS=all does the same. Without it only the first key
 # of each kind is spoilt: of the keys that differ only in an item's, a place's or a number's name, one. With
 # it every key of three saves is spoilt: two chapters in, after the last show, and at the story's end, where
-# only the keys that the two before did not hold are spoilt again.
+# only the keys that the two before did not hold are spoilt, and the game also opens the prize hall's album.
 parts=$(readlink -f "$(dirname "$0")/../parts")
 source "$(dirname "$0")/../../hosts/shell_test.sh"
 which=${2:-${STORED_KEYS:-kinds}}
@@ -116,6 +116,9 @@ if [[ $which == all ]]; then
     # The story's end stores the rest: the trophies, the album's stickers, and the rating window's dates.
     make_save first_day home_spa new_clothes spa ear dentist optics feet first_show beauty eyes lips barber jewelry \
         sewing second_show college gifts final_show cafe finale prize_hall first_trophy trophies stickers
+    # Where they are shown: the prize hall, and its album.
+    printf '%s\n' 'tap @ButtonRewardRoom until scene RewardRoom within 15' 'wait 2' 'tap @StickerPanel.ShowPanel' \
+        'wait 2' >>little.play
     spoil_each_key new
 fi
 echo "$tried spoilt saves played on"
