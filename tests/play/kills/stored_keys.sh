@@ -4,7 +4,9 @@
 # story to the map (or begin it, when the story's own key is spoilt), with no error in its log, and with the
 # other keys as they are then without the spoiling, unless it had to begin the story anew.
 # Usage: stored_keys.sh BUILD_FOLDER [all]; STORED_KEYS=all does the same. Without it only the first key
-# of each kind is spoilt: of the keys that differ only in an item's, a place's or a number's name, one.
+# of each kind is spoilt: of the keys that differ only in an item's, a place's or a number's name, one. With
+# it every key of three saves is spoilt: two chapters in, after the last show, and at the story's end, where
+# only the keys that the two before did not hold are spoilt, and the game also opens the prize hall's album.
 parts=$(readlink -f "$(dirname "$0")/../parts")
 source "$(dirname "$0")/../../hosts/shell_test.sh"
 which=${2:-${STORED_KEYS:-kinds}}
@@ -64,14 +66,20 @@ spoil() {
 }
 
 tried=0
-# Spoils every key of the save in base in turn, or the first of each kind that has not been spoilt yet.
+# Spoils every key of the save in base in turn, or the first of each kind that has not been spoilt yet;
+# with new, only the keys that no save before it held.
 spoil_each_key() {
+    local only_new=${1:-}
     for script in menu little; do
         cp -r base "control.$script"
         drive "control.$script" $script.play ||
             fail "the unspoilt save does not play: $(tail -3 control.$script.log)"
     done
     while IFS='|' read -r key type; do
+        if [[ -n $only_new ]]; then
+            [[ -z ${held[$key]:-} ]] || continue
+        fi
+        held[$key]=1
         if [[ $which != all ]]; then
             [[ -z ${seen[$(kind "$key")]:-} ]] || continue
             seen[$(kind "$key")]=1
@@ -96,7 +104,7 @@ spoil_each_key() {
     done
 }
 
-declare -A seen
+declare -A seen held
 # A save of two chapters, with coins, outfits, opened places and categories, quests and a daily gift.
 make_save first_day home_spa
 spoil_each_key
@@ -105,5 +113,12 @@ if [[ $which == all ]]; then
     make_save first_day home_spa new_clothes spa ear dentist optics feet first_show beauty eyes lips barber jewelry \
         sewing second_show college gifts final_show
     spoil_each_key
+    # The story's end stores the rest: the trophies, the album's stickers, and the rating window's dates.
+    make_save first_day home_spa new_clothes spa ear dentist optics feet first_show beauty eyes lips barber jewelry \
+        sewing second_show college gifts final_show cafe finale prize_hall first_trophy trophies stickers
+    # Where they are shown: the prize hall, and its album.
+    printf '%s\n' 'tap @ButtonRewardRoom until scene RewardRoom within 15' 'wait 2' 'tap @StickerPanel.ShowPanel' \
+        'wait 2' >>little.play
+    spoil_each_key new
 fi
 echo "$tried spoilt saves played on"
