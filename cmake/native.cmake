@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-pkg_check_modules(OUTPUT REQUIRED IMPORTED_TARGET glesv2 openal)
+pkg_check_modules(OUTPUT REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET egl sqlite3 libcurl libzip)
 pkg_check_modules(PICTURES REQUIRED IMPORTED_TARGET libjpeg zlib)
 

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/shell_test.sh"
 
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_DATA_HOME=$PWD/data ALSOFT_DRIVERS=null
+export XDG_DATA_HOME=$PWD/data SDL_AUDIODRIVER=dummy
 # D-Bus and the GL driver leave a few blocks at exit. The game's own leaks show in every other test.
 export ASAN_OPTIONS=detect_leaks=0
 

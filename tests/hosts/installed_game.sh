@@ -4,7 +4,7 @@
 source "$(dirname "$0")/shell_test.sh"
 
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_DATA_HOME=$PWD/data ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0
+export XDG_DATA_HOME=$PWD/data SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 
 # Staged, the programs lie elsewhere than where they were installed for, so their content must be found
 # from where they are.

@@ -31,7 +31,7 @@ limit_cores=1.0
 limit_story=90
 limit_size=40
 
-export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
 
 misses=0

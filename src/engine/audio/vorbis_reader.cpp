@@ -28,6 +28,10 @@ int VorbisReader::SampleRate() const {
     return static_cast<int>(stb_vorbis_get_info(decoder_).sample_rate);
 }
 
+size_t VorbisReader::Frames() const {
+    return stb_vorbis_stream_length_in_samples(decoder_);
+}
+
 size_t VorbisReader::Read(std::span<int16_t> samples) {
     const int frames = stb_vorbis_get_samples_short_interleaved(decoder_, Channels(), samples.data(),
                                                                 static_cast<int>(samples.size()));

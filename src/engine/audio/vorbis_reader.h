@@ -20,6 +20,8 @@ public:
 
     int Channels() const;
     int SampleRate() const;
+    /// How long the whole sound is, in frames of all its channels.
+    size_t Frames() const;
 
     /// Fills the start of `samples`, channels interleaved, and returns how many there were: 0 at the end.
     size_t Read(std::span<int16_t> samples);

@@ -7,7 +7,7 @@
 #include "engine/render/rendering.h"
 #include "engine/render/sprite.h"
 #include "hosts/common/gl_textures.h"
-#include "hosts/common/openal_output.h"
+#include "hosts/desktop/desktop_sound.h"
 #include "hosts/native/folders.h"
 
 #include <SDL.h>
@@ -45,10 +45,15 @@ bool IsInput(const SDL_Event& event) {
     }
 }
 
+std::future<std::unique_ptr<SoundOutput>> OpenSoundAside() {
+    DesktopWindow::SetHints();
+    return std::async(std::launch::async, &DesktopSound::Open);
+}
+
 } // namespace
 
 DesktopHost::DesktopHost(const DesktopOptions& options)
-    : openingSound_(std::async(std::launch::async, &OpenAlOutput::Open)), window_(options.size),
+    : openingSound_(OpenSoundAside()), window_(options.size),
       platform_(OpenStorage(options.data, options.content, SqliteSettings::Survives::PowerCut),
                 options.device),
       sound_(openingSound_.get()), run_(platform_) {

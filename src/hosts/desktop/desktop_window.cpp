@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace wenla {
 namespace {
 
@@ -13,6 +15,9 @@ constexpr const char* kTitle = "Wenla";
 constexpr int kSmallestSide = 240;
 /// The share of the display's height that a new window takes.
 constexpr double kHeightShare = 0.88;
+
+/// SDL forgets them when it quits. Only the main thread sets them.
+bool hintsSet = false;
 
 PixelSize SizeForDisplay() {
     SDL_Rect usable{0, 0, 0, Screen::kDesignHeight / 2};
@@ -28,7 +33,10 @@ PixelSize SizeForDisplay() {
 
 } // namespace
 
-DesktopWindow::Video::Video() {
+void DesktopWindow::SetHints() {
+    if (std::exchange(hintsSet, true)) {
+        return;
+    }
     // The game tells touches from the mouse, and must not get each twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -39,14 +47,20 @@ DesktopWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+}
+
+DesktopWindow::Video::Video() {
+    SetHints();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SDL_Quit();
+        hintsSet = false;
         throw std::runtime_error("Wenla needs a display to open its window on, and found none.");
     }
 }
 
 DesktopWindow::Video::~Video() {
     SDL_Quit();
+    hintsSet = false;
 }
 
 DesktopWindow::DesktopWindow(std::optional<PixelSize> size)

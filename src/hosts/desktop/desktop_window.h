@@ -18,6 +18,10 @@ public:
     /// there is no display or no GL.
     explicit DesktopWindow(std::optional<PixelSize> size);
 
+    /// SDL's settings for the window, which the window sets if nobody has. SDL reads them on any thread but
+    /// cannot set them while another reads, so whatever opens beside the window starts once they are set.
+    static void SetHints();
+
     /// In the units of mouse events, which on a dense screen are larger than pixels.
     PixelSize Size() const;
     PixelSize SizeInPixels() const;

@@ -4,7 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/rendering.h"
-#include "hosts/common/openal_output.h"
+#include "hosts/web/openal_output.h"
 #include "hosts/web/web_input.h"
 
 #include <emscripten/emscripten.h>

@@ -1,4 +1,4 @@
-/// Plays the game's sound through OpenAL, on the desktop and in a browser alike.
+/// Plays the game's sound through a browser's OpenAL.
 #pragma once
 
 #include "engine/audio/sound_output.h"

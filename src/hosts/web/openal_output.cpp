@@ -1,13 +1,10 @@
-#include "hosts/common/openal_output.h"
+#include "hosts/web/openal_output.h"
 
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/vorbis_reader.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#ifndef __EMSCRIPTEN__
-#include <AL/efx.h>
-#endif
 
 #include <array>
 #include <vector>
@@ -25,13 +22,8 @@ constexpr size_t kMostVoices = 48;
 /// A browser holds all sound until the first touch. Effects that wait this long for it are dropped, or they
 /// would all burst out together.
 constexpr int kMostFramesUnheard = 30;
-/// At the clips' own rate, a browser joins the chunks without resampling each one, which would click. On the
-/// desktop nothing is sent to effects, and each of the library's voices is smaller without room for that.
-#ifdef __EMSCRIPTEN__
+/// At the clips' own rate, a browser joins the chunks without resampling each one, which would click.
 constexpr ALCint kContextAttributes[] = {ALC_FREQUENCY, 44100, 0};
-#else
-constexpr ALCint kContextAttributes[] = {ALC_FREQUENCY, 44100, ALC_MAX_AUXILIARY_SENDS, 0, 0};
-#endif
 
 } // namespace
 
