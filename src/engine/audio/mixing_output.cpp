@@ -20,7 +20,7 @@ constexpr size_t kMostVoices = 48;
 constexpr int kMostFramesUnheard = 30;
 
 /// Room for the whole of a short clip, or for as much as is ever held ahead. A loop may be turned on later,
-/// so even the shortest clip has room for a frame's worth at any pitch.
+/// so even the shortest clip has room for what several frames play.
 size_t RingFrames(const VorbisReader& reader, bool loop) {
     return loop ? kMostFramesAhead : std::clamp(reader.Frames(), kChunkFrames, kMostFramesAhead);
 }
