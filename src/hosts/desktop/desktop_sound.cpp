@@ -14,7 +14,8 @@ constexpr Uint16 kDeviceFrames = 1024;
 } // namespace
 
 std::unique_ptr<SoundOutput> DesktopSound::Open() {
-    // Only the audio part of SDL, which shares nothing with the window's video as that starts up.
+    // Only SDL's audio: its whole start would also start its events, and count what is started, at the same
+    // time as the window does so on the main thread, with nothing to keep the two apart.
     if (SDL_AudioInit(nullptr) != 0) {
         return nullptr;
     }
