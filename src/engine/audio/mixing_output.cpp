@@ -58,7 +58,8 @@ private:
     void Decode() {
         const size_t channels = static_cast<size_t>(samples_.Channels());
         size_t budget = kMostFramesPerUpdate;
-        while (budget > 0 && !samples_.IsEnded()) {
+        // A loop turned on once the clip was read to its end goes round again, if it has not yet rung out.
+        while (budget > 0 && (settings_.loop || !samples_.IsEnded())) {
             std::span<int16_t> space = samples_.Space();
             space = space.first(std::min(space.size(), budget * channels));
             if (space.empty()) {

@@ -80,6 +80,13 @@ TEST_F(MixingOutputTest, ALoopGoesRoundUntilItIsToldToStopAndThenRingsOut) {
     Play(0.3f);
     EXPECT_EQ(Play(0.1f), 0);
 
+    // Read to its end as it starts, but not yet heard to the end.
+    const VoiceId late = Start(*tone, {});
+    output.Adjust(late, {.loop = true});
+    Play(0.5f);
+    EXPECT_NEAR(Play(0.1f), kToneLevel, 0.05f);
+    output.Stop(late);
+
     // At half the pitch, the clip lasts twice as long.
     const VoiceId slow = Start(*tone, {.pitch = 0.5f});
     EXPECT_GT(Play(0.15f), 0.4f);
