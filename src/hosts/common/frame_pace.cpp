@@ -1,5 +1,7 @@
 #include "hosts/common/frame_pace.h"
 
+#include <algorithm>
+
 namespace wenla {
 namespace {
 
@@ -8,6 +10,9 @@ constexpr double kStillSeconds = 1.5;
 /// Up to as much as the software backend repaints in part.
 constexpr float kMostChangeOfASlowLoop = 0.65f;
 constexpr int kIdleSlowdown = 2;
+/// Left longer, as a screen that waits for a child to come back, it slows down once more.
+constexpr double kLongStillSeconds = 6;
+constexpr int kLongIdleSlowdown = 3;
 
 } // namespace
 
@@ -17,12 +22,20 @@ void FramePace::Drew(double now, float changedShare) {
     }
 }
 
+double FramePace::StillFor(double now) const {
+    return now - std::max(lastInput_, lastBusy_);
+}
+
 bool FramePace::IsIdle(double now) const {
-    return now - lastInput_ >= kStillSeconds && now - lastBusy_ >= kStillSeconds;
+    return StillFor(now) >= kStillSeconds;
 }
 
 double FramePace::Period(double now, int framesPerSecond) const {
-    return (IsIdle(now) ? kIdleSlowdown : 1) / static_cast<double>(framesPerSecond);
+    const double still = StillFor(now);
+    const int slowdown = still >= kLongStillSeconds ? kLongIdleSlowdown
+                         : still >= kStillSeconds   ? kIdleSlowdown
+                                                    : 1;
+    return slowdown / static_cast<double>(framesPerSecond);
 }
 
 } // namespace wenla

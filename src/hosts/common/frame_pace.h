@@ -5,8 +5,8 @@ namespace wenla {
 
 /// A screen that nobody touches, where only small things move (a bobbing title, turning rays, a pulsing
 /// button), is stepped and drawn at half the rate: slow loops look the same, and in software drawing costs
-/// half as much. Input brings the full rate back at once, and so does a frame in which much of the picture
-/// changes, as in a cut scene or a transition.
+/// half as much; left alone for longer, at a third. Input brings the full rate back at once, and so does a
+/// frame in which much of the picture changes, as in a cut scene or a transition.
 class FramePace {
 public:
     /// Touches, keys, the mouse and its wheel, at `now` in seconds.
@@ -19,6 +19,8 @@ public:
     bool IsIdle(double now) const;
 
 private:
+    double StillFor(double now) const;
+
     double lastInput_ = 0;
     double lastBusy_ = 0;
 };
