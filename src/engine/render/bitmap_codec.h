@@ -14,7 +14,7 @@ std::optional<Bitmap> DecodeBitmap(std::string_view bytes);
 
 /// Reads the colours from one file and the alpha from another, a grey picture of the same size; without that
 /// the colour file's own alpha stands. When fewer eighths of the size will do, the result may have that size,
-/// rounded up, where that is quicker.
+/// rounded up, where that is quicker; the alpha is then shrunk to it.
 std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes,
                                    int eighthsWillDo = kWholeSize);
 
