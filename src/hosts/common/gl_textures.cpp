@@ -298,13 +298,27 @@ void GlTextures::UploadMissing(Detail detail, const std::function<void()>& while
             return entry->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
         });
         if (ready == underWay.end()) {
-            underWay.front()->decoding.wait_for(kWhileWaiting);
+            if (!TakeForeseenBesides(awaited)) {
+                underWay.front()->decoding.wait_for(kWhileWaiting);
+            }
             continue;
         }
         sharpened_ = sharpened_ || (*ready)->finest < kLevels;
         FinishDecoding(**ready);
         underWay.erase(ready);
     }
+}
+
+bool GlTextures::TakeForeseenBesides(const std::vector<Entry*>& awaited) {
+    for (auto& [data, entry] : entries_) {
+        if (entry.finest == kLevels && entry.decoding.valid() &&
+            entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+            std::find(awaited.begin(), awaited.end(), &entry) == awaited.end()) {
+            FinishDecoding(entry);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::size_t GlTextures::DecodingCount() const {

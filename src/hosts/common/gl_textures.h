@@ -100,6 +100,8 @@ private:
     Entry* Want(const std::shared_ptr<TextureData>& data, int reduction, float density, float leastDensity);
     void FinishDecoding(Entry& entry);
     void UploadMissing(Detail detail, const std::function<void()>& whileDecoding);
+    /// While the main thread waits for pictures, it uploads one that was foreseen and is ready, if any.
+    bool TakeForeseenBesides(const std::vector<Entry*>& awaited);
     std::size_t DecodingCount() const;
     /// Decodings not yet done, whether at work or waiting to be taken, as on the web.
     std::size_t BusyDecoders() const;
