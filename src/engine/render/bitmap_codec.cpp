@@ -180,6 +180,30 @@ std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view
     return std::nullopt;
 }
 
+std::optional<Bitmap> DecodeBitmapArea(std::string_view colorBytes, std::string_view alphaBytes,
+                                       const PixelRect& area) {
+    std::optional<JpegRows> read = DecodeJpegRowsFast(colorBytes, area.y, area.height);
+    if (!read) {
+        std::optional<Bitmap> whole = DecodeBitmap(colorBytes, alphaBytes);
+        return whole ? std::optional(whole->Cropped(area)) : std::nullopt;
+    }
+    Bitmap& rows = read->rows;
+    if (!alphaBytes.empty()) {
+        const Samples alpha(alphaBytes, kGrey);
+        if (!alpha || alpha.width != rows.Width() || alpha.height != read->wholeHeight) {
+            return std::nullopt;
+        }
+        for (int y = 0; y < rows.Height(); ++y) {
+            const stbi_uc* from = alpha.RowFromBottom(area.y + y);
+            Pixel* to = &rows.At(0, y);
+            for (int x = 0; x < rows.Width(); ++x) {
+                to[x].a = from[x];
+            }
+        }
+    }
+    return rows.Cropped({area.x, 0, area.width, area.height});
+}
+
 std::string EncodePng(const Bitmap& bitmap) {
     return WritePng(bitmap, kRgba, TopDown(bitmap).Data());
 }

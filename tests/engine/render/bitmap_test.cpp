@@ -69,6 +69,34 @@ TEST(BitmapCodec, ShrinksASeparateAlphaAsShrinkingTheWholePictureWould) {
     EXPECT_FALSE(DecodeBitmap(colours, EncodeAlphaPng(Bitmap(30, 29)), 6));
 }
 
+TEST(BitmapCodec, DecodesAnAreaAsCroppingTheWholePictureWould) {
+    // Rows and columns all differ, so that any row or column taken for another shows.
+    Bitmap whole(40, 56);
+    for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width(); ++x) {
+            whole.At(x, y) = {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 4),
+                              static_cast<std::uint8_t>((x + y) * 3),
+                              static_cast<std::uint8_t>(x * 2 + y * 3)};
+        }
+    }
+    const std::string alpha = EncodeAlphaPng(whole);
+    // Above its quality of 90 the writer keeps colour at full resolution, below it halves it.
+    for (const int quality : {95, 80}) {
+        const std::string colours = EncodeJpeg(whole, quality);
+        const std::optional<Bitmap> decoded = DecodeBitmap(colours, alpha);
+        ASSERT_TRUE(decoded);
+        for (const PixelRect area :
+             {PixelRect{3, 17, 20, 9}, PixelRect{0, 40, 40, 16}, PixelRect{30, -4, 20, 10}}) {
+            SCOPED_TRACE(testing::Message() << quality << ": " << area.x << ", " << area.y);
+            EXPECT_EQ(DecodeBitmapArea(colours, alpha, area), decoded->Cropped(area));
+            EXPECT_EQ(DecodeBitmapArea(colours, "", area), DecodeBitmap(colours)->Cropped(area));
+        }
+    }
+    EXPECT_EQ(DecodeBitmapArea(EncodePng(whole), "", {3, 17, 20, 9}), whole.Cropped({3, 17, 20, 9}));
+    EXPECT_FALSE(DecodeBitmapArea(EncodeJpeg(whole, 95), EncodeAlphaPng(Bitmap(40, 50)), {3, 17, 20, 9}));
+    EXPECT_FALSE(DecodeBitmapArea(EncodeJpeg(whole, 95).substr(0, 300), alpha, {3, 17, 20, 9}));
+}
+
 TEST(BitmapCodec, RefusesDamagedFiles) {
     const std::string png = EncodePng(Flag());
     EXPECT_FALSE(DecodeBitmap(""));
