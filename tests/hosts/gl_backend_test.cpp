@@ -263,6 +263,17 @@ TEST_F(GlBackendTest, WhatACoverHidesIsDecodedWhileItStands) {
     EXPECT_GT(backend.TextureBytes(), 0u);
     Named("Cover").SetActive(false);
     EXPECT_EQ(ShownAt(0, 0), kRed);
+
+    // What is there already grows idle under a cover as it would anywhere else, and a sweep lets it go.
+    Named("Cover").SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        backend.Invalidate();
+        EXPECT_EQ(ShownAt(0, 0), white);
+    }
+    backend.Sweep();
+    EXPECT_EQ(backend.TextureBytes(), 0u);
+    Named("Cover").SetActive(false);
+    EXPECT_EQ(ShownAt(0, 0), kRed);
 }
 
 TEST_F(GlBackendTest, ADamagedPictureIsReportedOnceAndLeftBlank) {

@@ -188,13 +188,20 @@ void GlTextures::Foresee(const DrawList& list) {
     if (kDecodePolicy != std::launch::async) {
         return;
     }
-    // Wanted alongside whatever this frame wants already, so that the detail is worked out from every draw.
+    // Only what is not there at all is wanted, alongside whatever this frame wants already, so that its
+    // detail is worked out from every draw; what is there is left to grow idle while it is hidden.
     std::vector<Entry*> missing;
     for (const auto* batches : {&list.Batches(), &list.Hidden()}) {
         for (const DrawList::Batch& batch : *batches) {
+            const auto known = entries_.find(batch.texture.get());
+            const bool there = known != entries_.end() &&
+                               std::find(missing.begin(), missing.end(), &known->second) == missing.end() &&
+                               (known->second.finest < kLevels || known->second.decoding.valid());
+            if (!batch.texture || there || batch.texture->Kept()) {
+                continue;
+            }
             Entry* entry = Want(batch.texture, batch.state.reduction, batch.density, batch.leastDensity);
-            if (entry && entry->finest == kLevels && !entry->decoding.valid() && !batch.texture->Kept() &&
-                std::find(missing.begin(), missing.end(), entry) == missing.end()) {
+            if (std::find(missing.begin(), missing.end(), entry) == missing.end()) {
                 missing.push_back(entry);
             }
         }
