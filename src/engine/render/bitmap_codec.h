@@ -18,8 +18,9 @@ std::optional<Bitmap> DecodeBitmap(std::string_view bytes);
 std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes,
                                    int eighthsWillDo = kWholeSize);
 
-/// Only the pixels of `area`, from files as the one above reads them. Rows above the area are not decoded
-/// where that can be helped; what of the area lies outside the picture comes back transparent.
+/// Only the pixels of `area`, from files as the one above reads them. Where the colours are a JPEG, the rows
+/// below the area are never read and those above it only skipped; what of the area lies outside the picture
+/// comes back transparent.
 std::optional<Bitmap> DecodeBitmapArea(std::string_view colorBytes, std::string_view alphaBytes,
                                        const PixelRect& area);
 
