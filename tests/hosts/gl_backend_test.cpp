@@ -249,6 +249,33 @@ TEST_F(GlBackendTest, ASmallScreenMakesNoHalvedCopyWhereItsReducedOneIsDenseEnou
     }
 }
 
+TEST_F(GlBackendTest, WhatACoverHidesIsDecodedWhileItStands) {
+    LoadObjects(R"(
+- {name: Eye, Camera: {background: "#0000FF"}}
+- {name: Square, SpriteRenderer: {sprite: art#red}}
+- {name: Canvas, layer: UI, Canvas: {}, children: [{name: Cover, UiRect: {size: 4000}, UiImage: {}}]})");
+    const Pixel white{255, 255, 255, 255};
+    EXPECT_EQ(ShownAt(0, 0), white);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (backend.TextureBytes() == 0 && std::chrono::steady_clock::now() < deadline) {
+        EXPECT_EQ(ShownAt(0, 0), white);
+    }
+    EXPECT_GT(backend.TextureBytes(), 0u);
+    Named("Cover").SetActive(false);
+    EXPECT_EQ(ShownAt(0, 0), kRed);
+
+    // What is there already grows idle under a cover as it would anywhere else, and a sweep lets it go.
+    Named("Cover").SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        backend.Invalidate();
+        EXPECT_EQ(ShownAt(0, 0), white);
+    }
+    backend.Sweep();
+    EXPECT_EQ(backend.TextureBytes(), 0u);
+    Named("Cover").SetActive(false);
+    EXPECT_EQ(ShownAt(0, 0), kRed);
+}
+
 TEST_F(GlBackendTest, ADamagedPictureIsReportedOnceAndLeftBlank) {
     store.AddFile("red.png", {1, 2, 3});
     EXPECT_EQ(ShownAt(0, 0), kBlue);

@@ -63,6 +63,27 @@ Pixel Sample(const Bitmap& bitmap, float x, float y) {
     return {blend(&Pixel::r), blend(&Pixel::g), blend(&Pixel::b), blend(&Pixel::a)};
 }
 
+/// Where a new column or row falls when shrinking: the old one before it, the one after, and the weight of
+/// that, of 256.
+struct Tap {
+    int before = 0;
+    int after = 0;
+    unsigned weight = 0;
+};
+
+std::vector<Tap> TapsOf(int from, int to) {
+    std::vector<Tap> taps(static_cast<std::size_t>(to));
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    for (int i = 0; i < to; ++i) {
+        const float at =
+            std::clamp((static_cast<float>(i) + 0.5f) * step - 0.5f, 0.0f, static_cast<float>(from - 1));
+        const int before = static_cast<int>(at);
+        taps[i] = {before, std::min(before + 1, from - 1),
+                   static_cast<unsigned>((at - static_cast<float>(before)) * 256 + 0.5f)};
+    }
+    return taps;
+}
+
 } // namespace
 
 PixelRect PixelRect::Intersection(const PixelRect& other) const {
@@ -161,27 +182,8 @@ Bitmap Bitmap::Shrunk(int width, int height) const {
     if (IsEmpty() || result.IsEmpty()) {
         return result;
     }
-    // Where each new column or row falls: the old one before it, the one after, and the weight of that, of
-    // 256.
-    struct Tap {
-        int before = 0;
-        int after = 0;
-        unsigned weight = 0;
-    };
-    const auto tapsOf = [](int from, int to) {
-        std::vector<Tap> taps(static_cast<std::size_t>(to));
-        const float step = static_cast<float>(from) / static_cast<float>(to);
-        for (int i = 0; i < to; ++i) {
-            const float at =
-                std::clamp((static_cast<float>(i) + 0.5f) * step - 0.5f, 0.0f, static_cast<float>(from - 1));
-            const int before = static_cast<int>(at);
-            taps[i] = {before, std::min(before + 1, from - 1),
-                       static_cast<unsigned>((at - static_cast<float>(before)) * 256 + 0.5f)};
-        }
-        return taps;
-    };
-    const std::vector<Tap> columns = tapsOf(width_, width);
-    const std::vector<Tap> rows = tapsOf(height_, height);
+    const std::vector<Tap> columns = TapsOf(width_, width);
+    const std::vector<Tap> rows = TapsOf(height_, height);
 
     // Each old row is blended across first, into sums of 16 bits a channel that are not yet rounded, and
     // kept while the next new row needs it too; blending those up gives what blending all four pixels at once
@@ -234,6 +236,48 @@ Bitmap Bitmap::Shrunk(int width, int height) const {
         }
     }
     return result;
+}
+
+void Bitmap::SetAlphaShrunk(const std::uint8_t* greyRowsFromTop, int width, int height) {
+    if (IsEmpty() || width <= 0 || height <= 0) {
+        return;
+    }
+    const std::vector<Tap> columns = TapsOf(width, width_);
+    const std::vector<Tap> rows = TapsOf(height, height_);
+    // As in Shrunk: each grey row blended across into sums that are not yet rounded, kept for the next row.
+    struct Across {
+        int row = -1;
+        std::vector<std::uint16_t> sums;
+    };
+    std::array<Across, 2> held{Across{-1, std::vector<std::uint16_t>(static_cast<std::size_t>(width_))},
+                               Across{-1, std::vector<std::uint16_t>(static_cast<std::size_t>(width_))}};
+    const auto across = [&](int row, int keeping) -> const std::uint16_t* {
+        for (const Across& each : held) {
+            if (each.row == row) {
+                return each.sums.data();
+            }
+        }
+        Across& into = held[0].row == keeping ? held[1] : held[0];
+        into.row = row;
+        const std::uint8_t* source = greyRowsFromTop + static_cast<std::size_t>(height - 1 - row) * width;
+        std::uint16_t* sums = into.sums.data();
+        for (const Tap& column : columns) {
+            *sums++ = static_cast<std::uint16_t>(source[column.before] * (256 - column.weight) +
+                                                 source[column.after] * column.weight);
+        }
+        return into.sums.data();
+    };
+    for (int y = 0; y < height_; ++y) {
+        const Tap& row = rows[y];
+        const std::uint16_t* lower = across(row.before, -1);
+        const std::uint16_t* upper = across(row.after, row.before);
+        const std::uint32_t stay = 256 - row.weight;
+        Pixel* out = &At(0, y);
+        for (int x = 0; x < width_; ++x) {
+            const std::uint32_t sum = std::uint32_t{lower[x]} * stay + std::uint32_t{upper[x]} * row.weight;
+            out[x].a = static_cast<std::uint8_t>((sum + (1u << 15)) >> 16);
+        }
+    }
 }
 
 void Bitmap::FlipRows() {

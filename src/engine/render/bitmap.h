@@ -80,6 +80,9 @@ public:
     /// At a size from half of this one's to all of it, each new pixel blended from the four old ones round
     /// where it falls. Only right for premultiplied pixels.
     Bitmap Shrunk(int width, int height) const;
+    /// Takes the alpha from a grey picture of `width` by `height` bytes, from this one's size to twice it,
+    /// blended as Shrunk would blend it; the colours stay.
+    void SetAlphaShrunk(const std::uint8_t* greyRowsFromTop, int width, int height);
     void FlipRows();
 
     /// Multiplies the colours by their alpha, as the graphics card wants them.

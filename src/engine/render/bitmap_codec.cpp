@@ -48,6 +48,7 @@ public:
     }
 
     explicit operator bool() const { return data_ != nullptr; }
+    const stbi_uc* Data() const { return data_.get(); }
     const stbi_uc* RowFromBottom(int y) const {
         return data_.get() + static_cast<std::size_t>(height - 1 - y) * width * channels_;
     }
@@ -156,20 +157,51 @@ std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
 }
 
 std::optional<Bitmap> DecodeBitmap(std::string_view colorBytes, std::string_view alphaBytes, int eighths) {
-    constexpr int kHalf = kWholeSize / 2;
-    // A separate alpha is only ever whole, which can be halved to fit.
-    if (!alphaBytes.empty() && eighths != kHalf) {
-        eighths = kWholeSize;
-    }
     std::optional<Bitmap> bitmap = DecodeColors(colorBytes, eighths);
     if (!bitmap || alphaBytes.empty()) {
         return bitmap;
     }
+    // A separate alpha is only ever whole. The colours may come smaller, and it is shrunk to fit them. That
+    // keeps clean edges because the baker gives the pixels under clear ones the colours of their neighbours,
+    // and blanks only blocks with nothing seen in them, which the decoder reduces each on its own.
     const Samples alpha(alphaBytes, kGrey);
-    if (alpha && (ApplyAlpha<1>(alpha, *bitmap) || (eighths == kHalf && ApplyAlpha<2>(alpha, *bitmap)))) {
+    if (!alpha) {
+        return std::nullopt;
+    }
+    constexpr int kHalf = kWholeSize / 2;
+    if (ApplyAlpha<1>(alpha, *bitmap) || (eighths == kHalf && ApplyAlpha<2>(alpha, *bitmap))) {
+        return bitmap;
+    }
+    if (eighths < kWholeSize && bitmap->Width() == InEighths(alpha.width, eighths) &&
+        bitmap->Height() == InEighths(alpha.height, eighths)) {
+        bitmap->SetAlphaShrunk(alpha.Data(), alpha.width, alpha.height);
         return bitmap;
     }
     return std::nullopt;
+}
+
+std::optional<Bitmap> DecodeBitmapArea(std::string_view colorBytes, std::string_view alphaBytes,
+                                       const PixelRect& area) {
+    std::optional<JpegRows> read = DecodeJpegRowsFast(colorBytes, area.y, area.height);
+    if (!read) {
+        std::optional<Bitmap> whole = DecodeBitmap(colorBytes, alphaBytes);
+        return whole ? std::optional(whole->Cropped(area)) : std::nullopt;
+    }
+    Bitmap& rows = read->rows;
+    if (!alphaBytes.empty()) {
+        const Samples alpha(alphaBytes, kGrey);
+        if (!alpha || alpha.width != rows.Width() || alpha.height != read->wholeHeight) {
+            return std::nullopt;
+        }
+        for (int y = 0; y < rows.Height(); ++y) {
+            const stbi_uc* from = alpha.RowFromBottom(area.y + y);
+            Pixel* to = &rows.At(0, y);
+            for (int x = 0; x < rows.Width(); ++x) {
+                to[x].a = from[x];
+            }
+        }
+    }
+    return rows.Cropped({area.x, 0, area.width, area.height});
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

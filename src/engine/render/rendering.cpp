@@ -71,6 +71,11 @@ Bitmap Rendering::TakeScreenshot(int scale) {
 }
 
 Bitmap Rendering::TakePicture(const Camera& camera, int width, int height) {
+    // A picture taken as a scene opens waits for its own textures, and the screen would wait for its own
+    // after it; this way they decode side by side.
+    if (backend) {
+        backend->Foresee(Frame());
+    }
     DrawOrder order;
     order.Collect();
     DrawList list;

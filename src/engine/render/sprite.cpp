@@ -53,7 +53,7 @@ Rect Sprite::Uv() const {
 }
 
 Bitmap Sprite::ReadPixels() const {
-    return texture->Pixels().Cropped(rect);
+    return texture->ReadArea(rect);
 }
 
 Ref<Sprite> Sprite::EditableCopy() const {

@@ -54,6 +54,22 @@ const Bitmap& Texture::Pixels() const {
     return data_->Keep();
 }
 
+Bitmap Texture::ReadArea(const PixelRect& area) const {
+    if (const Bitmap* kept = data_->Kept()) {
+        return kept->Cropped(area);
+    }
+    std::optional<Bitmap> read;
+    if (!file_.empty()) {
+        const Bytes alpha = alphaFile_.empty() ? Bytes() : ReadFile(alphaFile_);
+        read = DecodeBitmapArea(AsText(ReadFile(file_)), AsText(alpha), area);
+    } else {
+        const Bitmap whole = data_->Open()(kWholeSize);
+        read = whole.IsEmpty() ? std::nullopt : std::optional(whole.Cropped(area));
+    }
+    // As Pixels does, a damaged file gives clear pixels.
+    return read ? std::move(*read) : Bitmap(area.width, area.height);
+}
+
 Bitmap& Texture::Edit(const PixelRect& area) {
     return data_->Edit(area);
 }

@@ -25,6 +25,8 @@ public:
 
     /// A baked texture is decoded for this; the reference holds until the end of the frame.
     const Bitmap& Pixels() const;
+    /// A copy of the pixels of `area`. A baked texture is decoded only as far as it takes, and not kept.
+    Bitmap ReadArea(const PixelRect& area) const;
     /// The pixels, to be changed inside `area` only, and at once. Just that part is uploaded again.
     Bitmap& Edit(const PixelRect& area);
     Bitmap& Edit() { return Edit(Area()); }

@@ -260,6 +260,10 @@ bool GlBackend::Present(const DrawList& list, const Layout& layout) {
         keptTiles_ = {};
         Invalidate();
     }
+    // What a cover hides is shown as it goes, and its first frame would otherwise wait for all of it.
+    if (!list.Hidden().empty()) {
+        device_->textures.Foresee(list);
+    }
     if (layout == shownLayout_ && list.LooksLike(shown_)) {
         return false;
     }
@@ -327,6 +331,10 @@ Bitmap GlBackend::Capture(const DrawList& list) {
     glDeleteTextures(1, &target.name);
     picture.Unpremultiply();
     return picture;
+}
+
+void GlBackend::Foresee(const DrawList& list) {
+    device_->textures.Foresee(list);
 }
 
 void GlBackend::Sweep() {

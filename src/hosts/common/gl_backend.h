@@ -43,6 +43,7 @@ public:
     void OnContextRestored();
 
     Bitmap Capture(const DrawList& list) override;
+    void Foresee(const DrawList& list) override;
     void Sweep() override;
     std::size_t TextureBytes() const override;
 

@@ -162,6 +162,17 @@ GlTextures::~GlTextures() {
 void GlTextures::Prepare(const DrawList& list, Detail detail, const std::function<void()>& whileDecoding) {
     // First, so that a new texture at a dead one's address is never mistaken for it.
     DropIdleFor(kIdleFrames);
+    WantAll(list);
+    UploadMissing(detail, whileDecoding);
+    for (Entry* entry : wanted_) {
+        UploadEdits(*entry, *entry->data.lock());
+        Derive(*entry);
+    }
+    KeepWithinBudget();
+    TrimWhenSettled();
+}
+
+void GlTextures::WantAll(const DrawList& list) {
     ++frame_;
     wanted_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -170,13 +181,40 @@ void GlTextures::Prepare(const DrawList& list, Detail detail, const std::functio
     for (const DrawList::MaskState& mask : list.Masks()) {
         Want(mask.texture, 0, 1, 1);
     }
-    UploadMissing(detail, whileDecoding);
-    for (Entry* entry : wanted_) {
-        UploadEdits(*entry, *entry->data.lock());
-        Derive(*entry);
+}
+
+void GlTextures::Foresee(const DrawList& list) {
+    // Where decoding waits to be taken, it would only move the work, not share it out.
+    if (kDecodePolicy != std::launch::async) {
+        return;
     }
-    KeepWithinBudget();
-    TrimWhenSettled();
+    // Only what is not there at all is wanted, alongside whatever this frame wants already, so that its
+    // detail is worked out from every draw; what is there is left to grow idle while it is hidden.
+    std::vector<Entry*> missing;
+    for (const auto* batches : {&list.Batches(), &list.Hidden()}) {
+        for (const DrawList::Batch& batch : *batches) {
+            const auto known = entries_.find(batch.texture.get());
+            const bool there = known != entries_.end() &&
+                               std::find(missing.begin(), missing.end(), &known->second) == missing.end() &&
+                               (known->second.finest < kLevels || known->second.decoding.valid());
+            if (!batch.texture || there || batch.texture->Kept()) {
+                continue;
+            }
+            Entry* entry = Want(batch.texture, batch.state.reduction, batch.density, batch.leastDensity);
+            if (std::find(missing.begin(), missing.end(), entry) == missing.end()) {
+                missing.push_back(entry);
+            }
+        }
+    }
+    std::stable_sort(missing.begin(), missing.end(), [](const Entry* one, const Entry* other) {
+        return Pixels(*one->data.lock()) > Pixels(*other->data.lock());
+    });
+    for (Entry* entry : missing) {
+        if (BusyDecoders() >= kDecodersAtOnce) {
+            break;
+        }
+        entry->StartDecoding();
+    }
 }
 
 bool GlTextures::TakeArrivals() {
@@ -200,10 +238,10 @@ const GlTexture& GlTextures::Get(const TextureData& data, int reduction) const {
     return entry.levels[level];
 }
 
-void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, float density,
-                      float leastDensity) {
+GlTextures::Entry* GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, float density,
+                                    float leastDensity) {
     if (!data) {
-        return;
+        return nullptr;
     }
     Entry& entry = entries_[data.get()];
     if (entry.lastDrawn != frame_) {
@@ -221,6 +259,7 @@ void GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, f
     } else if (reduction == 1) {
         entry.leastDensityAtHalf = std::min(entry.leastDensityAtHalf, leastDensity);
     }
+    return &entry;
 }
 
 void GlTextures::UploadMissing(Detail detail, const std::function<void()>& whileDecoding) {
@@ -245,11 +284,17 @@ void GlTextures::UploadMissing(Detail detail, const std::function<void()>& while
     std::vector<Entry*> underWay;
     bool warmed = !whileDecoding;
     for (std::size_t started = 0; started < awaited.size() || !underWay.empty();) {
-        for (; started < awaited.size() && underWay.size() < kDecodersAtOnce; ++started) {
-            if (!awaited[started]->decoding.valid()) {
-                awaited[started]->StartDecoding();
+        // Pictures foreseen for another list may be decoding too; those awaited that are already under way
+        // are waited for whatever the count.
+        for (; started < awaited.size(); ++started) {
+            Entry& next = *awaited[started];
+            if (!next.decoding.valid()) {
+                if (!underWay.empty() && BusyDecoders() >= kDecodersAtOnce) {
+                    break;
+                }
+                next.StartDecoding();
             }
-            underWay.push_back(awaited[started]);
+            underWay.push_back(&next);
         }
         if (!warmed) {
             whileDecoding();
@@ -260,7 +305,9 @@ void GlTextures::UploadMissing(Detail detail, const std::function<void()>& while
             return entry->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
         });
         if (ready == underWay.end()) {
-            underWay.front()->decoding.wait_for(kWhileWaiting);
+            if (!TakeForeseenBesides(awaited)) {
+                underWay.front()->decoding.wait_for(kWhileWaiting);
+            }
             continue;
         }
         sharpened_ = sharpened_ || (*ready)->finest < kLevels;
@@ -269,9 +316,28 @@ void GlTextures::UploadMissing(Detail detail, const std::function<void()>& while
     }
 }
 
+bool GlTextures::TakeForeseenBesides(const std::vector<Entry*>& awaited) {
+    for (auto& [data, entry] : entries_) {
+        if (entry.finest == kLevels && entry.decoding.valid() &&
+            entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+            std::find(awaited.begin(), awaited.end(), &entry) == awaited.end()) {
+            FinishDecoding(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::size_t GlTextures::DecodingCount() const {
     return std::count_if(entries_.begin(), entries_.end(),
                          [](const auto& pair) { return pair.second.decoding.valid(); });
+}
+
+std::size_t GlTextures::BusyDecoders() const {
+    return std::count_if(entries_.begin(), entries_.end(), [](const auto& pair) {
+        return pair.second.decoding.valid() &&
+               pair.second.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    });
 }
 
 void GlTextures::UploadEdits(Entry& entry, TextureData& data) {

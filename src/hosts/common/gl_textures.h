@@ -44,6 +44,9 @@ public:
     /// Brings all that the list draws up to date. Changes the bound texture and framebuffer. If pictures must
     /// be waited for, `whileDecoding` is called once they have begun: work that does not need them.
     void Prepare(const DrawList& list, Detail detail, const std::function<void()>& whileDecoding = nullptr);
+    /// Begins to decode the pictures that the list draws or hides and that are not there at all, as many at
+    /// once as decoders are free, and waits for none of them.
+    void Foresee(const DrawList& list);
     /// Uploads the detail that was left to catch up and is ready. Says whether any texture has gained detail
     /// since the last call.
     bool TakeArrivals();
@@ -93,10 +96,16 @@ private:
         void Release();
     };
 
-    void Want(const std::shared_ptr<TextureData>& data, int reduction, float density, float leastDensity);
+    /// Null for no texture.
+    Entry* Want(const std::shared_ptr<TextureData>& data, int reduction, float density, float leastDensity);
     void FinishDecoding(Entry& entry);
     void UploadMissing(Detail detail, const std::function<void()>& whileDecoding);
+    /// While the main thread waits for pictures, it uploads one that was foreseen and is ready, if any.
+    bool TakeForeseenBesides(const std::vector<Entry*>& awaited);
     std::size_t DecodingCount() const;
+    /// Decodings not yet done, whether at work or waiting to be taken, as on the web.
+    std::size_t BusyDecoders() const;
+    void WantAll(const DrawList& list);
     static void UploadEdits(Entry& entry, TextureData& data);
     void Derive(Entry& entry);
     void DropIdleFor(unsigned frames);
@@ -107,7 +116,8 @@ private:
     Resampler resample_;
     std::unordered_map<const TextureData*, Entry> entries_;
     std::vector<Entry*> wanted_;
-    unsigned frame_ = 0;
+    /// Never 0, which a new entry has as its last frame drawn.
+    unsigned frame_ = 1;
     bool sharpened_ = false;
     std::size_t churnedSinceTrim_ = 0;
 };

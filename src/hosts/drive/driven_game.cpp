@@ -64,8 +64,12 @@ void DrivenGame::Step() {
         const double start = ProcessorMilliseconds();
         run_->GetEngine().Step(Now(), [this] {
             if (options_.listFrames) {
-                const int drawCalls = static_cast<int>(Rendering::Frame().Batches().size());
-                mostDrawCalls_ = std::max(mostDrawCalls_, drawCalls);
+                const DrawList& frame = Rendering::Frame();
+                mostDrawCalls_ = std::max(mostDrawCalls_, static_cast<int>(frame.Batches().size()));
+                // As a window does, it decodes what a cover hides while the cover stands.
+                if (!frame.Hidden().empty()) {
+                    backend_.Foresee(frame);
+                }
             }
         });
         frameMilliseconds_.push_back(ProcessorMilliseconds() - start);

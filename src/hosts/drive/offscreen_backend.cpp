@@ -46,6 +46,12 @@ Bitmap OffscreenBackend::Capture(const DrawList& list) {
     return gl_->Capture(list);
 }
 
+void OffscreenBackend::Foresee(const DrawList& list) {
+    if (gl_) {
+        gl_->Foresee(list);
+    }
+}
+
 void OffscreenBackend::Sweep() {
     if (gl_) {
         gl_->Sweep();

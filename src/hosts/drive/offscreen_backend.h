@@ -14,6 +14,7 @@ public:
     ~OffscreenBackend() override;
 
     Bitmap Capture(const DrawList& list) override;
+    void Foresee(const DrawList& list) override;
     void Sweep() override;
     std::size_t TextureBytes() const override;
 

@@ -19,12 +19,11 @@ Bitmap Flag() {
 TEST(BitmapCodec, ReadsBackWhatItWrote) {
     EXPECT_EQ(DecodeBitmap(EncodePng(Flag())), Flag());
 
-    // A separate alpha comes whole or halved, so three quarters of a picture with one is all of it.
     struct Case {
         int eighths;
         int height;
     };
-    for (const Case& wanted : {Case{kWholeSize, 32}, Case{4, 16}, Case{6, 32}}) {
+    for (const Case& wanted : {Case{kWholeSize, 32}, Case{4, 16}, Case{6, 24}}) {
         SCOPED_TRACE(wanted.eighths);
         const std::optional<Bitmap> joined =
             DecodeBitmap(EncodeJpeg(Flag(), 95), EncodeAlphaPng(Flag()), wanted.eighths);
@@ -42,6 +41,60 @@ TEST(BitmapCodec, ReadsBackWhatItWrote) {
     EXPECT_EQ(reduced->Area(), (PixelRect{0, 0, 12, 24}));
     EXPECT_GT(reduced->At(4, 0).r, 245);
     EXPECT_GT(reduced->At(4, 23).b, 245);
+}
+
+TEST(BitmapCodec, ShrinksASeparateAlphaAsShrinkingTheWholePictureWould) {
+    // The alpha differs along both sides, so that a row or column read the wrong way round shows.
+    Bitmap whole(37, 29, kRed);
+    for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width(); ++x) {
+            whole.At(x, y).a = static_cast<std::uint8_t>(x * 7 + y * y / 4);
+        }
+    }
+    const std::string colours = EncodeJpeg(whole, 95);
+    const std::string alpha = EncodeAlphaPng(whole);
+    for (const int eighths : {5, 6, 7}) {
+        SCOPED_TRACE(eighths);
+        const std::optional<Bitmap> joined = DecodeBitmap(colours, alpha, eighths);
+        ASSERT_TRUE(joined);
+        const Bitmap expected = whole.Shrunk(InEighths(37, eighths), InEighths(29, eighths));
+        ASSERT_EQ(joined->Area(), expected.Area());
+        for (int y = 0; y < expected.Height(); ++y) {
+            for (int x = 0; x < expected.Width(); ++x) {
+                ASSERT_EQ(joined->At(x, y).a, expected.At(x, y).a) << x << ", " << y;
+                ASSERT_GT(joined->At(x, y).r, 245) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_FALSE(DecodeBitmap(colours, EncodeAlphaPng(Bitmap(30, 29)), 6));
+}
+
+TEST(BitmapCodec, DecodesAnAreaAsCroppingTheWholePictureWould) {
+    // Rows and columns all differ, so that any row or column taken for another shows.
+    Bitmap whole(40, 56);
+    for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width(); ++x) {
+            whole.At(x, y) = {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 4),
+                              static_cast<std::uint8_t>((x + y) * 3),
+                              static_cast<std::uint8_t>(x * 2 + y * 3)};
+        }
+    }
+    const std::string alpha = EncodeAlphaPng(whole);
+    // Above its quality of 90 the writer keeps colour at full resolution, below it halves it.
+    for (const int quality : {95, 80}) {
+        const std::string colours = EncodeJpeg(whole, quality);
+        const std::optional<Bitmap> decoded = DecodeBitmap(colours, alpha);
+        ASSERT_TRUE(decoded);
+        for (const PixelRect area :
+             {PixelRect{3, 17, 20, 9}, PixelRect{0, 40, 40, 16}, PixelRect{30, -4, 20, 10}}) {
+            SCOPED_TRACE(testing::Message() << quality << ": " << area.x << ", " << area.y);
+            EXPECT_EQ(DecodeBitmapArea(colours, alpha, area), decoded->Cropped(area));
+            EXPECT_EQ(DecodeBitmapArea(colours, "", area), DecodeBitmap(colours)->Cropped(area));
+        }
+    }
+    EXPECT_EQ(DecodeBitmapArea(EncodePng(whole), "", {3, 17, 20, 9}), whole.Cropped({3, 17, 20, 9}));
+    EXPECT_FALSE(DecodeBitmapArea(EncodeJpeg(whole, 95), EncodeAlphaPng(Bitmap(40, 50)), {3, 17, 20, 9}));
+    EXPECT_FALSE(DecodeBitmapArea(EncodeJpeg(whole, 95).substr(0, 300), alpha, {3, 17, 20, 9}));
 }
 
 TEST(BitmapCodec, RefusesDamagedFiles) {

@@ -52,6 +52,11 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
 
     EXPECT_EQ(BatchSizes(), std::vector{1});
     EXPECT_TRUE(list.IsCovered());
+    // What the cover hides is still known, to be made ready for when it goes.
+    ASSERT_EQ(list.Hidden().size(), 1u);
+    EXPECT_EQ(list.Hidden()[0].texture, letters->Data());
+    list.Begin(400, 400, Color::Black());
+    EXPECT_TRUE(list.Hidden().empty());
 }
 
 TEST_F(DrawListTest, ClipsTheTextureAlongWithTheQuad) {

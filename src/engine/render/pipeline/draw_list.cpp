@@ -115,6 +115,7 @@ void DrawList::Begin(int width, int height, Color background) {
     smallScreen_ = IsScreenSmall();
     quads_.clear();
     DropQuads();
+    hidden_.clear();
     ResetState();
 }
 
@@ -210,6 +211,12 @@ void DrawList::Add(const Paint& paint, const Quad& quad) {
 
     const bool coversAll = solid && IsUpright(vertices) && Holds(box.Intersection(clip), clips_.front());
     if (coversAll) {
+        for (Batch& batch : batches_) {
+            if (batch.texture) {
+                batch.quadCount = 0;
+                hidden_.push_back(std::move(batch));
+            }
+        }
         DropQuads();
         covered_ = true;
     }

@@ -157,6 +157,8 @@ public:
     /// Whether a solid quad hides all of the background.
     bool IsCovered() const { return covered_; }
     const std::vector<Batch>& Batches() const { return batches_; }
+    /// The textured batches that a solid quad came to hide, without their quads: what will show once it goes.
+    const std::vector<Batch>& Hidden() const { return hidden_; }
     const std::vector<MaskState>& Masks() const { return masks_; }
     /// Batch after batch.
     const std::vector<PlacedQuad>& Quads() const { return quads_; }
@@ -205,6 +207,7 @@ private:
 
     std::vector<PendingQuad> pending_;
     std::vector<Batch> batches_;
+    std::vector<Batch> hidden_;
     std::vector<Footprint> footprints_;
     std::vector<MaskState> masks_;
     std::vector<PlacedQuad> quads_;

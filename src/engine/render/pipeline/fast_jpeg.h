@@ -13,4 +13,13 @@ namespace wenla {
 /// At that many eighths of the size, rounded up.
 std::optional<Bitmap> DecodeJpegFast(std::string_view bytes, int eighths);
 
+/// Some rows of the whole picture, with how tall it is: `count` rows from the `first`, counted from the
+/// bottom.
+struct JpegRows {
+    Bitmap rows;
+    int wholeHeight = 0;
+};
+/// Reads no further than the last row wanted. Gives nothing where the rows do not all lie in the picture.
+std::optional<JpegRows> DecodeJpegRowsFast(std::string_view bytes, int first, int count);
+
 } // namespace wenla
