@@ -400,7 +400,7 @@ void GlTextures::UploadEdits(Entry& entry, TextureData& data) {
 bool GlTextures::Entry::FirstLevelWouldDoForHalf(int firstEighths) const {
     // It is then read no less densely than a halved copy would be, and the halved copy would be little
     // smaller.
-    return finest == 0 && firstEighths < kWholeSize &&
+    return firstEighths < kWholeSize &&
            leastDensityAtHalf * kWholeSize / static_cast<float>(firstEighths) >= DrawList::kHalveBelow;
 }
 

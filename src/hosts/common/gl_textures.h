@@ -104,7 +104,10 @@ private:
         int EighthsWanted() const;
         bool HasTheDetailWanted() const;
         /// Whether draws at the halved level may read a reduced first level, so that no halved copy is made.
-        bool FirstLevelWillDoForHalf() const { return crop.IsEmpty() && FirstLevelWouldDoForHalf(eighths); }
+        bool FirstLevelWillDoForHalf() const {
+            return finest == 0 && crop.IsEmpty() && FirstLevelWouldDoForHalf(eighths);
+        }
+        /// The same, for a first level of that size.
         bool FirstLevelWouldDoForHalf(int firstEighths) const;
         /// Whether the cut first level holds all that is drawn from it.
         bool CropCovers() const;
