@@ -40,9 +40,11 @@ std::int64_t Pixels(const TextureData& data) {
 constexpr std::size_t kChurnBeforeTrim = std::size_t{8} << 20;
 
 /// On a small screen most textures are never needed at full size. On a large one, a texture that is first
-/// seen small is probably just growing into view. Pixels that are edited are kept whole.
+/// seen small is probably just growing into view. Pixels that are edited are kept whole; those that are kept
+/// only to be read, as an atlas is for a copy of one of its sprites, need not be.
 bool MayBeReduced(const TextureData& data) {
-    return DrawList::IsScreenSmall() && !data.Kept() && data.Revision() == 0 && data.Width() > 1;
+    return DrawList::IsScreenSmall() && (!data.Kept() || data.CanReopen()) && data.Revision() == 0 &&
+           data.Width() > 1;
 }
 
 bool HalfWillDo(const TextureData& data, int finestWanted) {
@@ -123,7 +125,7 @@ int GlTextures::Entry::EighthsWanted() const {
 bool GlTextures::Entry::HasTheDetailWanted() const {
     const bool edited = data.lock()->Revision() > 0;
     if (edited) {
-        return finest == 0 && eighths == kWholeSize;
+        return finest == 0 && eighths == kWholeSize && crop.IsEmpty();
     }
     if (finest == 0 && finestWanted == 0 && !CropCovers()) {
         return false;
@@ -173,7 +175,8 @@ void GlTextures::Entry::StartDecoding() {
     decodingCrop = halved || !MayBeReduced(*source) ? PixelRect{} : CropFor(*source, decodingEighths);
     const int eighths = halved ? kWholeSize / 2 : decodingEighths;
     decoding = std::async(
-        kept ? std::launch::deferred : kDecodePolicy,
+        // Pixels kept only to be read are copied, so their copy can be shrunk on another thread.
+        kept && !source->CanReopen() ? std::launch::deferred : kDecodePolicy,
         [decode = std::move(decode), opaque = source->IsOpaque(), eighths,
          width = InEighths(source->Width(), eighths), height = InEighths(source->Height(), eighths),
          cut = decodingCrop, halfWidth = (source->Width() + 1) / 2, halfHeight = (source->Height() + 1) / 2] {
