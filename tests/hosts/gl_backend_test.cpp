@@ -206,6 +206,17 @@ TEST_F(GlBackendTest, ASmallScreenHoldsHalfATextureUntilAZoomNeedsItAll) {
     EXPECT_LE(LargestDifference(shown, Rendering::TakeScreenshot()), 1);
 }
 
+TEST_F(GlBackendTest, ASmallScreenReducesATextureThatIsKeptOnlyForItsSpritesToBeRead) {
+    const Ref<Sprite> copy = On<SpriteRenderer>("Square").sprite->EditableCopy();
+    Named("Square").SetLocalScale({0.5f, 0.5f});
+    EXPECT_EQ(ShownAt(0, 0), kRed);
+    EXPECT_EQ(backend.TextureBytes(), 24u * 24 * 4);
+    // An edit has it whole.
+    On<SpriteRenderer>("Square").sprite->texture->Edit({0, 0, 1, 1});
+    EXPECT_EQ(ShownAt(0, 0), kRed);
+    EXPECT_EQ(backend.TextureBytes(), (48u * 48 + 24 * 24) * 4);
+}
+
 TEST_F(GlBackendTest, ASmallScreenHoldsAsMuchOfATextureAsItsDensestDrawShows) {
     // The texture is 48 pixels wide, and the square 40 of them: 28 on the screen at a scale of 0.7.
     struct Case {
