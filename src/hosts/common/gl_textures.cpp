@@ -53,8 +53,9 @@ bool HalfWillDo(const TextureData& data, int finestWanted) {
 
 /// Pixels of a cut first level kept round what is drawn, for the filter and for draws that move a little.
 constexpr int kCropMargin = 8;
-/// A first level is cut only where a halved level is wanted that it cannot stand in for, and where the cut
-/// and the halved level take at most this share of the two whole.
+/// A first level is cut only where the cut and the whole halved level beside it take at most this share of
+/// what would be held otherwise: the whole first level, and the halved one if it is wanted and the first
+/// cannot stand in for it.
 constexpr std::int64_t kCropPaysBelow = 2;
 constexpr std::int64_t kCropPaysOf = 3;
 
@@ -140,7 +141,8 @@ bool GlTextures::Entry::CropCovers() const {
 PixelRect GlTextures::Entry::CropFor(const TextureData& source, int firstEighths) const {
     // Where the reduced first level would serve the halved draws, they would read a halved copy instead.
     const PixelRect area = areaWanted.Union(crop);
-    if (area.IsEmpty() || coarsestWanted == 0 || FirstLevelWouldDoForHalf(firstEighths)) {
+    const bool halfWanted = coarsestWanted > 0;
+    if (area.IsEmpty() || (halfWanted && FirstLevelWouldDoForHalf(firstEighths))) {
         return {};
     }
     const int width = InEighths(source.Width(), firstEighths);
@@ -156,7 +158,7 @@ PixelRect GlTextures::Entry::CropFor(const TextureData& source, int firstEighths
     const PixelRect cut{left, bottom, right - left, top - bottom};
     const std::int64_t cutPixels = std::int64_t{cut.width} * cut.height;
     const std::int64_t halfPixels = std::int64_t{(source.Width() + 1) / 2} * ((source.Height() + 1) / 2);
-    const std::int64_t whole = std::int64_t{width} * height + halfPixels;
+    const std::int64_t whole = std::int64_t{width} * height + (halfWanted ? halfPixels : 0);
     if ((cutPixels + halfPixels) * kCropPaysOf > whole * kCropPaysBelow) {
         return {};
     }
