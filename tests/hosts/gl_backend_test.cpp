@@ -261,7 +261,8 @@ TEST_F(GlBackendTest, ASmallScreenMakesNoHalvedCopyWhereItsReducedOneIsDenseEnou
 }
 
 TEST_F(GlBackendTest, ASmallScreenHoldsOnlyThePartOfItsFirstLevelThatIsDrawnBesideAWholeHalvedLevel) {
-    // A sheet of 256 by 128: a large sprite drawn at a quarter of its size, and two small ones at full size.
+    // A sheet of 256 by 128: a large sprite drawn at a quarter of its size, and two small ones at full size,
+    // one of them inside a mask of itself.
     constexpr Pixel kGreen{0, 255, 0, 255};
     constexpr Pixel kYellow{255, 255, 0, 255};
     Bitmap sheet(256, 128);
@@ -278,7 +279,8 @@ yellow: {asset: Sprite, texture: sheet#page, rect: [150, 20, 16, 16], pivot: 8})
     LoadObjects(R"(
 - {name: Eye, Camera: {background: "#0000FF"}}
 - {name: Large, at: [-2, 4], scale: 0.25, SpriteRenderer: {sprite: sheet#large}}
-- {name: Green, at: [2, -4], scale: 10, SpriteRenderer: {sprite: sheet#green}}
+- {name: Green, at: [2, -4], scale: 10, SpriteMask: {sprite: sheet#green},
+   SpriteRenderer: {sprite: sheet#green, masking: Inside}}
 - {name: Yellow, at: [-2, -4], scale: 10, active: false, SpriteRenderer: {sprite: sheet#yellow}})");
     constexpr std::size_t kWholeLevels = (256 * 128 + 128 * 64) * 4;
     constexpr std::size_t kHalvedLevel = 128 * 64 * 4;
