@@ -206,6 +206,17 @@ TEST_F(GlBackendTest, ASmallScreenHoldsHalfATextureUntilAZoomNeedsItAll) {
     EXPECT_LE(LargestDifference(shown, Rendering::TakeScreenshot()), 1);
 }
 
+TEST_F(GlBackendTest, ASmallScreenReducesATextureThatIsKeptOnlyForItsSpritesToBeRead) {
+    const Ref<Sprite> copy = On<SpriteRenderer>("Square").sprite->EditableCopy();
+    Named("Square").SetLocalScale({0.5f, 0.5f});
+    EXPECT_EQ(ShownAt(0, 0), kRed);
+    EXPECT_EQ(backend.TextureBytes(), 24u * 24 * 4);
+    // An edit has it whole.
+    On<SpriteRenderer>("Square").sprite->texture->Edit({0, 0, 1, 1});
+    EXPECT_EQ(ShownAt(0, 0), kRed);
+    EXPECT_EQ(backend.TextureBytes(), (48u * 48 + 24 * 24) * 4);
+}
+
 TEST_F(GlBackendTest, ASmallScreenHoldsAsMuchOfATextureAsItsDensestDrawShows) {
     // The texture is 48 pixels wide, and the square 40 of them: 28 on the screen at a scale of 0.7.
     struct Case {
@@ -274,6 +285,56 @@ TEST_F(GlBackendTest, WhatACoverHidesIsDecodedWhileItStands) {
     EXPECT_EQ(backend.TextureBytes(), 0u);
     Named("Cover").SetActive(false);
     EXPECT_EQ(ShownAt(0, 0), kRed);
+}
+
+TEST_F(GlBackendTest, ASmallScreenHoldsOnlyThePartOfItsFirstLevelThatIsDrawnBesideAWholeHalvedLevel) {
+    // A sheet of 256 by 128: a large sprite drawn at a quarter of its size, and two small ones at full size,
+    // one of them inside a mask of itself.
+    constexpr Pixel kGreen{0, 255, 0, 255};
+    constexpr Pixel kYellow{255, 255, 0, 255};
+    Bitmap sheet(256, 128);
+    sheet.Paste(Bitmap(120, 120, kRed), 4, 4);
+    sheet.Paste(Bitmap(16, 16, kGreen), 200, 100);
+    sheet.Paste(Bitmap(16, 16, kYellow), 150, 20);
+    const std::string png = EncodePng(sheet);
+    store.AddFile("sheet.png", {png.begin(), png.end()});
+    store.AddYaml("sheet.yaml", R"(
+page: {asset: Texture, file: sheet.png, width: 256, height: 128}
+large: {asset: Sprite, texture: sheet#page, rect: [4, 4, 120, 120], pivot: 60, pixelsPerUnit: 10}
+green: {asset: Sprite, texture: sheet#page, rect: [200, 100, 16, 16], pivot: 8}
+yellow: {asset: Sprite, texture: sheet#page, rect: [150, 20, 16, 16], pivot: 8})");
+    LoadObjects(R"(
+- {name: Eye, Camera: {background: "#0000FF"}}
+- {name: Large, at: [-2, 4], scale: 0.25, SpriteRenderer: {sprite: sheet#large}}
+- {name: Green, at: [2, -4], scale: 10, SpriteMask: {sprite: sheet#green},
+   SpriteRenderer: {sprite: sheet#green, masking: Inside}}
+- {name: Yellow, at: [-2, -4], scale: 10, active: false, SpriteRenderer: {sprite: sheet#yellow}})");
+    constexpr std::size_t kWholeLevels = (256 * 128 + 128 * 64) * 4;
+    constexpr std::size_t kHalvedLevel = 128 * 64 * 4;
+    EXPECT_EQ(ShownAt(-20, 40), kRed);
+    EXPECT_EQ(ShownAt(20, -40), kGreen);
+    EXPECT_GT(backend.TextureBytes(), kHalvedLevel);
+    EXPECT_LT(backend.TextureBytes(), kHalvedLevel + 48 * 48 * 4);
+    EXPECT_LE(LargestDifference(window->Read(), Rendering::TakeScreenshot()), 1);
+
+    // A sprite beyond the part held is shown from the halved level until the part it needs is decoded.
+    Named("Yellow").SetActive(true);
+    Present();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const std::size_t before = backend.TextureBytes();
+    while (backend.TextureBytes() == before && std::chrono::steady_clock::now() < deadline) {
+        Present();
+    }
+    EXPECT_EQ(ShownAt(-20, -40), kYellow);
+    EXPECT_EQ(ShownAt(20, -40), kGreen);
+    EXPECT_LT(backend.TextureBytes(), kWholeLevels / 2);
+    EXPECT_LE(LargestDifference(window->Read(), Rendering::TakeScreenshot()), 1);
+
+    // A large screen holds it all.
+    Screen::SetSize(1080, 1920);
+    backend.OnContextRestored();
+    Rendering::TakeScreenshot();
+    EXPECT_EQ(backend.TextureBytes(), 256u * 128 * 4);
 }
 
 TEST_F(GlBackendTest, ADamagedPictureIsReportedOnceAndLeftBlank) {

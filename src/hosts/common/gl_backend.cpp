@@ -191,7 +191,8 @@ private:
     /// The quads' texels are the full texture's, whatever the size of this copy.
     static void Bind(const GlProgram& program, const GlTexture& texture) {
         glBindTexture(GL_TEXTURE_2D, texture.name);
-        glUniform2f(program.texelToUv, 1.0f / texture.spanWidth, 1.0f / texture.spanHeight);
+        glUniform4f(program.texelToUv, 1.0f / texture.spanWidth, 1.0f / texture.spanHeight,
+                    -texture.originX / texture.spanWidth, -texture.originY / texture.spanHeight);
     }
 
     void BindMask(const GlProgram& program, const DrawList::MaskState& mask) const {
@@ -202,8 +203,8 @@ private:
         const float across = 1.0f / texture.spanWidth;
         const float up = 1.0f / texture.spanHeight;
         glUniform3fv(program.maskRows, 2, mask.fromTarget.data());
-        glUniform4f(program.maskArea, mask.area.x * across, mask.area.y * up, mask.area.width * across,
-                    mask.area.height * up);
+        glUniform4f(program.maskArea, (mask.area.x - texture.originX) * across,
+                    (mask.area.y - texture.originY) * up, mask.area.width * across, mask.area.height * up);
         glUniform2f(program.maskRamp, mask.slope, mask.offset);
     }
 
@@ -232,7 +233,7 @@ private:
                                {1, 1, across, up, kWhite},
                                {0, 1, 0, up, kWhite}};
         glUniform2f(program.pixelToClip, 2, 2);
-        glUniform2f(program.texelToUv, 1, 1);
+        glUniform4f(program.texelToUv, 1, 1, 0, 0);
         glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
         DrawQuads(0, 1);
     }

@@ -12,7 +12,7 @@ attribute vec2 texel;
 attribute vec4 color;
 attribute vec2 parameters;
 uniform vec2 pixelToClip;
-uniform vec2 texelToUv;
+uniform vec4 texelToUv;
 uniform vec3 maskRows[2];
 varying vec2 uv;
 varying vec4 tint;
@@ -21,7 +21,7 @@ varying vec2 inMask;
 
 void main() {
     gl_Position = vec4(position * pixelToClip - 1.0, 0.0, 1.0);
-    uv = texel * texelToUv;
+    uv = texel * texelToUv.xy + texelToUv.zw;
     tint = color;
     tuning = parameters;
     inMask = vec2(dot(maskRows[0], vec3(position, 1.0)), dot(maskRows[1], vec3(position, 1.0)));

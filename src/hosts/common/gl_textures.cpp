@@ -40,13 +40,32 @@ std::int64_t Pixels(const TextureData& data) {
 constexpr std::size_t kChurnBeforeTrim = std::size_t{8} << 20;
 
 /// On a small screen most textures are never needed at full size. On a large one, a texture that is first
-/// seen small is probably just growing into view. Pixels that are edited are kept whole.
+/// seen small is probably just growing into view. Pixels that are edited are kept whole; those that are kept
+/// only to be read, as an atlas is for a copy of one of its sprites, need not be.
 bool MayBeReduced(const TextureData& data) {
-    return DrawList::IsScreenSmall() && !data.Kept() && data.Revision() == 0 && data.Width() > 1;
+    return DrawList::IsScreenSmall() && (!data.Kept() || data.CanReopen()) && data.Revision() == 0 &&
+           data.Width() > 1;
 }
 
 bool HalfWillDo(const TextureData& data, int finestWanted) {
     return finestWanted > 0 && MayBeReduced(data);
+}
+
+/// Pixels of a cut first level kept round what is drawn, for the filter and for draws that move a little.
+constexpr int kCropMargin = 8;
+/// A first level is cut only where the cut and the whole halved level beside it take at most this share of
+/// what would be held otherwise: the whole first level, and the halved one if it is wanted and the first
+/// cannot stand in for it.
+constexpr std::int64_t kCropPaysBelow = 2;
+constexpr std::int64_t kCropPaysOf = 3;
+
+/// The texels that the batch's quads read, in the full texture's pixels.
+PixelRect TexelsOf(const DrawList& list, const DrawList::Batch& batch) {
+    return TexelsRead(list.QuadsOf(batch), batch.texture->Width(), batch.texture->Height());
+}
+
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return inner.IsEmpty() || outer.Intersection(inner) == inner;
 }
 
 /// Premultiplied, and made no larger than that, by halving and then shrinking.
@@ -88,9 +107,43 @@ int GlTextures::Entry::EighthsWanted() const {
 bool GlTextures::Entry::HasTheDetailWanted() const {
     const bool edited = data.lock()->Revision() > 0;
     if (edited) {
-        return finest == 0 && eighths == kWholeSize;
+        return finest == 0 && eighths == kWholeSize && crop.IsEmpty();
+    }
+    if (finest == 0 && finestWanted == 0 && !CropCovers()) {
+        return false;
     }
     return finest < finestWanted || (finest == finestWanted && (finest > 0 || eighths >= EighthsWanted()));
+}
+
+bool GlTextures::Entry::CropCovers() const {
+    return crop.IsEmpty() || Holds(crop, areaWanted);
+}
+
+PixelRect GlTextures::Entry::CropFor(const TextureData& source, int firstEighths) const {
+    // Where the reduced first level would serve the halved draws, they would read a halved copy instead.
+    const PixelRect area = areaWanted.Union(crop);
+    const bool halfWanted = coarsestWanted > 0;
+    if (area.IsEmpty() || (halfWanted && FirstLevelWouldDoForHalf(firstEighths))) {
+        return {};
+    }
+    const int width = InEighths(source.Width(), firstEighths);
+    const int height = InEighths(source.Height(), firstEighths);
+    const auto along = [](int from, int to, int side, int levelSide) {
+        const std::int64_t first = std::int64_t{from} * levelSide / side - kCropMargin;
+        const std::int64_t last = (std::int64_t{to} * levelSide + side - 1) / side + kCropMargin;
+        return std::pair{static_cast<int>(std::max<std::int64_t>(first, 0)),
+                         static_cast<int>(std::min<std::int64_t>(last, levelSide))};
+    };
+    const auto [left, right] = along(area.x, area.Right(), source.Width(), width);
+    const auto [bottom, top] = along(area.y, area.Top(), source.Height(), height);
+    const PixelRect cut{left, bottom, right - left, top - bottom};
+    const std::int64_t cutPixels = std::int64_t{cut.width} * cut.height;
+    const std::int64_t halfPixels = std::int64_t{(source.Width() + 1) / 2} * ((source.Height() + 1) / 2);
+    const std::int64_t whole = std::int64_t{width} * height + (halfWanted ? halfPixels : 0);
+    if ((cutPixels + halfPixels) * kCropPaysOf > whole * kCropPaysBelow) {
+        return {};
+    }
+    return cut;
 }
 
 void GlTextures::Entry::StartDecoding() {
@@ -102,20 +155,30 @@ void GlTextures::Entry::StartDecoding() {
     const bool halved = HalfWillDo(*source, finestWanted);
     decodingLevel = halved ? 1 : 0;
     decodingEighths = halved ? kWholeSize : EighthsWanted();
+    decodingCrop = halved || !MayBeReduced(*source) ? PixelRect{} : CropFor(*source, decodingEighths);
     const int eighths = halved ? kWholeSize / 2 : decodingEighths;
-    decoding = std::async(kept ? std::launch::deferred : kDecodePolicy,
-                          [decode = std::move(decode), opaque = source->IsOpaque(), eighths,
-                           width = InEighths(source->Width(), eighths),
-                           height = InEighths(source->Height(), eighths)] {
-                              return ReadyForUpload(decode(eighths), opaque, width, height);
-                          });
+    decoding = std::async(
+        // Pixels kept only to be read are copied, so their copy can be shrunk on another thread.
+        kept && !source->CanReopen() ? std::launch::deferred : kDecodePolicy,
+        [decode = std::move(decode), opaque = source->IsOpaque(), eighths,
+         width = InEighths(source->Width(), eighths), height = InEighths(source->Height(), eighths),
+         cut = decodingCrop, halfWidth = (source->Width() + 1) / 2, halfHeight = (source->Height() + 1) / 2] {
+            Decoded decoded{ReadyForUpload(decode(eighths), opaque, width, height)};
+            if (!cut.IsEmpty() && !decoded.first.IsEmpty()) {
+                decoded.half = ReadyForUpload(decoded.first, true, halfWidth, halfHeight);
+                decoded.first = decoded.first.Cropped(cut.Intersection(decoded.first.Area()));
+            }
+            return decoded;
+        });
 }
 
 void GlTextures::FinishDecoding(Entry& entry) {
-    Bitmap pixels = entry.decoding.get();
+    Decoded decoded = entry.decoding.get();
+    Bitmap& pixels = decoded.first;
     if (pixels.IsEmpty()) {
         Log::Error("A picture could not be decoded; it is left blank.");
         pixels = Bitmap(1, 1);
+        decoded.half = {};
         entry.decodingLevel = 0;
         entry.decodingEighths = kWholeSize;
     }
@@ -133,6 +196,27 @@ void GlTextures::FinishDecoding(Entry& entry) {
     entry.eighths = entry.decodingEighths;
     texture.spanWidth = static_cast<float>(source->Width());
     texture.spanHeight = static_cast<float>(source->Height());
+    if (decoded.half.IsEmpty()) {
+        return;
+    }
+    // Cut: its pixels keep the size they have in the whole first level, and the halved level is whole.
+    const float across = texture.spanWidth / static_cast<float>(InEighths(source->Width(), entry.eighths));
+    const float up = texture.spanHeight / static_cast<float>(InEighths(source->Height(), entry.eighths));
+    const PixelRect& cut = entry.decodingCrop;
+    texture.spanWidth = static_cast<float>(texture.width) * across;
+    texture.spanHeight = static_cast<float>(texture.height) * up;
+    texture.originX = static_cast<float>(cut.x) * across;
+    texture.originY = static_cast<float>(cut.y) * up;
+    const auto first = [](int from, float scale) { return static_cast<int>(std::ceil(from * scale)); };
+    const auto last = [](int to, float scale) { return static_cast<int>(std::floor(to * scale)); };
+    entry.crop = {first(cut.x, across), first(cut.y, up), last(cut.Right(), across) - first(cut.x, across),
+                  last(cut.Top(), up) - first(cut.y, up)};
+    GlTexture& half = entry.levels[1];
+    half = GlTexture::Create(decoded.half.Width(), decoded.half.Height(), decoded.half.Data());
+    half.spanWidth = static_cast<float>(half.width * 2);
+    half.spanHeight = static_cast<float>(half.height * 2);
+    churnedSinceTrim_ += half.Bytes();
+    entry.coarsestFresh = 1;
 }
 
 void GlTextures::Entry::Release() {
@@ -142,6 +226,7 @@ void GlTextures::Entry::Release() {
     }
     finest = kLevels;
     eighths = kWholeSize;
+    crop = {};
 }
 
 GlTextures::GlTextures(Resampler resample) : resample_(std::move(resample)) {
@@ -176,10 +261,16 @@ void GlTextures::WantAll(const DrawList& list) {
     ++frame_;
     wanted_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
-        Want(batch.texture, batch.state.reduction, batch.density, batch.leastDensity);
+        if (!batch.texture) {
+            continue;
+        }
+        const bool cuttable = batch.state.reduction == 0 && MayBeReduced(*batch.texture);
+        Want(batch.texture, batch.state.reduction, batch.density, batch.leastDensity,
+             cuttable ? TexelsOf(list, batch)
+                      : PixelRect{0, 0, batch.texture->Width(), batch.texture->Height()});
     }
     for (const DrawList::MaskState& mask : list.Masks()) {
-        Want(mask.texture, 0, 1, 1);
+        Want(mask.texture, 0, 1, 1, mask.area);
     }
 }
 
@@ -200,7 +291,12 @@ void GlTextures::Foresee(const DrawList& list) {
             if (!batch.texture || there || batch.texture->Kept()) {
                 continue;
             }
-            Entry* entry = Want(batch.texture, batch.state.reduction, batch.density, batch.leastDensity);
+            // A hidden batch has no quads left, only the box of texels they read.
+            const bool cuttable = batch.state.reduction == 0 && MayBeReduced(*batch.texture);
+            const PixelRect whole{0, 0, batch.texture->Width(), batch.texture->Height()};
+            const PixelRect read = batch.quadCount > 0 ? TexelsOf(list, batch) : batch.hiddenTexels;
+            Entry* entry = Want(batch.texture, batch.state.reduction, batch.density, batch.leastDensity,
+                                cuttable ? read : whole);
             if (std::find(missing.begin(), missing.end(), entry) == missing.end()) {
                 missing.push_back(entry);
             }
@@ -232,6 +328,10 @@ bool GlTextures::TakeArrivals() {
 const GlTexture& GlTextures::Get(const TextureData& data, int reduction) const {
     const Entry& entry = entries_.at(&data);
     int level = std::max(reduction, entry.finest);
+    // Until a cut first level that no longer holds all that is drawn is decoded again.
+    if (level == 0 && !entry.CropCovers()) {
+        level = 1;
+    }
     while (level > entry.finest && entry.levels[level].name == 0) {
         --level;
     }
@@ -239,7 +339,7 @@ const GlTexture& GlTextures::Get(const TextureData& data, int reduction) const {
 }
 
 GlTextures::Entry* GlTextures::Want(const std::shared_ptr<TextureData>& data, int reduction, float density,
-                                    float leastDensity) {
+                                    float leastDensity, const PixelRect& area) {
     if (!data) {
         return nullptr;
     }
@@ -250,12 +350,14 @@ GlTextures::Entry* GlTextures::Want(const std::shared_ptr<TextureData>& data, in
         entry.finestWanted = entry.coarsestWanted = reduction;
         entry.densityWanted = 0;
         entry.leastDensityAtHalf = std::numeric_limits<float>::infinity();
+        entry.areaWanted = {};
         wanted_.push_back(&entry);
     }
     entry.finestWanted = std::min(entry.finestWanted, reduction);
     entry.coarsestWanted = std::max(entry.coarsestWanted, reduction);
     if (reduction == 0) {
         entry.densityWanted = std::max(entry.densityWanted, density);
+        entry.areaWanted = entry.areaWanted.Union(area);
     } else if (reduction == 1) {
         entry.leastDensityAtHalf = std::min(entry.leastDensityAtHalf, leastDensity);
     }
@@ -352,11 +454,11 @@ void GlTextures::UploadEdits(Entry& entry, TextureData& data) {
     entry.coarsestFresh = 0;
 }
 
-bool GlTextures::Entry::FirstLevelWillDoForHalf() const {
+bool GlTextures::Entry::FirstLevelWouldDoForHalf(int firstEighths) const {
     // It is then read no less densely than a halved copy would be, and the halved copy would be little
     // smaller.
-    return finest == 0 && eighths < kWholeSize &&
-           leastDensityAtHalf * kWholeSize / static_cast<float>(eighths) >= DrawList::kHalveBelow;
+    return firstEighths < kWholeSize &&
+           leastDensityAtHalf * kWholeSize / static_cast<float>(firstEighths) >= DrawList::kHalveBelow;
 }
 
 void GlTextures::Derive(Entry& entry) {

@@ -19,6 +19,9 @@ struct GlTexture {
     /// copy.
     float spanWidth = 0;
     float spanHeight = 0;
+    /// Where it begins, in the full texture's pixels: away from its corner when it is cut to a part of it.
+    float originX = 0;
+    float originY = 0;
 
     /// Smoothly filtered, clamped at the edges, and left bound. `pixels` may be null. It spans its own size.
     static GlTexture Create(int width, int height, const Pixel* pixels);
@@ -27,7 +30,8 @@ struct GlTexture {
 
 /// WebGL 1 has mipmaps only for sizes that are powers of two, and they are slow in software. So each halved
 /// copy is a texture of its own, made only if some batch asks for it. On a small screen, the finest copy may
-/// itself be smaller than the texture: as large as its densest draw needs, in eighths of the full size.
+/// itself be smaller than the texture: as large as its densest draw needs, in eighths of the full size, and
+/// cut to the part of the texture that is drawn from it, with the halved copy whole beside it.
 class GlTextures {
 public:
     /// Draws all of `from` into `to`, which spans the same, at its own size.
@@ -65,6 +69,12 @@ public:
 private:
     static constexpr int kLevels = DrawList::kMaxReduction + 1;
 
+    /// What a decoder gives: the first level, and the halved one when the first is cut.
+    struct Decoded {
+        Bitmap first;
+        Bitmap half;
+    };
+
     struct Entry {
         std::weak_ptr<TextureData> data;
         /// By reduction.
@@ -81,23 +91,38 @@ private:
         float densityWanted = 0;
         /// The least dense draw at the halved level.
         float leastDensityAtHalf = 0;
+        /// In the full texture's pixels: what the list being prepared draws at the first level, and what the
+        /// first level holds when it is cut (empty when it holds all).
+        PixelRect areaWanted;
+        PixelRect crop;
         unsigned lastDrawn = 0;
         /// Pixels on their way, and their reduction and size.
-        std::future<Bitmap> decoding;
+        std::future<Decoded> decoding;
         int decodingLevel = 0;
         int decodingEighths = kWholeSize;
+        /// In the first level's own pixels; empty for all of it.
+        PixelRect decodingCrop;
 
         /// The size of the first level, for what the list being prepared draws.
         int EighthsWanted() const;
         bool HasTheDetailWanted() const;
         /// Whether draws at the halved level may read a reduced first level, so that no halved copy is made.
-        bool FirstLevelWillDoForHalf() const;
+        bool FirstLevelWillDoForHalf() const {
+            return finest == 0 && crop.IsEmpty() && FirstLevelWouldDoForHalf(eighths);
+        }
+        /// The same, for a first level of that size.
+        bool FirstLevelWouldDoForHalf(int firstEighths) const;
+        /// Whether the cut first level holds all that is drawn from it.
+        bool CropCovers() const;
+        /// The part of a first level of that size to upload, if cutting it pays.
+        PixelRect CropFor(const TextureData& source, int firstEighths) const;
         void StartDecoding();
         void Release();
     };
 
-    /// Null for no texture.
-    Entry* Want(const std::shared_ptr<TextureData>& data, int reduction, float density, float leastDensity);
+    /// Null for no texture. `area` is the part of it drawn at the first level.
+    Entry* Want(const std::shared_ptr<TextureData>& data, int reduction, float density, float leastDensity,
+                const PixelRect& area);
     void FinishDecoding(Entry& entry);
     void UploadMissing(Detail detail, const std::function<void()>& whileDecoding);
     /// While the main thread waits for pictures, it uploads one that was foreseen and is ready, if any.

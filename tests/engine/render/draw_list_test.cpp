@@ -1,3 +1,4 @@
+#include "engine/input/screen.h"
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/picture_tiles.h"
 #include "engine/render/sprite.h"
@@ -78,6 +79,28 @@ TEST_F(DrawListTest, BordersKeepTheirSizeUntilTheyNoLongerFit) {
     ASSERT_EQ(list.Quads().size(), 6u);
     EXPECT_EQ(BoundsOf(list.Quads().front()), (Rect{{0, 0}, {2, 2}}));
     EXPECT_EQ(BoundsOf(list.Quads().back()), (Rect{{97, 2}, {100, 4}}));
+}
+
+TEST_F(DrawListTest, OnASmallScreenASliverOfAStretchedSpriteAsksOnlyForTheDetailAcrossIt) {
+    const Ref<Sprite> tray = Sprite::Create(Texture::Create(Bitmap(100, 40)));
+    tray->border = {.left = 20, .right = 20};
+    const auto densityShown = [&](Vec2 screen, float rowsShown) {
+        Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        list.Begin(static_cast<int>(screen.x), static_cast<int>(screen.y), Color::Black());
+        // A texel a unit across, and twenty pixels up.
+        list.SetTransform(Affine::From({0, 0}, 0, {1, 20}));
+        list.PushClip({{0, 0}, {screen.x, rowsShown}});
+        list.AddSliced(*tray, {{0, 0}, {100, 40}}, Sprite::kPixelsPerUnit, {});
+        list.End();
+        float density = 0;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            density = std::max(density, batch.density);
+        }
+        return density;
+    };
+    EXPECT_FLOAT_EQ(densityShown({540, 960}, 10), 1);
+    EXPECT_FLOAT_EQ(densityShown({540, 960}, 200), 20);
+    EXPECT_FLOAT_EQ(densityShown({1080, 1920}, 10), 20);
 }
 
 TEST_F(DrawListTest, NoticesEveryChangeAndWhereItIs) {

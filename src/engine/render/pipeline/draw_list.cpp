@@ -26,6 +26,11 @@ constexpr float kMinorShare = 0.1f;
 /// filtering and is not cut off in steps by the rasteriser.
 constexpr int kEdgeMarginPixels = 2;
 
+/// A piece of a sprite cut to less than this many texels along one side shows a single line of the sprite
+/// along it, however far it is stretched that way, so only the other side says how much detail it needs. A
+/// tray's hem, stretched far upright to carry its colour down, is mostly cut away like that.
+constexpr float kSliverTexels = 1;
+
 /// How many batches a quad may move back past to join one of its own kind.
 constexpr int kBatchLookBack = 16;
 
@@ -211,6 +216,14 @@ void DrawList::Add(const Paint& paint, const Quad& quad) {
 
     const bool coversAll = solid && IsUpright(vertices) && Holds(box.Intersection(clip), clips_.front());
     if (coversAll) {
+        // Their quads are still on their way to the list.
+        for (const PendingQuad& pending : pending_) {
+            Batch& batch = batches_[pending.batch];
+            if (batch.texture) {
+                batch.hiddenTexels = batch.hiddenTexels.Union(
+                    TexelsRead({&pending.quad, 1}, batch.texture->Width(), batch.texture->Height()));
+            }
+        }
         for (Batch& batch : batches_) {
             if (batch.texture) {
                 batch.quadCount = 0;
@@ -243,8 +256,36 @@ void DrawList::Add(const Paint& paint, const Quad& quad) {
     std::vector<PlacedQuad> pieces;
     AppendClipped(vertices, clip, pieces);
     for (const PlacedQuad& piece : pieces) {
-        Append(state, paint.texture, piece, density);
+        const float pieceDensity = DensityOfPiece(piece, density);
+        BatchState pieceState = state;
+        if (pieceDensity != density) {
+            pieceState.reduction = ReductionFor(pieceDensity);
+        }
+        Append(pieceState, paint.texture, piece, pieceDensity);
     }
+}
+
+float DrawList::DensityOfPiece(const PlacedQuad& piece, float density) const {
+    if (!smallScreen_ || !sliceDensity_) {
+        return density;
+    }
+    float uMin = piece[0].u;
+    float uMax = piece[0].u;
+    float vMin = piece[0].v;
+    float vMax = piece[0].v;
+    for (const PlacedVertex& corner : piece) {
+        uMin = std::min(uMin, corner.u);
+        uMax = std::max(uMax, corner.u);
+        vMin = std::min(vMin, corner.v);
+        vMax = std::max(vMax, corner.v);
+    }
+    if (vMax - vMin < kSliverTexels) {
+        return std::min(density, sliceDensity_->x);
+    }
+    if (uMax - uMin < kSliverTexels) {
+        return std::min(density, sliceDensity_->y);
+    }
+    return density;
 }
 
 void DrawList::AddRect(const Paint& paint, const Rect& area, const Rect& uv, Color color) {
@@ -275,13 +316,15 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& area, float borderSca
         columns.Widen(texture.Width());
         rows.Widen(texture.Height());
     }
+    std::optional<Vec2> densities;
     if (paint.density <= 0) {
-        paint.density = std::max(transform_.ApplyToVector({columns.unitsPerTexel, 0}).Length(),
-                                 transform_.ApplyToVector({0, rows.unitsPerTexel}).Length());
+        densities = Vec2{transform_.ApplyToVector({columns.unitsPerTexel, 0}).Length(),
+                         transform_.ApplyToVector({0, rows.unitsPerTexel}).Length()};
         const Vec2 share = sprite.Uv().Size();
         if (smallScreen_ && share.x * share.y < kMinorShare) {
-            paint.density *= std::min(sprite.pixelsPerUnit / Sprite::kPixelsPerUnit, 1.0f);
+            *densities = *densities * std::min(sprite.pixelsPerUnit / Sprite::kPixelsPerUnit, 1.0f);
         }
+        paint.density = std::max(densities->x, densities->y);
     }
 
     const auto corner = [&](int column, int row) {
@@ -292,12 +335,14 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& area, float borderSca
     // An axis without borders is one span from the first cut to the last.
     const int columnStep = border.left + border.right > 0 ? 1 : 3;
     const int rowStep = border.bottom + border.top > 0 ? 1 : 3;
+    sliceDensity_ = densities;
     for (int row = 0; row < 3; row += rowStep) {
         for (int column = 0; column < 3; column += columnStep) {
             Add(paint, {corner(column, row), corner(column + columnStep, row),
                         corner(column + columnStep, row + rowStep), corner(column, row + rowStep)});
         }
     }
+    sliceDensity_.reset();
 }
 
 bool DrawList::LooksLike(const DrawList& other) const {

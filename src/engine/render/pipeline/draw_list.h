@@ -146,6 +146,8 @@ public:
         /// can show, and the fewest.
         float density = 0;
         float leastDensity = 0;
+        /// Of a hidden batch, whose quads are gone: the texels they read.
+        PixelRect hiddenTexels;
 
         bool operator==(const Batch&) const = default;
     };
@@ -190,6 +192,8 @@ private:
 
     void Append(const BatchState& state, const Texture* texture, const PlacedQuad& vertices, float density);
     int ReductionFor(float density) const;
+    /// The density that a piece cut from a quad of that density needs, on a small screen.
+    float DensityOfPiece(const PlacedQuad& piece, float density) const;
     int BatchFor(const BatchState& state, const Rect& box) const;
     void DropQuads();
 
@@ -204,6 +208,8 @@ private:
     /// The first is the whole target.
     std::vector<Rect> clips_;
     std::optional<MaskState> mask_;
+    /// While a stretched sprite is added: its density across and up.
+    std::optional<Vec2> sliceDensity_;
 
     std::vector<PendingQuad> pending_;
     std::vector<Batch> batches_;

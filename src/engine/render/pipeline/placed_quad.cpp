@@ -1,6 +1,8 @@
 #include "engine/render/pipeline/placed_quad.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace wenla {
 namespace {
@@ -71,6 +73,29 @@ Rect BoundsOf(const PlacedQuad& quad) {
         bounds = bounds.Including({vertex.x, vertex.y});
     }
     return bounds;
+}
+
+PixelRect TexelsRead(std::span<const PlacedQuad> quads, int width, int height) {
+    float left = std::numeric_limits<float>::infinity();
+    float bottom = left;
+    float right = -left;
+    float top = -left;
+    for (const PlacedQuad& quad : quads) {
+        for (const Vertex& corner : quad) {
+            left = std::min(left, corner.u);
+            right = std::max(right, corner.u);
+            bottom = std::min(bottom, corner.v);
+            top = std::max(top, corner.v);
+        }
+    }
+    if (left > right) {
+        return {};
+    }
+    const auto x = static_cast<int>(std::floor(left));
+    const auto y = static_cast<int>(std::floor(bottom));
+    const PixelRect area{x, y, static_cast<int>(std::ceil(right)) - x + 1,
+                         static_cast<int>(std::ceil(top)) - y + 1};
+    return area.Intersection({0, 0, width, height});
 }
 
 bool IsUpright(const PlacedQuad& quad) {

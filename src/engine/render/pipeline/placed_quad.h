@@ -5,6 +5,7 @@
 #include "engine/render/bitmap.h"
 
 #include <array>
+#include <span>
 
 namespace wenla {
 
@@ -28,6 +29,8 @@ using PlacedQuad = std::array<PlacedVertex, 4>;
 Rect BoundsOf(const PlacedQuad& quad);
 /// Whether it is a rectangle along the axes, and so fills its bounds.
 bool IsUpright(const PlacedQuad& quad);
+/// The texels that the quads read, of a texture that large: empty for no quads.
+PixelRect TexelsRead(std::span<const PlacedQuad> quads, int width, int height);
 /// Appends what lies inside `area`, as up to three quads.
 void AppendClipped(const PlacedQuad& quad, const Rect& area, std::vector<PlacedQuad>& pieces);
 

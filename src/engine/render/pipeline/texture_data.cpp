@@ -39,7 +39,7 @@ Bitmap& TextureData::Edit(const PixelRect& area) {
 }
 
 void TextureData::Forget() {
-    if (open_ && revision_ == 0) {
+    if (CanReopen()) {
         kept_ = {};
     }
 }

@@ -35,6 +35,8 @@ public:
     Bitmap& Edit(const PixelRect& area);
     /// Lets go of kept pixels if decoding would give the same ones.
     void Forget();
+    /// Whether decoding would give the pixels: they come from a file, and are not edited.
+    bool CanReopen() const { return open_ && revision_ == 0; }
 
     /// Never 0, and never the same for two textures.
     unsigned Serial() const { return serial_; }
