@@ -41,7 +41,8 @@ TEST_F(DrawListTest, JoinsEarlierBatchesButNeverPassesWhatItOverlaps) {
 }
 
 TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
-    Add(letters, {0, 0});
+    list.AddRect({.texture = letters.Get()}, Rect::FromSize({0, 0}, {10, 10}), {{0.25f, 0.25f}, {0.5f, 0.75f}},
+                 {});
     Add({}, {0, 0}, {400, 400});
     Add(cards, {400, 0});
     Add(cards, {5, 5}, {0, 10});
@@ -56,6 +57,7 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
     // What the cover hides is still known, to be made ready for when it goes.
     ASSERT_EQ(list.Hidden().size(), 1u);
     EXPECT_EQ(list.Hidden()[0].texture, letters->Data());
+    EXPECT_EQ(list.Hidden()[0].hiddenTexels, (PixelRect{2, 2, 4, 7})) << "the texels that will show";
     list.Begin(400, 400, Color::Black());
     EXPECT_TRUE(list.Hidden().empty());
 }
