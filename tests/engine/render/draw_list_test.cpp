@@ -41,8 +41,8 @@ TEST_F(DrawListTest, JoinsEarlierBatchesButNeverPassesWhatItOverlaps) {
 }
 
 TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
-    list.AddRect({.texture = letters.Get()}, Rect::FromSize({0, 0}, {10, 10}), {{0.25f, 0.25f}, {0.5f, 0.75f}},
-                 {});
+    list.AddRect({.texture = letters.Get()}, Rect::FromSize({0, 0}, {10, 10}),
+                 {{0.25f, 0.25f}, {0.5f, 0.75f}}, {});
     Add({}, {0, 0}, {400, 400});
     Add(cards, {400, 0});
     Add(cards, {5, 5}, {0, 10});
