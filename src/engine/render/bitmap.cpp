@@ -84,6 +84,36 @@ std::vector<Tap> TapsOf(int from, int to) {
     return taps;
 }
 
+/// Old rows blended across into sums that are not yet rounded. A new row blends the two old rows about it,
+/// and the next new row mostly needs one of them again, so two are held.
+class RowsAcross {
+public:
+    explicit RowsAcross(std::size_t length)
+        : held_{Held{-1, std::vector<std::uint16_t>(length)}, Held{-1, std::vector<std::uint16_t>(length)}} {}
+
+    /// The sums of `row`, which `blend(row, sums)` makes unless they are held, keeping those of `keeping`.
+    template <typename Blend>
+    const std::uint16_t* Of(int row, int keeping, const Blend& blend) {
+        for (const Held& each : held_) {
+            if (each.row == row) {
+                return each.sums.data();
+            }
+        }
+        Held& into = held_[0].row == keeping ? held_[1] : held_[0];
+        into.row = row;
+        blend(row, into.sums.data());
+        return into.sums.data();
+    }
+
+private:
+    struct Held {
+        int row = -1;
+        std::vector<std::uint16_t> sums;
+    };
+
+    std::array<Held, 2> held_;
+};
+
 } // namespace
 
 PixelRect PixelRect::Intersection(const PixelRect& other) const {
@@ -190,22 +220,9 @@ Bitmap Bitmap::Shrunk(int width, int height) const {
     // would, and runs over many channels at a time.
     static_assert(std::endian::native == std::endian::little, "the channels are taken two to a word");
     const std::size_t channels = static_cast<std::size_t>(width) * kChannels;
-    struct Across {
-        int row = -1;
-        std::vector<std::uint16_t> sums;
-    };
-    std::array<Across, 2> held{Across{-1, std::vector<std::uint16_t>(channels)},
-                               Across{-1, std::vector<std::uint16_t>(channels)}};
-    const auto across = [&](int row, int keeping) -> const std::uint16_t* {
-        for (const Across& each : held) {
-            if (each.row == row) {
-                return each.sums.data();
-            }
-        }
-        Across& into = held[0].row == keeping ? held[1] : held[0];
-        into.row = row;
+    RowsAcross held(channels);
+    const auto across = [&](int row, std::uint16_t* sums) {
         const Pixel* source = &At(0, row);
-        std::uint16_t* sums = into.sums.data();
         for (const Tap& column : columns) {
             const std::uint32_t before = Packed(source[column.before]);
             const std::uint32_t after = Packed(source[column.after]);
@@ -221,12 +238,11 @@ Bitmap Bitmap::Shrunk(int width, int height) const {
             sums[3] = static_cast<std::uint16_t>(greenAlpha >> 16);
             sums += kChannels;
         }
-        return into.sums.data();
     };
     for (int y = 0; y < height; ++y) {
         const Tap& row = rows[y];
-        const std::uint16_t* lower = across(row.before, -1);
-        const std::uint16_t* upper = across(row.after, row.before);
+        const std::uint16_t* lower = held.Of(row.before, -1, across);
+        const std::uint16_t* upper = held.Of(row.after, row.before, across);
         const auto stay = static_cast<std::uint16_t>(256 - row.weight);
         const auto weight = static_cast<std::uint16_t>(row.weight);
         std::uint8_t* out = &result.At(0, y).r;
@@ -244,33 +260,19 @@ void Bitmap::SetAlphaShrunk(const std::uint8_t* greyRowsFromTop, int width, int 
     }
     const std::vector<Tap> columns = TapsOf(width, width_);
     const std::vector<Tap> rows = TapsOf(height, height_);
-    // As in Shrunk: each grey row blended across into sums that are not yet rounded, kept for the next row.
-    struct Across {
-        int row = -1;
-        std::vector<std::uint16_t> sums;
-    };
-    std::array<Across, 2> held{Across{-1, std::vector<std::uint16_t>(static_cast<std::size_t>(width_))},
-                               Across{-1, std::vector<std::uint16_t>(static_cast<std::size_t>(width_))}};
-    const auto across = [&](int row, int keeping) -> const std::uint16_t* {
-        for (const Across& each : held) {
-            if (each.row == row) {
-                return each.sums.data();
-            }
-        }
-        Across& into = held[0].row == keeping ? held[1] : held[0];
-        into.row = row;
+    // As in Shrunk, each grey row is blended across first.
+    RowsAcross held(static_cast<std::size_t>(width_));
+    const auto across = [&](int row, std::uint16_t* sums) {
         const std::uint8_t* source = greyRowsFromTop + static_cast<std::size_t>(height - 1 - row) * width;
-        std::uint16_t* sums = into.sums.data();
         for (const Tap& column : columns) {
             *sums++ = static_cast<std::uint16_t>(source[column.before] * (256 - column.weight) +
                                                  source[column.after] * column.weight);
         }
-        return into.sums.data();
     };
     for (int y = 0; y < height_; ++y) {
         const Tap& row = rows[y];
-        const std::uint16_t* lower = across(row.before, -1);
-        const std::uint16_t* upper = across(row.after, row.before);
+        const std::uint16_t* lower = held.Of(row.before, -1, across);
+        const std::uint16_t* upper = held.Of(row.after, row.before, across);
         const std::uint32_t stay = 256 - row.weight;
         Pixel* out = &At(0, y);
         for (int x = 0; x < width_; ++x) {
