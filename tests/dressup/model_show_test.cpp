@@ -76,7 +76,7 @@ TEST_F(ModelShowTest, ScaryHairStaysOnWhetherOrNotThePlayerHasHair) {
     Play("load ModelShow");
     for (const char* worn : {"dress_daisy", "hair_bob"}) {
         DressRival({Item(worn)}, ModelShowRuleType::BadEnemy, true);
-        EXPECT_EQ(RivalsItemIn(Slot::Hair), Item("hair_scary"));
+        EXPECT_EQ(RivalsItemIn(Slot::Hair), Item("hair_spooky"));
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(ModelShowTest, TheSecondShowWaitsForTheBoostButtonAndIsWonEvenIfSheDeclin
             until visible ClaimDouble
             expect text Prize x400)");
     // Here a frightening piece takes the place of her ponytail, and the rest of her look stays.
-    EXPECT_EQ(RivalsItemIn(Slot::Hair), Item("hair_scary"));
+    EXPECT_EQ(RivalsItemIn(Slot::Hair), Item("hair_spooky"));
     EXPECT_EQ(RivalsItemIn(Slot::Irises), Item("irises_violet"));
 }
 

@@ -36,7 +36,8 @@ TEST_F(RoomTest, RowsAreReversedButForThoseUnlockedLast) {
     Play("setting glasses_heartnumberUnlocking 2\nsetting glasses_starnumberUnlocking 5");
     EnterRoom();
     Play("tap Buttons/Hair\nwait 1");
-    EXPECT_EQ(Room().bWM->warobeGroupItems.size() + 1,
+    // Her bed-head and the rival's fright are left out of the list.
+    EXPECT_EQ(Room().bWM->warobeGroupItems.size() + 2,
               Wenla().dollGroups->GroupFor(Slot::Hair)->items.size());
 
     const Ref<EquippableItemGroup> glasses = Wenla().dollGroups->GroupFor(Slot::Glasses);
