@@ -44,6 +44,9 @@ public:
 
     /// Opens a web or store address outside the game.
     static bool OpenLink(const std::string& url);
+    /// In the top browsing context of the page that hosts the game, in its place. A host without a page
+    /// opens it as `OpenLink` does.
+    static bool OpenLinkInTopPage(const std::string& url);
     static bool OpenWifiSettings();
     /// `name` is a bare file name and `bytes` the encoded picture. Answers where the picture went.
     static std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes);

@@ -92,6 +92,11 @@ bool RecordingPlatform::OpenLink(const std::string& url) {
     return true;
 }
 
+bool RecordingPlatform::OpenLinkInTopPage(const std::string& url) {
+    record.topPageLinks.push_back(url);
+    return true;
+}
+
 bool RecordingPlatform::OpenWifiSettings() {
     ++record.wifiSettingsOpened;
     return true;

@@ -6,6 +6,10 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/text_tools.h"
+#include "frame/scenes/scene_id.h"
+
+#include <algorithm>
+#include <array>
 
 namespace wenla {
 
@@ -19,6 +23,10 @@ public:
     template <class T>
     static bool IsOneOf(const T& value, const std::vector<T>& list) {
         return Contains(list, value);
+    }
+    template <class T, std::size_t N>
+    static bool IsOneOf(const T& value, const std::array<T, N>& array) {
+        return std::find(array.begin(), array.end(), value) != array.end();
     }
 
     template <class T>
@@ -52,6 +60,8 @@ public:
         const std::optional<int> number = ParseInt(text);
         return number ? static_cast<E>(*number) : ParseEnum<E>(text);
     }
+
+    static SceneId TryParse3(SceneId sceneId) { return sceneId; }
 
 private:
     struct Shuffler {

@@ -55,6 +55,7 @@ Value ReportDevice(DrivenGame& game) {
     };
     return Value::Map({
         {"links", ListOf(record.links)},
+        {"topPageLinks", ListOf(record.topPageLinks)},
         {"notifications", ListOf(Device::Notifications().Pending(), notification)},
         {"notificationsShown", ListOf(record.notificationsShown, notification)},
         {"shares", ListOf(record.shares, share)},

@@ -70,6 +70,10 @@ bool WebPlatform::OpenLink(const std::string& url) {
     return Page().call<bool>("openLink", url);
 }
 
+bool WebPlatform::OpenLinkInTopPage(const std::string& url) {
+    return Page().call<bool>("openLinkInTopPage", url);
+}
+
 std::optional<std::string> WebPlatform::SaveToGallery(const std::string& name, std::string_view bytes) {
     Page().call<void>("download", name, ViewOf(bytes));
     return name;

@@ -203,6 +203,19 @@ const page = {
     return Boolean(tab);
   },
 
+  openLinkInTopPage(url) {
+    if (!/^https?:/.test(url) || URL.canParse?.(url) === false) {
+      return false;
+    }
+    try {
+      // Where the game is framed, the page above it goes; a frame that may not lead it away throws.
+      window.top.location.href = url;
+      return true;
+    } catch {
+      return false;
+    }
+  },
+
   download(name, bytes) {
     lastPicture = new File([bytes], name, { type: name.endsWith('.png') ? 'image/png' : 'image/jpeg' });
     const link = Object.assign(document.createElement('a'), { href: URL.createObjectURL(lastPicture), download: name });
