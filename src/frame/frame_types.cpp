@@ -41,7 +41,7 @@ void RegisterFrameTypes(TypeRegistry& types) {
     types.Add<SoundService, SoundSource, ButtonSoundControl, MusicPlayer>();
     types.Add<BaseButtonSetLanguage, ButtonSetLanguage, LocalizationIndicator, ButtonWithInterface>();
     types.Add<CheatService, CheatToolList, BaseCheatPanel, CheatBtnForTrustedDevice, KonamiCodeCatcher>();
-    types.Add<BtnCheatTool, PopupPanelBtn, ScenePanelBtn, LangCheatButton, AdsBtn>();
+    types.Add<BtnCheatTool, PopupPanelBtn, ScenePanelBtn, LangCheatButton, AdsBtn, CheatDaysBtn>();
     types.Add<GeneralCheatPanel, LogCheatPanel, WindowsManagerColorCheatPanel, AdsCheatPanel>();
     types.Add<LangCheatPanel, ScenesCheatPanel, PopupsCheatPanel>();
     types.Add<AchievementCheatPanel, NotificationsCheatPanel, DailyEventsPanel, ConsentCheatPanel>();
