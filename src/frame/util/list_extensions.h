@@ -49,16 +49,16 @@ public:
         }
     }
 
-    template <NamedEnum E>
-    static std::vector<E> GetValues() {
-        return EnumValues<E>();
+    template <NamedEnum TEnum>
+    static std::vector<TEnum> GetValues() {
+        return EnumValues<TEnum>();
     }
 
     /// From a member's name, or from any whole number.
-    template <NamedEnum E>
-    static std::optional<E> TryParse2(std::string_view text) {
+    template <NamedEnum TEnum>
+    static std::optional<TEnum> TryParse2(std::string_view text) {
         const std::optional<int> number = ParseInt(text);
-        return number ? static_cast<E>(*number) : ParseEnum<E>(text);
+        return number ? static_cast<TEnum>(*number) : ParseEnum<TEnum>(text);
     }
 
     static SceneId TryParse3(SceneId sceneId) { return sceneId; }

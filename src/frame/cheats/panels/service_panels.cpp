@@ -36,6 +36,7 @@ AchievementDataBase& Achievements() {
 void AchievementCheatPanel::Describe(TypeTable<AchievementCheatPanel>& type) {
     type.Base<BaseCheatPanel>()
         .Required("statusText", &AchievementCheatPanel::statusText)
+        .State("currentAchievementID", &AchievementCheatPanel::currentAchievementID)
         .Operation("AddScoreToAchievement", &AchievementCheatPanel::AddScoreToAchievement)
         .Operation("ReceiveAchievement", &AchievementCheatPanel::ReceiveAchievement)
         .Operation("ResetCurrentAchievement", &AchievementCheatPanel::ResetCurrentAchievement)
@@ -51,18 +52,20 @@ void AchievementCheatPanel::OnDisabled() {
     Achievements().OnAchievementReceive.Remove(*this);
 }
 
-void AchievementCheatPanel::Refresh() const {
+void AchievementCheatPanel::Refresh() {
     if (!Achievements().AchievementAvailable()) {
         statusText->SetText("Achievements Unavailable");
         return;
     }
-    const int id = Achievements().CurrentAchievementID();
-    statusText->SetText(Format("CurrentAchievementID = {0}\nStatus = {1}\nProgress = {2:.2f}%", id,
-                               Achievements().GetAchievementStatus(id),
-                               Achievements().GetPercentComplete(id) * 100));
+    currentAchievementID = Achievements().CurrentAchievementID();
+    const int id = currentAchievementID;
+    statusText->SetText(Join({Format("CurrentAchievementID = {0}", id),
+                              Format("Status = {0}", Achievements().GetAchievementStatus(id)),
+                              Format("Progress = {0:.2f}%", Achievements().GetPercentComplete(id) * 100)},
+                             "\n"));
 }
 
-void AchievementCheatPanel::AddScoreToAchievement() const {
+void AchievementCheatPanel::AddScoreToAchievement() {
     Achievements().AddScore(kScorePerTap);
     Refresh();
 }
@@ -73,14 +76,15 @@ void AchievementCheatPanel::ReceiveAchievement() const {
     }
 }
 
-void AchievementCheatPanel::ResetCurrentAchievement() const {
+void AchievementCheatPanel::ResetCurrentAchievement() {
     if (Achievements().AchievementAvailable()) {
-        Achievements().ResetAchievementProgress(Achievements().CurrentAchievementID());
+        currentAchievementID = Achievements().CurrentAchievementID();
+        Achievements().ResetAchievementProgress(currentAchievementID);
     }
     Refresh();
 }
 
-void AchievementCheatPanel::ReinitializeDataBase() const {
+void AchievementCheatPanel::ReinitializeDataBase() {
     Achievements().InitAchievements();
     Refresh();
 }

@@ -16,19 +16,21 @@ class UiText;
 class AchievementCheatPanel final : public BaseCheatPanel {
 public:
     Ref<UiText> statusText;
+    /// The one shown last.
+    int currentAchievementID = 0;
 
-    void AddScoreToAchievement() const;
+    void AddScoreToAchievement();
     /// Only in the reward room, which has to show it.
     void ReceiveAchievement() const;
-    void ResetCurrentAchievement() const;
-    void ReinitializeDataBase() const;
+    void ResetCurrentAchievement();
+    void ReinitializeDataBase();
 
     static void Describe(TypeTable<AchievementCheatPanel>& type);
 
 private:
     void OnEnabled() override;
     void OnDisabled() override;
-    void Refresh() const;
+    void Refresh();
 };
 
 class NotificationsCheatPanel final : public BaseCheatPanel {
