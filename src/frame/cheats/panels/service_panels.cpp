@@ -3,6 +3,7 @@
 #include "ads/consent/i_consent_service.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
+#include "engine/core/text_tools.h"
 #include "engine/core/clock.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
