@@ -145,7 +145,8 @@ TEST_F(ServicesTest, OnlyAPlainDomainFromThePageIsOpened) {
     for (const char* domain : {"org/');alert(1);//", "org@evil.test", "\"\"", "\"org\""}) {
         Device::pageMessage.Raise("SetDomain", domain);
     }
-    EXPECT_EQ(Phone().record.topPageLinks, std::vector<std::string>{"https://games.example.org/developer/wenla"});
+    EXPECT_EQ(Phone().record.topPageLinks,
+              std::vector<std::string>{"https://games.example.org/developer/wenla"});
     EXPECT_TRUE(Phone().record.links.empty()) << "not in a tab of its own";
 }
 

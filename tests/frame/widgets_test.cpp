@@ -5,8 +5,8 @@
 #include "frame/coins/general_coins_stream.h"
 #include "frame/frame_types.h"
 #include "frame/util/string_xts.h"
-#include "frame/util/tween_xts_vexa.h"
 #include "frame/util/tween_xts.h"
+#include "frame/util/tween_xts_vexa.h"
 #include "frame/widgets/screen_followers.h"
 #include "support/engine_test.h"
 

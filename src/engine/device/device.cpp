@@ -155,6 +155,10 @@ bool Device::OpenLinkInTopPage(const std::string& url) {
     return OpenCheckedLink(url, &Platform::OpenLinkInTopPage);
 }
 
+bool Device::CopyToClipboard(const std::string& text) {
+    return CurrentPlatform().CopyToClipboard(text);
+}
+
 bool Device::OpenWifiSettings() {
     const bool opened = CurrentPlatform().OpenWifiSettings();
     if (!opened) {

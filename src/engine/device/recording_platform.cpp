@@ -97,6 +97,11 @@ bool RecordingPlatform::OpenLinkInTopPage(const std::string& url) {
     return true;
 }
 
+bool RecordingPlatform::CopyToClipboard(const std::string& text) {
+    record.clipboard = text;
+    return true;
+}
+
 bool RecordingPlatform::OpenWifiSettings() {
     ++record.wifiSettingsOpened;
     return true;

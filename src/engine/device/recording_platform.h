@@ -17,6 +17,8 @@ public:
         /// The pictures themselves are in the data folder, under "gallery".
         std::vector<std::string> gallery;
         std::vector<std::string> permissionRequests;
+        /// What was copied last.
+        std::string clipboard;
         std::vector<Notification> notificationsShown;
         std::vector<std::string> pageCalls;
         int wifiSettingsOpened = 0;
@@ -47,6 +49,7 @@ public:
     bool ShowNotification(const Notification& notification) override;
     bool OpenLink(const std::string& url) override;
     bool OpenLinkInTopPage(const std::string& url) override;
+    bool CopyToClipboard(const std::string& text) override;
     bool OpenWifiSettings() override;
     std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes) override;
     void Share(const ShareRequest& request, std::function<void(ShareResult)> answer) override;

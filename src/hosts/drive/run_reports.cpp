@@ -66,6 +66,7 @@ Value ReportDevice(DrivenGame& game) {
         {"requests",
          ListOf(game.GetPlatform().network.sent, [](const HttpRequest& each) { return each.Url(); })},
         {"pageCalls", ListOf(record.pageCalls)},
+        {"clipboard", record.clipboard},
         {"wifiSettingsOpened", record.wifiSettingsOpened},
         {"orientation", EnumName(Device::CurrentOrientation())},
         {"frameRate", record.frameRate},

@@ -1,10 +1,10 @@
 #include "frame/cheats/panels/service_panels.h"
 
 #include "ads/consent/i_consent_service.h"
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/core/text_tools.h"
-#include "engine/core/clock.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
@@ -115,8 +115,9 @@ void NotificationsCheatPanel::OnUpdate() {
 void NotificationsCheatPanel::Refresh() const {
     RefreshMode();
     const IAlarmNotificationService& service = *alarmNotificationService_;
-    permissionLabel->SetText(Format("IsUserConfirmed: {0}", service.IsUserConfirmed()) + "\n" +
-                             Format("IsAvailiableForCurrentPlatform: {0}", service.IsAvailiableForCurrentPlatform()));
+    permissionLabel->SetText(
+        Format("IsUserConfirmed: {0}", service.IsUserConfirmed()) + "\n" +
+        Format("IsAvailiableForCurrentPlatform: {0}", service.IsAvailiableForCurrentPlatform()));
 }
 
 void NotificationsCheatPanel::RefreshMode() const {

@@ -216,6 +216,15 @@ const page = {
     }
   },
 
+  copyToClipboard(text) {
+    // Only a page in a secure context has it; the copy itself finishes later.
+    if (!navigator.clipboard) {
+      return false;
+    }
+    navigator.clipboard.writeText(text).catch(() => {});
+    return true;
+  },
+
   download(name, bytes) {
     lastPicture = new File([bytes], name, { type: name.endsWith('.png') ? 'image/png' : 'image/jpeg' });
     const link = Object.assign(document.createElement('a'), { href: URL.createObjectURL(lastPicture), download: name });
