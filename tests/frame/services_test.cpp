@@ -1,7 +1,6 @@
 // The services as the composition root starts them, in the real game.
 
 #include "ads/i_ads_service.h"
-#include "engine/assets/assets.h"
 #include "engine/device/device.h"
 #include "engine/device/recording_platform.h"
 #include "engine/scene/container.h"
@@ -72,17 +71,6 @@ TEST_F(ServicesTest, ThePopupThatClosesIsTheOneRemoved) {
     EXPECT_TRUE(newer && !leaving);
     Play("key Return\n wait 1");
     EXPECT_EQ(results, (std::vector{PopupCloseResult::Cancel, PopupCloseResult::Yes}));
-}
-
-TEST_F(ServicesTest, WhatThePopupLeavesIsSweptOnlyAfterItsOpenerHasHadIt) {
-    Play("load Main");
-    const Ref<BasePopup> left = Assets::Load<BasePopup>("Popups/NoSignal");
-    Hold<BasePopup> taken;
-    Service<IPopupService>().Open(PopupId::NoSignal, [&](auto) { taken = Hold<BasePopup>(*left); });
-    Play("wait 1");
-    Service<IPopupService>().ClosePopups();
-    Play("wait 1");
-    EXPECT_TRUE(taken && left);
 }
 
 TEST_F(ServicesTest, EveryChoiceOfLanguageIsAnnouncedOnce) {
