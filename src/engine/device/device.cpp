@@ -49,6 +49,18 @@ bool IsOutsideAddress(std::string_view url) {
     return false;
 }
 
+bool OpenCheckedLink(const std::string& url, bool (Platform::*open)(const std::string&)) {
+    if (!IsOutsideAddress(url)) {
+        Log::Warning("The link '{}' is no web or store address, and was not opened", url);
+        return false;
+    }
+    const bool opened = (Device::CurrentPlatform().*open)(url);
+    if (!opened) {
+        Log::Warning("Opening {} is not available here", url);
+    }
+    return opened;
+}
+
 void WriteEntries(DataFiles& files, const std::vector<ArchiveEntry>& entries, std::string_view folder) {
     for (const ArchiveEntry& entry : entries) {
         if (!DataFiles::IsSafeName(entry.name)) {
@@ -136,15 +148,15 @@ void Device::RequestPermission(std::string_view name) {
 }
 
 bool Device::OpenLink(const std::string& url) {
-    if (!IsOutsideAddress(url)) {
-        Log::Warning("The link '{}' is no web or store address, and was not opened", url);
-        return false;
-    }
-    const bool opened = CurrentPlatform().OpenLink(url);
-    if (!opened) {
-        Log::Warning("Opening {} is not available here", url);
-    }
-    return opened;
+    return OpenCheckedLink(url, &Platform::OpenLink);
+}
+
+bool Device::OpenLinkInTopPage(const std::string& url) {
+    return OpenCheckedLink(url, &Platform::OpenLinkInTopPage);
+}
+
+bool Device::CopyToClipboard(const std::string& text) {
+    return CurrentPlatform().CopyToClipboard(text);
 }
 
 bool Device::OpenWifiSettings() {

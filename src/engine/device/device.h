@@ -44,7 +44,12 @@ public:
 
     /// Opens a web or store address outside the game.
     static bool OpenLink(const std::string& url);
+    /// In the top browsing context of the page that hosts the game, in its place. A host without a page
+    /// opens it as `OpenLink` does.
+    static bool OpenLinkInTopPage(const std::string& url);
     static bool OpenWifiSettings();
+    /// For the player to paste elsewhere. False where there is no clipboard.
+    static bool CopyToClipboard(const std::string& text);
     /// `name` is a bare file name and `bytes` the encoded picture. Answers where the picture went.
     static std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes);
     /// `onResult` is called once, on a later frame.

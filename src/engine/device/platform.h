@@ -49,7 +49,9 @@ public:
     virtual bool ShowNotification(const Notification&) { return false; }
 
     virtual bool OpenLink(const std::string& /*url*/) { return false; }
+    virtual bool OpenLinkInTopPage(const std::string& url) { return OpenLink(url); }
     virtual bool OpenWifiSettings() { return false; }
+    virtual bool CopyToClipboard(const std::string& /*text*/) { return false; }
     /// Where the picture went, or none when it could not be saved.
     virtual std::optional<std::string> SaveToGallery(const std::string& /*name*/,
                                                      std::string_view /*bytes*/) {

@@ -118,6 +118,10 @@ bool DesktopPlatform::OpenLink(const std::string& url) {
     return (url.starts_with("http") || url.starts_with("mailto:")) && StartProgram({"xdg-open", url});
 }
 
+bool DesktopPlatform::CopyToClipboard(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 bool DesktopPlatform::OpenWifiSettings() {
     return StartProgram({"gnome-control-center", "wifi"}) ||
            StartProgram({"systemsettings", "kcm_networkmanagement"}) ||

@@ -25,6 +25,7 @@ public:
     bool ShowNotification(const Notification& notification) override;
     bool OpenLink(const std::string& url) override;
     bool OpenWifiSettings() override;
+    bool CopyToClipboard(const std::string& text) override;
     std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes) override;
     void TurnScreen(Orientation orientation) override { onTurn(orientation); }
     void SetFrameRate(int framesPerSecond) override;
