@@ -60,10 +60,17 @@ bool Exists(const fs::path& file) {
     return type != fs::file_type::not_found;
 }
 
+/// The player is told the folder's name, which needs to hold wherever she reads it.
+fs::path Absolute(const fs::path& folder) {
+    std::error_code unknown;
+    fs::path absolute = fs::absolute(folder, unknown);
+    return unknown ? folder : absolute.lexically_normal();
+}
+
 } // namespace
 
 SqliteSettings::SqliteSettings(const fs::path& folder, Survives survives)
-    : folder_(folder), storeFile_(folder / "settings.db"), goodCopyFile_(folder / "settings.good.db"),
+    : folder_(Absolute(folder)), storeFile_(folder / "settings.db"), goodCopyFile_(folder / "settings.good.db"),
       survives_(survives) {
     try {
         lock_.emplace(folder);
