@@ -226,6 +226,9 @@ TEST_F(SqliteSettingsTest, AStoreThatCannotBeOpenedIsLeftAsItIsAndTheGameGoesOnI
         {"a folder in its journal's place",
          [](const fs::path& data) { fs::create_directory(data / "settings.db-journal"); },
          [](const fs::path& data) { fs::remove(data / "settings.db-journal"); }, 1},
+        {"a pipe in its journal's place",
+         [](const fs::path& data) { ASSERT_EQ(mkfifo((data / "settings.db-journal").c_str(), 0600), 0); },
+         [](const fs::path& data) { fs::remove(data / "settings.db-journal"); }, 1},
         {"no right to read it", [&](const fs::path& data) { fs::permissions(store(data), fs::perms::none); },
          [&](const fs::path& data) {
              fs::permissions(store(data), fs::perms::owner_read | fs::perms::owner_write);

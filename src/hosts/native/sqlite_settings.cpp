@@ -42,11 +42,17 @@ void CheckWholePages(SqliteDatabase& database, const fs::path& file) {
     }
 }
 
-/// SQLite would take a folder or a pipe for an empty file, or wait on it for ever.
+/// SQLite would take a folder for an empty file, and wait for ever on a pipe, in the place of the file or
+/// of its journal.
 void CheckIsFile(const fs::path& file) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) {
         throw SqliteError(error ? error.message() : "it is not a file", false);
+    }
+    const fs::path journal = JournalOf(file);
+    if (fs::symlink_status(journal, error).type() != fs::file_type::not_found &&
+        !fs::is_regular_file(journal, error)) {
+        throw SqliteError(error ? error.message() : "its journal is not a file", false);
     }
 }
 
@@ -70,8 +76,8 @@ fs::path Absolute(const fs::path& folder) {
 } // namespace
 
 SqliteSettings::SqliteSettings(const fs::path& folder, Survives survives)
-    : folder_(Absolute(folder)), storeFile_(folder / "settings.db"), goodCopyFile_(folder / "settings.good.db"),
-      survives_(survives) {
+    : folder_(Absolute(folder)), storeFile_(folder / "settings.db"),
+      goodCopyFile_(folder / "settings.good.db"), survives_(survives) {
     try {
         lock_.emplace(folder);
     } catch (const std::system_error& error) {
