@@ -174,6 +174,7 @@ SettingValues SqliteSettings::GoOnInMemory(const std::string& why, bool fromGood
         try {
             values = ReadGoodCopy(SqliteDatabase::Mode::ReadOnly);
         } catch (const SqliteError&) {
+            // The line below says that the game goes on as a new one.
         }
     }
     Log::Warning("Progress cannot be kept until the folder {} is mended ({}); the game goes on in memory, {}",
