@@ -482,10 +482,21 @@ void Doll::WearWhatHasArrived() {
 }
 
 void Doll::FillRequiredSlots() {
-    // A saved hairstyle may be in a pack that is no longer on the device; she must not stay bald for it.
-    for (const Ref<EquippableItem>& item : defaultDollSpecificItems) {
-        if (!CheckItemCanUnequip(item) && !ItemIn(item->neededSlots.front())) {
-            EquipItem(item);
+    // A saved hairstyle may wait for a pack that has not come yet; she must not stay bald until it does.
+    // What the record left empty stays empty.
+    const auto awaited = [&](Slot slot) {
+        return std::any_of(waiting_.begin(), waiting_.end(),
+                           [&](const auto& entry) { return Contains(entry.first->neededSlots, slot); });
+    };
+    for (const Slot slot : slotsThatCantBeEmpty) {
+        if (ItemIn(slot) || !awaited(slot)) {
+            continue;
+        }
+        for (const Ref<EquippableItem>& item : defaultDollSpecificItems) {
+            if (Contains(item->neededSlots, slot)) {
+                EquipItem(item);
+                break;
+            }
         }
     }
 }

@@ -117,6 +117,7 @@ private:
     /// Puts on a saved item, in its saved colour.
     void WearSaved(const Ref<EquippableItem>& item, const EquippableItemData& saved);
     void WearWhatHasArrived();
+    /// Stand-ins for what waits for its pack in a slot that cannot be empty.
     void FillRequiredSlots();
     void ForgetWaitingFor(const EquippableItem& item);
     std::string WornNames() const;
