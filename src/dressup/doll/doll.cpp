@@ -55,7 +55,8 @@ bool IsRecoloured(Color color) {
 
 void Doll::StageCorrespondingItems::Describe(TypeTable<StageCorrespondingItems>& type) {
     type.Required("stage", &StageCorrespondingItems::stage)
-        .Field("currentStageItems", &StageCorrespondingItems::currentStageItems);
+        .Field("currentStageItems", &StageCorrespondingItems::currentStageItems)
+        .Field("disableOnStage", &StageCorrespondingItems::disableOnStage);
 }
 
 void Doll::Describe(TypeTable<Doll>& type) {
@@ -74,10 +75,15 @@ void Doll::Describe(TypeTable<Doll>& type) {
         .Field("terrableFace", &Doll::terrableFace)
         .Field("nightide", &Doll::nightide)
         .Field("underPants", &Doll::underPants)
+        .Field("anotherDollPosPanel", &Doll::anotherDollPosPanel)
+        .Field("storyGoodHairs", &Doll::storyGoodHairs)
+        .Field("fingers", &Doll::fingers)
         .State("lastEqiped", &Doll::lastEqiped)
         .State("worn", &Doll::WornNames)
         .Marked(CanBeEmpty)
-        .Operation("InitDoll", &Doll::InitDoll);
+        .Operation("InitDoll", &Doll::InitDoll)
+        .Operation("EquipRandomItems", &Doll::EquipRandomItems)
+        .Operation("UpdateZeroPointDollPosPanel", &Doll::UpdateZeroPointDollPosPanel);
 }
 
 void Doll::Validate(ContentCheck& check) const {
