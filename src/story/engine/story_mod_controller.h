@@ -146,6 +146,8 @@ private:
     void CloseAllLocations();
     void RestoreOutfit();
     void StartStoryFrom(int chapter);
+    /// Starts the next content block at home, when there is one.
+    bool TryToContinueWithNextContent();
     void AssignContent(int id);
     bool AssignDLCContent(int id);
     void FinishStory();

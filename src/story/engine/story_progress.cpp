@@ -130,12 +130,22 @@ void StoryModController::StartStoryFrom(int chapter) {
     if (const Chapter* current = CurrentChapter()) {
         current->ResetActions();
         StartCurrentChapter();
-    } else if (AssignDLCContent(CurrentProgressData.currentContentID + 1)) {
-        StartCurrentChapter();
+    } else if (TryToContinueWithNextContent()) {
+        return;
     } else {
         statement = Statements::disabled;
     }
     LoadHome(true);
+}
+
+// Nothing is saved here: the record keeps its end of content until the block's first chapter ends.
+bool StoryModController::TryToContinueWithNextContent() {
+    if (!AssignDLCContent(CurrentProgressData.currentContentID + 1)) {
+        return false;
+    }
+    StartCurrentChapter();
+    LoadHome(true);
+    return true;
 }
 
 void StoryModController::AssignContent(int id) {
