@@ -161,16 +161,17 @@ TEST_F(StoryEngineTest, AContinueUndoesTheChapterAndReplaysIt) {
     EXPECT_TRUE(Prefs::CheckLocationOpen(*Place("home")));
 }
 
-TEST_F(StoryEngineTest, WhatAFinishedChapterOpenedSurvivesALostFlag) {
+// Only the chapter that plays again locks and opens its categories again; the room shows the others as
+// they were stored, with no unlock to sit through.
+TEST_F(StoryEngineTest, AContinueLeavesTheCategoriesOfFinishedChaptersAsStored) {
     ReachMiddle("{name: a, StoryAction: {location: world#park, groupsToUnlock: [world#Hats]}}");
     Visit("park");
     ASSERT_EQ(Saved().currentChapterID, "last");
     const Ref<EquippableItemGroup> hats = Assets::Load<EquippableItemGroup>("world#Hats");
-    for (const SettingValue& spoilt : {SettingValue(std::string("}{")), SettingValue(7)}) {
-        Device::Settings().Set("HatsGroupNeedOpen", spoilt);
-        Continue();
-        EXPECT_TRUE(Prefs::CheckGroupNeedOpen(*hats)) << "the room must still open the hats";
-    }
+    ASSERT_TRUE(Prefs::CheckGroupNeedOpen(*hats));
+    Prefs::SetNeedGroupOpen(*hats, false);
+    Continue();
+    EXPECT_FALSE(Prefs::CheckGroupNeedOpen(*hats));
 }
 
 TEST_F(StoryEngineTest, ASaveFromAnotherVersionStartsTheFirstChapterThatIsKnown) {
@@ -213,27 +214,24 @@ TEST_F(StoryEngineTest, ARewardMakesASalonsPayFinal) {
     EXPECT_EQ(gold.CoinsCount(), before + 130);
 }
 
-// Killing the game after a payment, and continuing, must not pay it twice.
-TEST_F(StoryEngineTest, AContinueTakesBackWhatTheChapterPaidAndItsReplayPaysItOnce) {
+// What a step confirmed is hers; a continue plays the chapter from its start, and it pays again.
+TEST_F(StoryEngineTest, AContinueKeepsWhatWasConfirmedAndTheReplayPaysAgain) {
     ReachMiddle(
         "{name: pay, RewardAction: {location: world#park, coins: 30}}, {name: b, StoryAction: {location: "
         "world#map}}");
-    EXPECT_TRUE(Story().ChapterGoesTo(Place("park")));
-    EXPECT_FALSE(Story().ChapterGoesTo(Place("home")));
     GoldCounter& gold = GoldCounter::Inst();
     const int before = gold.CoinsCount();
     gold.AddPendingReward(100);
     Visit("park");
     EXPECT_EQ(gold.CoinsCount(), before + 130);
 
+    Device::Settings().SetInt("GoldChapterPaid", 130); // Left by an earlier version.
     Continue();
-    EXPECT_EQ(gold.CoinsCount(), before);
+    EXPECT_EQ(CurrentStep(), "pay");
+    EXPECT_EQ(gold.CoinsCount(), before + 130);
     gold.AddPendingReward(100);
     Visit("park");
-    Visit("map");
-    EXPECT_EQ(Saved().currentChapterID, "last");
-    Continue();
-    EXPECT_EQ(gold.CoinsCount(), before + 130) << "a finished chapter's coins are hers";
+    EXPECT_EQ(gold.CoinsCount(), before + 260);
 }
 
 /// A kind of step that waits at the park, and what ends its wait.

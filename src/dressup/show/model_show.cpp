@@ -26,7 +26,6 @@
 #include "frame/coins/coins_stream.h"
 #include "shell/util/set_all_active.h"
 #include "story/engine/story_mod_controller.h"
-#include "story/steps/competition_actions.h"
 #include "story/tutorial/fake_quest_system.h"
 
 namespace wenla {
@@ -128,10 +127,8 @@ Ref<Judge> ModelShow::JudgeOf(StyleSlots style) const {
 }
 
 void ModelShow::Initiate() {
-    storyCompetition_ = false;
     if (StoryModController::InStoryMod()) {
         currentRule = StoryModController::Instance->GetCurrentModelShowRule();
-        storyCompetition_ = bool(StoryModController::Instance->CurrentAction().As<CompetitionAction>());
     } else {
         currentRule = ModelShowRuleDispatcher::GetRule(ModelShowRuleType::Default);
     }

@@ -172,8 +172,6 @@ private:
     Ref<Judge> showingJudge_;
     TaskHandle mainCor_;
     int goldWin_ = 0;
-    /// The story asked for this show, and pays its prize again if the chapter begins again.
-    bool storyCompetition_ = false;
     int achievementScoreGained_ = 0;
     bool paused_ = false;
     bool competitionFinished_ = false;

@@ -125,11 +125,7 @@ void ModelShow::EndShow(bool extendedReward) {
     }
     CheckAchievementScore();
     panelGoldText->SetText(Format("x{}", goldWin_));
-    if (storyCompetition_) {
-        GoldCounter::Inst().AddChapterCoins(goldWin_);
-    } else {
-        GoldCounter::Inst().AddCoins(goldWin_);
-    }
+    GoldCounter::Inst().AddCoins(goldWin_);
 
     for (const Ref<SceneObject>& button : {buttonExit, buttonExitNoReward}) {
         Tweens::KillAllOf(*button);

@@ -236,13 +236,7 @@ void MiniGamesWithTable::ForceFinishMiniGame() {
 
 // The two cancel out after a crash; the map or the story confirms the reward later.
 void MiniGamesWithTable::BookReward() {
-    const Ref<StoryModController> story = StoryModController::Instance;
-    // A salon that she chose for herself: the chapter will not lead her back to be paid again.
-    if (StoryModController::InStoryMod() && !story->ChapterGoesTo(story->GetCurrentLocation())) {
-        GoldCounter::Inst().AddPendingRewardBesideChapter(Formuls::goldForSalon);
-    } else {
-        GoldCounter::Inst().AddPendingReward(Formuls::goldForSalon);
-    }
+    GoldCounter::Inst().AddPendingReward(Formuls::goldForSalon);
 }
 
 void MiniGamesWithTable::AddAchievementScores() {
