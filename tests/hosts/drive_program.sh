@@ -54,3 +54,22 @@ printf '%s\n' 'relaunch after kill in 0.3' 'include slow.steps' 'setting Step' '
     'wait 0.1' 'relaunch after kill in 5' 'wait 0.1' 'setting Step' | drive --data crashes >answers
 expect_equal "the answers to crashes" "$(cut -c1-28 answers | tr '\n' ' ')" \
     '{"ok":true,"value":null} {"ok":true,"value":"killed"} {"ok":true,"value":0} {"ok":true,"value":null} {"ok":true,"value":"killed"} {"ok":true,"value":null} {"ok":false,"error":"the com {"ok":true,"value":0} '
+
+# A script is read a line at a time, so one that never ends takes no more memory than its longest line: read
+# whole, /dev/zero took all there was and then ran as an empty script. A line too long to be a command fails,
+# and on standard input what follows it goes on.
+status=0
+(
+    # Bounded, so that a reader that keeps all it reads fails here rather than on the computer; the sanitizers
+    # reserve far more than this.
+    [[ $(basename "$build") == *sanitize* ]] || ulimit -v $((4 << 20))
+    timeout 60 "$build/wenla-drive" --fixture hosts /dev/zero
+) >answers 2>/dev/null || status=$?
+expect_equal "the status of an endless line" $status 1
+grep -q 'longer than' answers || fail "the endless line was not named: $(head -c 200 answers)"
+{
+    head -c 100000 /dev/zero | tr '\0' x
+    printf '\n%s\n' 'setting Coins 3' 'setting Coins'
+} | drive >answers
+expect_equal "the answers after a long line" "$(cut -c1-26 answers | tr '\n' ' ')" \
+    '{"ok":false,"error":"the l {"ok":true,"value":null} {"ok":true,"value":3} '

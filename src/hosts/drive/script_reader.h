@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ public:
     void Open(const Place& place);
     /// `file` is looked for beside the script being read, and then in the working folder.
     void Include(const std::filesystem::path& file);
-    /// The innermost script's next line; none at its end.
+    /// The innermost script's next line; none at its end. Throws on a line too long to be a command, which
+    /// is passed over.
     std::optional<std::string> ReadLine();
     void CloseInnermost() { open_.pop_back(); }
 
@@ -29,9 +31,13 @@ public:
     std::vector<Place> Places() const;
 
 private:
+    /// Read a line at a time, so that a script that never ends (a device, a pipe) takes no more memory
+    /// than one line.
     struct Script {
         Place place;
-        std::vector<std::string> lines;
+        std::ifstream stream;
+        /// Within a line that was too long, whose rest is passed over.
+        bool inLongLine = false;
     };
 
     std::vector<Script> open_;
