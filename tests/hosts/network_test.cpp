@@ -1,6 +1,7 @@
 #include "engine/core/text_tools.h"
 #include "hosts/drive/drive_platform.h"
 #include "hosts/native/curl_client.h"
+#include "shell/content/windows/exception_provider.h"
 #include "support/loopback_server.h"
 
 #include <gmock/gmock.h>
@@ -20,6 +21,9 @@ std::string Respond(const std::string& request) {
     if (Contains(request, " /large ") || Contains(request, " /cut ")) {
         const std::string whole = LoopbackServer::Answer(kLargeBody);
         return Contains(request, " /cut ") ? whole.substr(0, whole.size() / 2) : whole;
+    }
+    if (Contains(request, " /long-header ")) {
+        return "HTTP/1.1 200 OK\r\nX-Long: " + std::string(200'000, 'h') + "\r\nContent-Length: 0\r\n\r\n";
     }
     return LoopbackServer::Answer("", "404 Not Found");
 }
@@ -54,6 +58,11 @@ TEST_F(NetworkTest, NoFailurePassesForSuccess) {
     EXPECT_EQ(Finished(curl.Get(server.Url() + "/missing"))->Error(), "HTTP 404");
     EXPECT_FALSE(Finished(curl.Get(server.Url() + "/cut"))->Succeeded());
     EXPECT_FALSE(Finished(curl.Get("file:///etc/passwd"))->Succeeded());
+    // Only a device that is really full may tell the player so; a server's header line that is too long is
+    // a failed download like any other.
+    const std::string longHeader = Finished(curl.Get(server.Url() + "/long-header"))->Error();
+    EXPECT_NE(longHeader, "");
+    EXPECT_EQ(ExceptionProvider::GetException(longHeader).DisplayedKey, longHeader);
 
     const HttpHandle aborted = curl.Get(server.Url() + "/large");
     curl.Get(server.Url() + "/large"); // Dropped at once.

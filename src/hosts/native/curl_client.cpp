@@ -12,6 +12,10 @@ constexpr long kMostRedirects = 8;
 constexpr long kBufferBytes = 512 * 1024;
 constexpr int kTrafficWaitMilliseconds = 100;
 
+/// The game tells the player that her device is full on "Out of memory", which libcurl also says of a
+/// header line that a server made too long. Neither is a full device.
+constexpr const char* kAnswerTooLarge = "The answer was too large to take in";
+
 const char* Describe(CURLcode failure) {
     switch (failure) {
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -20,6 +24,8 @@ const char* Describe(CURLcode failure) {
         return kHttpCannotConnect;
     case CURLE_OPERATION_TIMEDOUT:
         return kHttpTimeout;
+    case CURLE_OUT_OF_MEMORY:
+        return kAnswerTooLarge;
     default:
         return curl_easy_strerror(failure);
     }
