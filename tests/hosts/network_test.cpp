@@ -1,3 +1,4 @@
+#include "engine/core/format.h"
 #include "engine/core/text_tools.h"
 #include "hosts/drive/drive_platform.h"
 #include "hosts/native/curl_client.h"
@@ -5,6 +6,8 @@
 #include "support/loopback_server.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
 
 namespace wenla {
 namespace {
@@ -22,6 +25,9 @@ std::string Respond(const std::string& request) {
         const std::string whole = LoopbackServer::Answer(kLargeBody);
         return Contains(request, " /cut ") ? whole.substr(0, whole.size() / 2) : whole;
     }
+    if (Contains(request, " /away ")) {
+        return "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: /secret\r\nContent-Length: 0\r\n\r\n";
+    }
     if (Contains(request, " /long-header ")) {
         return "HTTP/1.1 200 OK\r\nX-Long: " + std::string(200'000, 'h') + "\r\nContent-Length: 0\r\n\r\n";
     }
@@ -30,12 +36,13 @@ std::string Respond(const std::string& request) {
 
 class NetworkTest : public testing::Test {
 protected:
-    HttpHandle Finished(HttpHandle request) {
-        for (curl.Update(); !request->IsDone(); curl.Update()) {
-            curl.WaitForTraffic();
+    HttpHandle Finished(HttpHandle request, CurlClient& client) {
+        for (client.Update(); !request->IsDone(); client.Update()) {
+            client.WaitForTraffic();
         }
         return request;
     }
+    HttpHandle Finished(HttpHandle request) { return Finished(std::move(request), curl); }
 
     LoopbackServer server{&Respond};
     CurlClient curl;
@@ -70,12 +77,53 @@ TEST_F(NetworkTest, NoFailurePassesForSuccess) {
     EXPECT_EQ(Finished(aborted)->Error(), kHttpAborted);
 }
 
+TEST_F(NetworkTest, EveryAddressOnTheWayMustBeOneThatMayBeReached) {
+    std::vector<std::string> asked;
+    CurlClient guarded([&](const std::string& url) {
+        asked.push_back(url.substr(server.Url().size()));
+        return !url.ends_with("/secret");
+    });
+    EXPECT_TRUE(Finished(guarded.Get(server.Url() + "/moved"), guarded)->Body() == kLargeBody);
+    EXPECT_EQ(Finished(guarded.Get(server.Url() + "/away"), guarded)->Error(), kHttpCannotResolve);
+    EXPECT_EQ(Finished(guarded.Get(server.Url() + "/secret"), guarded)->Error(), kHttpCannotResolve);
+    EXPECT_THAT(asked, testing::ElementsAre("/moved", "/large", "/away", "/secret", "/secret"));
+}
+
+TEST(AddressTest, WhatOnlyStartsLikeAnAddressIsNotThatAddress) {
+    constexpr const char* kContent = "https://packs.example.org/wenla/";
+    const struct {
+        const char* url;
+        bool loopback;
+        bool content;
+    } cases[] = {
+        {"http://127.0.0.1:8080/x", true, false},
+        {"http://localhost/", true, false},
+        {"https://[::1]:80/", true, false},
+        {"https://packs.example.org/wenla/show.pack", false, true},
+        {"https://packs.example.org/wenla", false, true},
+        {"http://127.0.0.1:80@example.org/", false, false},
+        {"http://localhost.example.org/", false, false},
+        {"ftp://127.0.0.1/", false, false},
+        {"https://packs.example.org/wenlax/show.pack", false, false},
+        {"https://packs.example.org:444/wenla/show.pack", false, false},
+        {"http://packs.example.org/wenla/show.pack", false, false},
+        {"https://packs.example.org.evil.net/wenla/", false, false},
+        {"https://packs.example.org@evil.net/wenla/", false, false},
+        {"not an address", false, false},
+    };
+    for (const auto& [url, loopback, content] : cases) {
+        EXPECT_EQ(IsLoopbackUrl(url), loopback) << url;
+        EXPECT_EQ(IsWithinUrl(url, kContent), content) << url;
+    }
+}
+
 TEST_F(NetworkTest, ADrivenGameDownloadsByTheFrameClockAndNeverLeavesTheComputer) {
     DrivePlatform platform(PlatformStorage::InMemory());
     platform.network.bytesPerFrame = 250'000;
     const HttpHandle large = platform.Http().Get(server.Url() + "/large");
     const HttpHandle cut = platform.Http().Get(server.Url() + "/cut");
     const HttpHandle outside = platform.Http().Get("https://example.org/");
+    const HttpHandle disguised = platform.Http().Get("http://127.0.0.1:80@example.org/");
     for (const float progress : {0.25f, 0.5f, 0.75f, 1.0f}) {
         platform.Http().Update();
         EXPECT_EQ(large->Progress(), progress);
@@ -83,6 +131,34 @@ TEST_F(NetworkTest, ADrivenGameDownloadsByTheFrameClockAndNeverLeavesTheComputer
     EXPECT_TRUE(large->Body() == kLargeBody);
     EXPECT_TRUE(cut->IsDone() && !cut->Succeeded());
     EXPECT_EQ(outside->Error(), kHttpCannotResolve);
+    EXPECT_EQ(disguised->Error(), kHttpCannotResolve);
+}
+
+TEST(DrivenDownloadTest, ABodyLongerThanTheGameTakesStopsWhereTheGameStopsIt) {
+    constexpr std::int64_t kPromised = std::int64_t{1} << 30;
+    constexpr std::int64_t kTaken = 1'000'000;
+    std::atomic<std::int64_t> sent = 0;
+    const LoopbackServer endless([&](const std::string&, const LoopbackServer::Send& send) {
+        send(Format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", kPromised));
+        const std::string chunk(64 * 1024, 'w');
+        while (sent < kPromised && send(chunk)) {
+            sent += static_cast<std::int64_t>(chunk.size());
+        }
+    });
+    DrivePlatform platform(PlatformStorage::InMemory());
+    const HttpHandle request = platform.Http().Get(endless.Url() + "/pack");
+    // As the game does with a pack, whose length it knows.
+    while (request->BytesReceived() <= kTaken) {
+        platform.Http().Update();
+    }
+    EXPECT_FLOAT_EQ(request->Progress(), static_cast<float>(request->BytesReceived()) / kPromised);
+    request->Abort();
+    platform.Http().Update();
+    platform.Http().Get(endless.Url() + "/next"); // Whose wait lets the server see the first one gone.
+    platform.Http().Update();
+
+    // Whatever lies in the sockets' buffers, far less than the body.
+    EXPECT_LT(sent, 16 << 20);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/device/recording_platform.h"
+#include "hosts/native/curl_client.h"
 
 namespace wenla {
 
@@ -13,7 +14,10 @@ public:
     std::vector<ArchiveEntry> ReadZip(std::string_view archive) override;
 
 private:
-    SimulatedNetwork::Answer Fetch(const HttpRequest& request) const;
+    SimulatedNetwork::Answer Fetch(const HttpRequest& request);
+    bool MayReach(const std::string& url) const;
+
+    CurlClient curl_{[this](const std::string& url) { return MayReach(url); }};
 };
 
 } // namespace wenla

@@ -16,7 +16,8 @@ constexpr std::size_t kLongestLine = 64 * 1024;
 
 /// The next line from `read`, which gives one character at a time and false at the end. A line too long
 /// fails as soon as it is seen, and the next read passes over the rest of it.
-template <class Read> std::optional<std::string> ReadBoundedLine(bool& inLongLine, Read read) {
+template <class Read>
+std::optional<std::string> ReadBoundedLine(bool& inLongLine, Read read) {
     std::string line;
     bool any = false;
     for (char letter = 0; read(letter);) {
