@@ -8,8 +8,8 @@ DrivePlatform::DrivePlatform(PlatformStorage storage) : RecordingPlatform(std::m
     network.elsewhere = [this](const HttpRequest& request) { return Fetch(request); };
 }
 
-std::vector<ArchiveEntry> DrivePlatform::ReadZip(std::string_view archive) {
-    return ReadZipArchive(archive);
+std::vector<ArchiveEntry> DrivePlatform::ReadZip(std::string_view archive, const ArchiveLimits& limits) {
+    return ReadZipArchive(archive, limits);
 }
 
 bool DrivePlatform::MayReach(const std::string& url) const {

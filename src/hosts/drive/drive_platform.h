@@ -11,7 +11,7 @@ class DrivePlatform final : public RecordingPlatform {
 public:
     explicit DrivePlatform(PlatformStorage storage);
 
-    std::vector<ArchiveEntry> ReadZip(std::string_view archive) override;
+    std::vector<ArchiveEntry> ReadZip(std::string_view archive, const ArchiveLimits& limits) override;
 
 private:
     SimulatedNetwork::Answer Fetch(const HttpRequest& request);
