@@ -28,6 +28,12 @@ std::string Respond(const std::string& request) {
     if (Contains(request, " /away ")) {
         return "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: /secret\r\nContent-Length: 0\r\n\r\n";
     }
+    if (Contains(request, " /loop ")) {
+        return "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n";
+    }
+    if (Contains(request, " /to-file ")) {
+        return "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: file:///etc/passwd\r\n\r\n";
+    }
     if (Contains(request, " /long-header ")) {
         return "HTTP/1.1 200 OK\r\nX-Long: " + std::string(200'000, 'h') + "\r\nContent-Length: 0\r\n\r\n";
     }
@@ -65,6 +71,8 @@ TEST_F(NetworkTest, NoFailurePassesForSuccess) {
     EXPECT_EQ(Finished(curl.Get(server.Url() + "/missing"))->Error(), "HTTP 404");
     EXPECT_FALSE(Finished(curl.Get(server.Url() + "/cut"))->Succeeded());
     EXPECT_FALSE(Finished(curl.Get("file:///etc/passwd"))->Succeeded());
+    EXPECT_FALSE(Finished(curl.Get(server.Url() + "/loop"))->Succeeded());
+    EXPECT_FALSE(Finished(curl.Get(server.Url() + "/to-file"))->Succeeded());
     // Only a device that is really full may tell the player so; a server's header line that is too long is
     // a failed download like any other.
     const std::string longHeader = Finished(curl.Get(server.Url() + "/long-header"))->Error();
