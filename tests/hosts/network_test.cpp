@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 
 namespace wenla {
 namespace {
@@ -140,6 +141,22 @@ TEST_F(NetworkTest, ADrivenGameDownloadsByTheFrameClockAndNeverLeavesTheComputer
     EXPECT_TRUE(cut->IsDone() && !cut->Succeeded());
     EXPECT_EQ(outside->Error(), kHttpCannotResolve);
     EXPECT_EQ(disguised->Error(), kHttpCannotResolve);
+}
+
+TEST_F(NetworkTest, DrivenDownloadsAtOnceFromAServerThatAnswersOneAtATimeAllCome) {
+    DrivePlatform platform(PlatformStorage::InMemory());
+    // Far more than the sockets hold, so that the first answer waits for the game to take it.
+    const std::string body(16 << 20, 'b');
+    const LoopbackServer serial([&](const std::string&) { return LoopbackServer::Answer(body); });
+    platform.network.bytesPerFrame = 4 << 20;
+    const HttpHandle first = platform.Http().Get(serial.Url() + "/first");
+    const HttpHandle second = platform.Http().Get(serial.Url() + "/second");
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 10; ++frame) {
+        platform.Http().Update();
+    }
+    EXPECT_TRUE(first->Succeeded() && second->Succeeded());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(DrivenDownloadTest, ABodyLongerThanTheGameTakesStopsWhereTheGameStopsIt) {

@@ -25,7 +25,10 @@ SimulatedNetwork::Answer DrivePlatform::Fetch(const HttpRequest& request) {
     return {.arriving = [this, real](std::int64_t bytes) -> const HttpRequest& {
         curl_.TakeAtMost(real, bytes);
         for (curl_.Update(); !real->IsDone() && real->BytesReceived() < bytes; curl_.Update()) {
-            curl_.WaitForTraffic();
+            if (!curl_.WaitForTraffic()) {
+                // A server that answers one request at a time may be busy with one that is held back.
+                curl_.TakeAll();
+            }
         }
         return *real;
     }};

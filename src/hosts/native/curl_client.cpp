@@ -33,10 +33,6 @@ const char* Describe(CURLcode failure) {
     }
 }
 
-} // namespace
-
-namespace {
-
 /// An address as libcurl will read it, so that its parts are what a request would go to.
 class ParsedUrl {
 public:
@@ -266,8 +262,16 @@ void CurlClient::TakeAtMost(const HttpHandle& request, std::int64_t bytes) {
     }
 }
 
-void CurlClient::WaitForTraffic() {
-    curl_multi_poll(multi_, nullptr, 0, kTrafficWaitMilliseconds, nullptr);
+void CurlClient::TakeAll() {
+    for (const auto& transfer : transfers_) {
+        transfer->TakeAtMost(std::numeric_limits<std::int64_t>::max());
+    }
+}
+
+bool CurlClient::WaitForTraffic() {
+    int news = 0;
+    curl_multi_poll(multi_, nullptr, 0, kTrafficWaitMilliseconds, &news);
+    return news > 0;
 }
 
 } // namespace wenla

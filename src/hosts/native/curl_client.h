@@ -28,9 +28,12 @@ public:
     /// Reads no more of the body than about that many bytes until told a larger number, for a caller that
     /// takes it in bit by bit and may stop half way.
     void TakeAtMost(const HttpHandle& request, std::int64_t bytes);
+    /// Lets every request take all it can, until the next `TakeAtMost`.
+    void TakeAll();
 
-    /// Sleeps until a socket has news, or briefly, for a caller with nothing else to do.
-    void WaitForTraffic();
+    /// Sleeps until a socket has news, or briefly, for a caller with nothing else to do. False when none
+    /// had any.
+    bool WaitForTraffic();
 
 private:
     class Transfer;
