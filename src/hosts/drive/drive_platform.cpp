@@ -3,6 +3,12 @@
 #include "hosts/native/zip_reader.h"
 
 namespace wenla {
+namespace {
+
+/// How long a download waits for its server before it lets the others that are held back run on.
+constexpr int kHeldBackPatienceMilliseconds = 2;
+
+} // namespace
 
 DrivePlatform::DrivePlatform(PlatformStorage storage) : RecordingPlatform(std::move(storage)) {
     network.elsewhere = [this](const HttpRequest& request) { return Fetch(request); };
@@ -25,8 +31,11 @@ SimulatedNetwork::Answer DrivePlatform::Fetch(const HttpRequest& request) {
     return {.arriving = [this, real](std::int64_t bytes) -> const HttpRequest& {
         curl_.TakeAtMost(real, bytes);
         for (curl_.Update(); !real->IsDone() && real->BytesReceived() < bytes; curl_.Update()) {
-            if (!curl_.WaitForTraffic()) {
+            if (!curl_.IsHoldingBack()) {
+                curl_.WaitForTraffic();
+            } else {
                 // A server that answers one request at a time may be busy with one that is held back.
+                curl_.WaitForTraffic(kHeldBackPatienceMilliseconds);
                 curl_.TakeAll();
             }
         }

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace wenla {
@@ -12,7 +13,6 @@ constexpr long kConnectSeconds = 15;
 constexpr long kStallSeconds = 30;
 constexpr int kMostRedirects = 8;
 constexpr long kBufferBytes = 512 * 1024;
-constexpr int kTrafficWaitMilliseconds = 100;
 
 /// The game tells the player that her device is full on "Out of memory", which libcurl also says of a
 /// header line that a server made too long. Neither is a full device.
@@ -139,6 +139,8 @@ public:
         }
     }
 
+    bool IsPaused() const { return paused_; }
+
     bool IsWanted() const {
         const HttpHandle request = request_.lock();
         return request && !request->IsDone();
@@ -262,16 +264,19 @@ void CurlClient::TakeAtMost(const HttpHandle& request, std::int64_t bytes) {
     }
 }
 
+bool CurlClient::IsHoldingBack() const {
+    return std::any_of(transfers_.begin(), transfers_.end(),
+                       [](const auto& transfer) { return transfer->IsPaused(); });
+}
+
 void CurlClient::TakeAll() {
     for (const auto& transfer : transfers_) {
         transfer->TakeAtMost(std::numeric_limits<std::int64_t>::max());
     }
 }
 
-bool CurlClient::WaitForTraffic() {
-    int news = 0;
-    curl_multi_poll(multi_, nullptr, 0, kTrafficWaitMilliseconds, &news);
-    return news > 0;
+void CurlClient::WaitForTraffic(int milliseconds) {
+    curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
 }
 
 } // namespace wenla

@@ -28,12 +28,15 @@ public:
     /// Reads no more of the body than about that many bytes until told a larger number, for a caller that
     /// takes it in bit by bit and may stop half way.
     void TakeAtMost(const HttpHandle& request, std::int64_t bytes);
+    /// Whether a request is waiting to be told a larger number.
+    bool IsHoldingBack() const;
     /// Lets every request take all it can, until the next `TakeAtMost`.
     void TakeAll();
 
-    /// Sleeps until a socket has news, or briefly, for a caller with nothing else to do. False when none
-    /// had any.
-    bool WaitForTraffic();
+    /// Sleeps until a socket has news, or briefly, for a caller with nothing else to do.
+    void WaitForTraffic(int milliseconds = kTrafficWaitMilliseconds);
+
+    static constexpr int kTrafficWaitMilliseconds = 100;
 
 private:
     class Transfer;
