@@ -46,16 +46,20 @@ std::optional<std::string> ReadInputLine(bool& inLongLine) {
     return ReadBoundedLine(inLongLine, [](char& letter) { return read(STDIN_FILENO, &letter, 1) == 1; });
 }
 
-std::optional<std::string> ReadFileLine(bool& inLongLine, std::ifstream& stream) {
-    return ReadBoundedLine(inLongLine, [&](char& letter) { return static_cast<bool>(stream.get(letter)); });
+std::optional<std::string> ReadFileLine(bool& inLongLine, std::FILE* stream) {
+    return ReadBoundedLine(inLongLine, [&](char& letter) {
+        const int got = std::getc(stream);
+        letter = static_cast<char>(got);
+        return got != EOF;
+    });
 }
 
 } // namespace
 
 void ScriptReader::Open(const Place& place) {
-    Script script{{place.file, 0}, {}};
+    Script script{{place.file, 0}};
     if (!place.file.empty()) {
-        script.stream.open(place.file);
+        script.stream.reset(std::fopen(place.file.c_str(), "re"));
         if (!script.stream || fs::is_directory(place.file)) {
             throw DriveError("the script {} cannot be read", place.file.string());
         }
@@ -80,7 +84,7 @@ std::optional<std::string> ScriptReader::ReadLine() {
     Script& script = open_.back();
     ++script.place.line;
     return script.place.file.empty() ? ReadInputLine(script.inLongLine)
-                                     : ReadFileLine(script.inLongLine, script.stream);
+                                     : ReadFileLine(script.inLongLine, script.stream.get());
 }
 
 std::vector<ScriptReader::Place> ScriptReader::Places() const {

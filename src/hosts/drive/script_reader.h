@@ -1,8 +1,9 @@
 /// Reads lines from a script or from standard input, and from the scripts that those include.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ private:
     /// than one line.
     struct Script {
         Place place;
-        std::ifstream stream;
+        /// Closed on a relaunch, which replaces the process.
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream{nullptr, &std::fclose};
         /// Within a line that was too long, whose rest is passed over.
         bool inLongLine = false;
     };
