@@ -105,3 +105,22 @@ play_unkept unread 1000 # a new game
 chmod 600 unread/settings.good.db
 printf '%s\n' 'setting CountGold' quit | bound unread "$build/wenla-drive" --data unread >answers 2>/dev/null
 expect_equal "the coins once the copy can be read" "$(head -1 answers)" "{\"ok\":true,\"value\":$coins}"
+
+# A script is read a line at a time, so one that never ends takes no more memory than its longest line: read
+# whole, /dev/zero took all there was and then ran as an empty script. A line too long to be a command fails,
+# and on standard input what follows it goes on.
+status=0
+(
+    # Bounded, so that a reader that keeps all it reads fails here rather than on the computer; the sanitizers
+    # reserve far more than this.
+    [[ $(basename "$build") == *sanitize* ]] || ulimit -v $((4 << 20))
+    timeout 60 "$build/wenla-drive" --fixture hosts /dev/zero
+) >answers 2>/dev/null || status=$?
+expect_equal "the status of an endless line" $status 1
+grep -q 'longer than' answers || fail "the endless line was not named: $(head -c 200 answers)"
+{
+    head -c 100000 /dev/zero | tr '\0' x
+    printf '\n%s\n' 'setting Coins 3' 'setting Coins'
+} | drive >answers
+expect_equal "the answers after a long line" "$(cut -c1-26 answers | tr '\n' ' ')" \
+    '{"ok":false,"error":"the l {"ok":true,"value":null} {"ok":true,"value":3} '

@@ -125,13 +125,15 @@ const DeviceFacts& Device::Facts() {
     return CurrentPlatform().facts;
 }
 
-bool Device::Unzip(std::string_view archive, std::string_view folder) {
+bool Device::Unzip(std::string_view archive, std::string_view folder,
+                   std::optional<std::uint64_t> largestEntry) {
     try {
         const std::optional<std::string> bytes = Files().Read(archive);
         if (!bytes) {
             throw std::runtime_error("there is no such file");
         }
-        WriteEntries(Files(), CurrentPlatform().ReadZip(*bytes), folder);
+        const ArchiveLimits limits = ArchiveLimits::Of(bytes->size(), largestEntry);
+        WriteEntries(Files(), CurrentPlatform().ReadZip(*bytes, limits), folder);
         return true;
     } catch (const std::runtime_error& error) {
         Log::Warning("Could not unpack {}: {}", archive, error.what());

@@ -6,6 +6,7 @@
 #include "engine/device/device_requests.h"
 #include "engine/device/settings_store.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,8 +36,10 @@ public:
     static bool IsOnline() { return Facts().online; }
 
     /// Unpacks one file of the data folder into a folder there. An archive with a name that
-    /// leads out of that folder is refused whole.
-    static bool Unzip(std::string_view archive, std::string_view folder);
+    /// leads out of that folder, or that unpacks to more than its size and `largestEntry` allow
+    /// (`ArchiveLimits`), is refused whole.
+    static bool Unzip(std::string_view archive, std::string_view folder,
+                      std::optional<std::uint64_t> largestEntry = {});
 
     static bool HasPermission(std::string_view name);
     /// The game loses the focus while the player is asked; look again when the focus changes.

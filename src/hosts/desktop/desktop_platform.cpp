@@ -84,8 +84,8 @@ bool DesktopPlatform::StartProgram(std::vector<std::string> words) {
     return true;
 }
 
-std::vector<ArchiveEntry> DesktopPlatform::ReadZip(std::string_view archive) {
-    return ReadZipArchive(archive);
+std::vector<ArchiveEntry> DesktopPlatform::ReadZip(std::string_view archive, const ArchiveLimits& limits) {
+    return ReadZipArchive(archive, limits);
 }
 
 bool DesktopPlatform::ShowNotification(const Notification& notification) {

@@ -21,7 +21,7 @@ public:
     void Refresh();
 
     HttpClient& Http() override { return http_; }
-    std::vector<ArchiveEntry> ReadZip(std::string_view archive) override;
+    std::vector<ArchiveEntry> ReadZip(std::string_view archive, const ArchiveLimits& limits) override;
     bool ShowNotification(const Notification& notification) override;
     bool OpenLink(const std::string& url) override;
     bool OpenWifiSettings() override;
