@@ -386,15 +386,15 @@ TEST_F(AdNetworksTest, WithNoNetworkReadyAPromotionIsShownAndCanBeClosedOnlyOnce
 
 TEST_F(AdNetworksTest, PromotionsFindTheClosestLanguage) {
     CrossPromoLocalizator::LanguageMap map;
-    for (const char* code : {"en", "el", "de", "zh", "zh-TW", "nb", "pt-BR"}) {
+    for (const char* code : {"en", "el", "de", "zh", "zh-TW", "nb", "he", "pt-BR"}) {
         map[code] = code;
     }
     const std::pair<const char*, const char*> cases[] = {
         {"de_AT", "de"}, {"zh-TW-#Hant", "zh-TW"}, {"zh-SG", "zh"}, {"no-NO", "nb"}, {"pt", "pt-BR"},
-        {"e", "el"},     {"fil-PH", "en"}};
+        {"e", "el"},     {"fil-PH", "en"}, {"zh_TW.UTF-8", "zh-TW"}, {"iw-IL", "he"}, {"", "de"}};
     for (const auto& [device, found] : cases) {
-        Phone().facts.language = device;
-        EXPECT_EQ(CrossPromoLocalizator::Localize({map}), found);
+        Phone().facts.Set("language", device);
+        EXPECT_EQ(CrossPromoLocalizator().Localize({map}), found);
     }
 }
 
