@@ -53,7 +53,7 @@ void AdsService::Construct(Container& container) {
     bannerCheckDelay_ = static_cast<float>(settings.BannerCheckDelaySeconds);
     appOpenEventDispatcher_ = container.Resolve<IAppOpenEventDispatcher>();
     appOpenEventDispatcher_->OnOnAppOpenRequestToShow().Add(*this, &AdsService::ShowAppOpen);
-    implementations_ = AdsImplementationsSetBuilder::Build(crossPromoAdsView);
+    implementations_ = AdsImplementationsSetBuilder().Build(crossPromoAdsView);
 }
 
 void AdsService::OnUpdate() {

@@ -30,7 +30,7 @@ struct ScriptedKit final : IAdKit {
     std::string Version() const override { return "1"; }
     void Start(const AdKitSettings& given, std::function<void(AdKitAnswer)> answer) override {
         settings = given;
-        answer({startError, "ready"});
+        answer({startError, startError ? "INTERNAL_ERROR" : "", "ready"});
     }
     bool IsStarted() const override { return settings && !startError; }
     void Listen(AdsType type, std::function<void(AdEvent)> listener) override { listeners[type] = listener; }
@@ -132,9 +132,9 @@ TEST_F(AdNetworksTest, EachFullScreenScriptAnswersOnceAndReloadsAfterItsOwnDelay
         {AdNetwork::Kidoz, AdsType::Reward, {closed, rewarded}, "True", "OnRewardedDone", 1, false},
         {AdNetwork::EngineAds,
          AdsType::Interstitial,
-         {{Kind::FailedToOpen, "no"}},
+         {{Kind::FailedToOpen, "no", false, "NO_FILL"}},
          "closed",
-         "' - no'",
+         "' - NO_FILL - no'",
          15,
          false},
         {AdNetwork::EngineAds,
@@ -301,7 +301,7 @@ TEST_F(AdNetworksTest, KitsWaitForANetworkAndOnlyOneRecoversFromAFailedStart) {
     Play("wait 1");
     EXPECT_TRUE(Kit(AdNetwork::Admob).settings->underAgeOfConsent);
     Play("expect log 'Kidoz Initialization Failed: down'\nexpect log 'Engine Ads Initialization Failed: "
-         "down'");
+         "INTERNAL_ERROR - down'");
 
     Kit(AdNetwork::Kidoz).startError = Kit(AdNetwork::EngineAds).startError = std::nullopt;
     Play("wait 1");
