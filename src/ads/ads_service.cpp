@@ -111,7 +111,7 @@ void AdsService::RankNetworks(const List& networks) {
         UseFirst(ranking.used);
     };
     const AppConfig& config = Container::Project().Resolve<IAppConfigProvider>().AppConfig();
-    RemotePriorityAndDisabling::Process(
+    RemotePriorityAndDisabling::Inst().Process(
         networks, RemotePriorityUriProvider::GetLink(config.AdsPriorityEndpoint, TargetStore::StoreId()),
         *this, {*this, startEarly}, {*this, use});
 }

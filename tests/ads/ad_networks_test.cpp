@@ -312,7 +312,8 @@ TEST_F(AdNetworksTest, KitsWaitForANetworkAndOnlyOneRecoversFromAFailedStart) {
 
 TEST_F(AdNetworksTest, TheRankingComesFromTheServerThenTheCacheThenTheGame) {
     const std::string link =
-        RemotePriorityUriProvider::GetLink("https://ads.example.org/list", StoreId::STORE_GOOGLEPLAY);
+        RemotePriorityUriProvider::GetLink("https://ads.example.org", StoreId::STORE_GOOGLEPLAY);
+    EXPECT_EQ(link, "https://ads.example.org/ads/ads.php?id=org.example.wenla&store=gp");
     const std::string good = R"({"ads_priority":["kidoz_standalone","nobody","admob"]})";
     const std::pair<std::string, const char*> cases[] = {
         {"{}", "Admob Kidoz EngineAds "},
@@ -330,7 +331,7 @@ TEST_F(AdNetworksTest, TheRankingComesFromTheServerThenTheCacheThenTheGame) {
             }
         };
         Phone().network.Serve(link, body);
-        RemotePriorityAndDisabling::Process(
+        RemotePriorityAndDisabling::Inst().Process(
             networks, link, Service(),
             [&](const RemotePriorityAndDisabling::Ranking& ranking) {
                 used += "early:";
@@ -345,7 +346,7 @@ TEST_F(AdNetworksTest, TheRankingComesFromTheServerThenTheCacheThenTheGame) {
     Phone().facts.online = false;
     bool answered = false;
     const auto answer = [&](const RemotePriorityAndDisabling::Ranking&) { answered = true; };
-    RemotePriorityAndDisabling::Process(networks, link, Service(), answer, answer);
+    RemotePriorityAndDisabling::Inst().Process(networks, link, Service(), answer, answer);
     Play("wait 120");
     EXPECT_FALSE(answered);
     Phone().facts.online = true;
