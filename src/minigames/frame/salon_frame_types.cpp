@@ -46,7 +46,7 @@ void RegisterSalonFrameTypes(TypeRegistry& types) {
         .Add<GameItemOnScrollInstantiateTemplateOnBack, GameItemOnScrollReturnable, GameItemOnScrollGroup>()
         .Add<ActionPoint, DedicatedControlledItem, NapkinControlledItem, GameItemRotationPoint,
              RotationField>()
-        .Add<SpriteImageMatcher, ToolSpotlight, ScaleHandler, OnEanbleDesableCustomEvent>()
+        .Add<SpriteImageMatcher, ToolSpotlight, ScaleHandler, OnEanbleDesableCustomEvent, ScalableOnItemTake>()
         .Add<FrameScrollItems, NextDoButton, StageChangeHelper, ScrollWithArrows, DragButtonGameNumberControl,
              UISnap>()
         .Add<HintProvider, HintableSceneObject, HintableGameItem, HintInterruptZone>()

@@ -1,5 +1,7 @@
 #include "minigames/frame/hints/hint_pointers.h"
 
+#include "minigames/frame/hints/hint_interrupt_zone.h"
+
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -27,13 +29,16 @@ bool StepTowards(SceneObject& mover, Vec2 goal, float speed) {
 } // namespace
 
 void HintPointer::Describe(TypeTable<HintPointer>& type) {
-    type.Field("startDelay", &HintPointer::startDelay).Field("showDelay", &HintPointer::showDelay);
+    type.Field("startDelay", &HintPointer::startDelay)
+        .Field("showDelay", &HintPointer::showDelay)
+        .Field("interruptZone", &HintPointer::interruptZone);
 }
 
 void MovingHintPointer::Describe(TypeTable<MovingHintPointer>& type) {
     type.Base<HintPointer>()
         .Field("wayPointsParent", &MovingHintPointer::wayPointsParent)
         .Field("movementSpeed", &MovingHintPointer::movementSpeed)
+        .Field("fadeOutSpeed", &MovingHintPointer::fadeOutSpeed)
         .Required("pointer", &MovingHintPointer::pointer);
 }
 

@@ -65,6 +65,9 @@ public:
     bool isMove = false;
     /// A task has taken the copy out of the player's hand.
     bool hiddenInGame = false;
+    // Nothing reads these.
+    int numberInGame = 0;
+    bool attachToCure = false;
     /// The copy is a sprite, not an interface image.
     bool spriteRGraphicks = false;
     /// The button is not on an overlay canvas.

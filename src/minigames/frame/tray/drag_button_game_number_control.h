@@ -9,6 +9,8 @@ namespace wenla {
 class DragButtonGameNumberControl final : public DragButton, public ISequenceCorresponding {
 public:
     SequenceDropList sequence;
+    /// Nothing reads it.
+    int numberButton = 0;
 
     const std::string& SequenceID() const override { return sequence.id; }
 
