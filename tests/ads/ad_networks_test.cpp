@@ -391,8 +391,8 @@ TEST_F(AdNetworksTest, PromotionsFindTheClosestLanguage) {
         map[code] = code;
     }
     const std::pair<const char*, const char*> cases[] = {
-        {"de_AT", "de"}, {"zh-TW-#Hant", "zh-TW"}, {"zh-SG", "zh"}, {"no-NO", "nb"}, {"pt", "pt-BR"},
-        {"e", "el"},     {"fil-PH", "en"}, {"zh_TW.UTF-8", "zh-TW"}, {"iw-IL", "he"}, {"", "de"}};
+        {"de_AT", "de"}, {"zh-TW-#Hant", "zh-TW"}, {"zh-SG", "zh"},          {"no-NO", "nb"}, {"pt", "pt-BR"},
+        {"e", "el"},     {"fil-PH", "en"},         {"zh_TW.UTF-8", "zh-TW"}, {"iw-IL", "he"}, {"", "de"}};
     for (const auto& [device, found] : cases) {
         Phone().facts.Set("language", device);
         EXPECT_EQ(CrossPromoLocalizator().Localize({map}), found);

@@ -31,7 +31,8 @@ TEST_F(ConsentTest, TheFormShowsOnceAndAgainOnRequest) {
 }
 
 TEST_F(ConsentTest, OneTapOnTheSettingsPrivacyButtonAsksForTheFormOnce) {
-    Play("device consent=required\n until visible Agree\n wait 1\n tap Agree\n load MainMenu\n wait 1\n log\n tap "
+    Play("device consent=required\n until visible Agree\n wait 1\n tap Agree\n load MainMenu\n wait 1\n "
+         "log\n tap "
          "@SettingsPanel.ShowWindow\n wait 1\n tap Settings/Panel/Actions/Privacy\n wait 0.5");
     const Value log = Play("log");
     int asked = 0;

@@ -120,9 +120,10 @@ void CrossPromoAdsWindowFullScreen::OnEnabled() {
 
     Log::Info("CrossPomo - appname lang: '{}'", CrossPromoLocalizator().CurrentLangCode());
     AppConfig app = crossPromoAppConfig_.value_or(AppConfig());
-    appNameText->SetText(CrossPromoLocalizator().Localize(
-                             {app.LocalizedAppNameStores[TargetStore::StoreId()], app.LocalizedAppName})
-                             .value_or("Can't localize AppName"));
+    appNameText->SetText(
+        CrossPromoLocalizator()
+            .Localize({app.LocalizedAppNameStores[TargetStore::StoreId()], app.LocalizedAppName})
+            .value_or("Can't localize AppName"));
     StartRoutine(RunDown());
 }
 

@@ -70,8 +70,9 @@ std::string CrossPromoLocalizator::CurrentLangCode() const {
     return ReplaceAll(Device::Facts().locale, "_", "-");
 }
 
-std::optional<std::string> CrossPromoLocalizator::SimilarCode(std::string code, bool withAlternatives,
-                                                              const std::vector<std::string>& allCodes) const {
+std::optional<std::string>
+CrossPromoLocalizator::SimilarCode(std::string code, bool withAlternatives,
+                                   const std::vector<std::string>& allCodes) const {
     code = code.substr(0, code.find('-'));
     for (const std::string& each : allCodes) {
         if (each.starts_with(code)) {

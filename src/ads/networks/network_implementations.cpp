@@ -159,7 +159,8 @@ AdmobAppOpen& AdmobImplementation::AppOpen() const {
 }
 
 void AdmobImplementation::AwaitStart(Component& host, Callback<> start) {
-    internetReachability.Wait(host, [this, &host, start = std::move(start)] { canRequestAds.Wait(host, start); });
+    internetReachability.Wait(host,
+                              [this, &host, start = std::move(start)] { canRequestAds.Wait(host, start); });
 }
 
 // Adapters last for the run, so another thread may hold a plain pointer to one.

@@ -1,11 +1,10 @@
 #include "minigames/frame/hints/hint_pointers.h"
 
-#include "minigames/frame/hints/hint_interrupt_zone.h"
-
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/types/type_table.h"
+#include "minigames/frame/hints/hint_interrupt_zone.h"
 #include "minigames/frame/table/mini_games_with_table.h"
 #include "minigames/frame/tools/game_item_on_scroll.h"
 
