@@ -195,11 +195,21 @@ AdKitSettings KidozImplementation::KitSettings(const MobileStoreConfig& settings
 
 void KidozImplementation::OnKitAnswered(const AdKitAnswer& answer) {
     if (answer.error) {
-        Log::Info("Kidoz Initialization Failed: {}", *answer.error);
-    } else if (!ScriptsStarted()) {
-        Log::Info("Kidoz initialization complete. ('{}')", answer.text);
+        OnInitError(*answer.error);
+    } else {
+        OnInitSucces(answer.text);
+    }
+}
+
+void KidozImplementation::OnInitSucces(const std::string& text) {
+    if (!ScriptsStarted()) {
+        Log::Info("Kidoz initialization complete. ('{}')", text);
         StartScripts();
     }
+}
+
+void KidozImplementation::OnInitError(const std::string& text) const {
+    Log::Info("Kidoz Initialization Failed: {}", text);
 }
 
 EngineAdsImplementation::EngineAdsImplementation()
@@ -212,11 +222,22 @@ AdKitSettings EngineAdsImplementation::KitSettings(const MobileStoreConfig& sett
 
 void EngineAdsImplementation::OnKitAnswered(const AdKitAnswer& answer) {
     if (answer.error) {
-        Log::Info("Engine Ads Initialization Failed: {} - {}", answer.errorName, *answer.error);
-    } else if (!ScriptsStarted()) {
+        OnInitializationFailed(answer.errorName, *answer.error);
+    } else {
+        OnInitializationComplete();
+    }
+}
+
+void EngineAdsImplementation::OnInitializationComplete() {
+    if (!ScriptsStarted()) {
         Log::Info("Engine Ads initialization complete.");
         StartScripts();
     }
+}
+
+void EngineAdsImplementation::OnInitializationFailed(const std::string& error,
+                                                     const std::string& message) const {
+    Log::Info("Engine Ads Initialization Failed: {} - {}", error, message);
 }
 
 void EngineAdsImplementation::OnKitStarting(Component& host) {
@@ -225,7 +246,7 @@ void EngineAdsImplementation::OnKitStarting(Component& host) {
 
 Routine EngineAdsImplementation::WaitInit() {
     co_await Until([this] { return Kit().IsStarted(); });
-    OnKitAnswered({});
+    OnInitializationComplete();
 }
 
 } // namespace wenla

@@ -134,6 +134,8 @@ public:
 private:
     AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
     void OnKitAnswered(const AdKitAnswer& answer) override;
+    void OnInitSucces(const std::string& text);
+    void OnInitError(const std::string& text) const;
 };
 
 class EngineAdsImplementation final : public NetworkImplementation, public AppOpenNotices {
@@ -146,6 +148,9 @@ public:
 private:
     AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
     void OnKitAnswered(const AdKitAnswer& answer) override;
+    /// Whichever reports it first, the kit or the poll.
+    void OnInitializationComplete();
+    void OnInitializationFailed(const std::string& error, const std::string& message) const;
     void OnKitStarting(Component& host) override;
     /// This kit may start without saying so, even after it has reported a failure.
     Routine WaitInit();

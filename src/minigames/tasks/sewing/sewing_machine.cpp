@@ -35,6 +35,7 @@ void SewingMachine::Describe(TypeTable<SewingMachine>& type) {
         .Required("needle", &Self::needle)
         .Required("direction", &Self::direction)
         .Field("movementSpeed", &Self::movementSpeed)
+        .Field("speedMultiplier", &Self::speedMultiplier)
         .Field("rotationSpeed", &Self::rotationSpeed)
         .Field("minAngleToMove", &Self::minAngleToMove)
         .Required("mask", &Self::mask)
@@ -64,12 +65,16 @@ void SewingMachine::OnStart() {
 }
 
 void SewingMachine::Activate(Ref<WaitTaskCure> cure) {
-    path_ = wayPoints->Children();
-    target_ = path_.front();
-    path_.erase(path_.begin());
+    SetPath();
     ShowHint();
     myTask_ = std::move(cure);
     active = true;
+}
+
+void SewingMachine::SetPath() {
+    path_ = wayPoints->Children();
+    target_ = path_.front();
+    path_.erase(path_.begin());
 }
 
 void SewingMachine::AddForce(float force) {

@@ -23,6 +23,8 @@ public:
     Ref<SceneObject> direction;
     // At full force: units and degrees a second.
     float movementSpeed = 0;
+    /// Nothing reads it.
+    float speedMultiplier = 1;
     float rotationSpeed = 0;
     /// The cloth turns on the spot while the seam is this many degrees off, or more.
     float minAngleToMove = 0;
@@ -57,6 +59,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnFixedStep() override;
+    /// Queues the seam's points and takes the first.
+    void SetPath();
     void ReduceForce();
     void FixedMove();
     /// Whether the point sewn towards is under the needle, in which case the next one is taken.
