@@ -74,6 +74,7 @@ public:
     bool inWorld = false;
 
     const std::string& SequenceID() const override { return mySequenceID.id; }
+    void SetSequenceID(const std::string& id) override { mySequenceID.id = id; }
     ActionPointTransform Trans() const;
     /// Whether the copy's position is in world units; otherwise it is in screen pixels.
     bool IsCopyInWorld() const { return inWorld || spriteRGraphicks; }

@@ -13,6 +13,7 @@ public:
     int numberButton = 0;
 
     const std::string& SequenceID() const override { return sequence.id; }
+    void SetSequenceID(const std::string& id) override { sequence.id = id; }
 
     static void Describe(TypeTable<DragButtonGameNumberControl>& type);
 
