@@ -231,6 +231,7 @@ void EngineAdsImplementation::OnKitAnswered(const AdKitAnswer& answer) {
 void EngineAdsImplementation::OnInitializationComplete() {
     if (!ScriptsStarted()) {
         Log::Info("Engine Ads initialization complete.");
+        startPoll_.Stop();
         StartScripts();
     }
 }
@@ -241,7 +242,9 @@ void EngineAdsImplementation::OnInitializationFailed(const std::string& error,
 }
 
 void EngineAdsImplementation::OnKitStarting(Component& host) {
-    host.StartRoutine(WaitInit());
+    if (!startPoll_.IsRunning()) {
+        startPoll_ = host.StartRoutine(WaitInit());
+    }
 }
 
 Routine EngineAdsImplementation::WaitInit() {

@@ -154,6 +154,8 @@ private:
     void OnKitStarting(Component& host) override;
     /// This kit may start without saying so, even after it has reported a failure.
     Routine WaitInit();
+
+    TaskHandle startPoll_;
 };
 
 } // namespace wenla
