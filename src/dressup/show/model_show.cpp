@@ -36,6 +36,12 @@ namespace {
 constexpr int kPlayerImage = 0;
 constexpr int kEnemyImage = 1;
 
+// The pictures' sizes on the widest screen, and what they gain on the narrowest.
+constexpr float kPlayerPictureScale = 0.525088f;
+constexpr float kPlayerPictureGain = 0.083967865f;
+constexpr float kEnemyPictureScale = 0.53026515f;
+constexpr float kEnemyPictureGain = 0.078790724f;
+
 /// A style that she does not wear at all counts as 1.
 int ValueOf(const OrderedMap<StyleSlots, int>& values, StyleSlots style) {
     const int* value = values.Find(style);
@@ -43,13 +49,6 @@ int ValueOf(const OrderedMap<StyleSlots, int>& values, StyleSlots style) {
 }
 
 } // namespace
-
-void ModelShow::Rival::Describe(TypeTable<Rival>& type) {
-    type.Required("name", &Rival::name)
-        .Field("skinTone", &Rival::skinTone)
-        .Field("hairShift", &Rival::hairShift)
-        .Field("look", &Rival::look);
-}
 
 void ModelShow::Describe(TypeTable<ModelShow>& type) {
     type.Required("player", &ModelShow::player)
@@ -159,11 +158,15 @@ void ModelShow::ClearStage() {
     progressBarsCG->SetAlpha(0);
     backGroundSprite->SetAlpha(0);
     enemyNameTxt->SetText({});
+    enemyName = {};
+    const float narrowness = 1 - GameDressUp::GetScreenModeficator();
     for (Contestant* side : {&player, &enemy}) {
         side->progressBar->Init();
         side->dollShowTr->SetLocalPosition(side->startDollShowPosition);
-        side->SetDollSize(1 - GameDressUp::GetScreenModeficator());
+        side->SetDollSize(narrowness);
     }
+    player.SetPictureScale(kPlayerPictureScale, kPlayerPictureGain, narrowness);
+    enemy.SetPictureScale(kEnemyPictureScale, kEnemyPictureGain, narrowness);
     instaStar->Init(*this);
     starPanel->DeafultState();
 }
@@ -198,14 +201,8 @@ void ModelShow::CheckScores() {
 }
 
 void ModelShow::DressRival() {
-    const bool isStoryRival = currentRule.ruleType != ModelShowRuleType::Default;
-    const Rival& rival = enemyNames.at(isStoryRival ? 0 : Random::Int(0, Count(enemyNames)));
-    enemyName_ = rival.name;
-    enemyDoll->SetSkinTone(rival.skinTone);
     enemyDoll->GenerateClothWith(playerDoll->GetDisplayedItemsList(), questStyles_, currentRule, questGroups_,
                                  questGroupStyle_, scores.playerWin);
-    enemyDoll->DyeHair(rival.hairShift);
-    enemyDoll->WearOwnLook(rival.look, currentRule.enemyScaryItems);
     enemyDoll->doll->SetTerrableFace(false);
     enemyDollItemComplect->Check(*enemyDoll->doll, false);
 }

@@ -5,7 +5,6 @@
 #include "dressup/show/show_scores.h"
 #include "dressup/show/stage/contestant.h"
 #include "dressup/wardrobe/slot.h"
-#include "engine/core/color.h"
 #include "engine/core/per_run.h"
 #include "engine/localization/term.h"
 #include "engine/scene/component.h"
@@ -33,17 +32,6 @@ public:
     static constexpr int kStarsInFlight = 15;
     static constexpr int kHeartsInFlight = 10;
 
-    struct Rival {
-        Term name;
-        Color skinTone;
-        /// A dye for whatever hair she is given, so that she looks like her own portrait; white leaves it.
-        Color hairShift;
-        /// Worn over what answers the player's outfit, so that she looks like her drawing.
-        std::vector<LookItem> look;
-
-        static void Describe(TypeTable<Rival>& type);
-    };
-
     /// From the show's set-up until its reward is claimed.
     static inline RunValue<bool> inModelShow;
 
@@ -57,8 +45,8 @@ public:
     Ref<Doll> playerDoll;
     Ref<EnemyDoll> enemyDoll;
     Ref<CheckItemComplect> enemyDollItemComplect;
-    /// The first is the story's own rival, who comes to every show that has a special rule.
-    std::vector<Rival> enemyNames;
+    /// The rival is given one of them when she walks on, unless `enemyName` has been set.
+    std::vector<Term> enemyNames;
     Ref<UiText> enemyNameTxt;
     /// The roulette.
     Ref<Animator> enemyFaceScrollImg;
@@ -106,6 +94,8 @@ public:
 
     ShowScores scores;
     ModelShowRule currentRule;
+    /// Empty at each set-up.
+    Term enemyName;
 
     Contestant& Side(bool isPlayer) { return isPlayer ? player : enemy; }
     /// This is the show that teaches the boost.
@@ -168,7 +158,6 @@ private:
     Slot questGroups_ = Slot::NUM_OF;
     bool questGroupItemHave_ = false;
 
-    Term enemyName_;
     Ref<Judge> showingJudge_;
     TaskHandle mainCor_;
     int goldWin_ = 0;

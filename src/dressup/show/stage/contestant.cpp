@@ -68,6 +68,11 @@ void Contestant::SetDollSize(float narrowness) {
     dollShowTr->SetLocalScale(Lerp(deafultDollShowScale, smallDollShowScale, narrowness));
 }
 
+void Contestant::SetPictureScale(float atWidest, float gain, float narrowness) const {
+    const float size = atWidest + gain * narrowness;
+    dollPicture->Owner().SetLocalScale({-size, size});
+}
+
 void Contestant::CreateDollImage(Doll& doll, int id) {
     SceneObjectXts::SetLayerRecursively(doll.Owner(), doll.Owner().GetLayer());
     dollSprite = Sprite::Create(cameraCutter->MakePicture(id));
