@@ -14,7 +14,6 @@
 #include "shell/dev/debug_modules.h"
 #include "shell/save/prefs.h"
 #include "shell/sound/sfx.h"
-#include "shell/transitions/loading_screen.h"
 
 namespace wenla {
 
@@ -55,8 +54,6 @@ void ButtonsGroupsManager::UnlockNewButtons() {
 Routine ButtonsGroupsManager::UnlockingButtons() {
     constexpr float kPauseSeconds = 0.4f;
     GameDressUp::Instance->SetBlockScreen(true);
-    // It is there to be seen.
-    co_await While([] { return LoadingScreen::Instance->inLoading; });
     for (const Ref<ButtonGroup>& button : buttonsToUnlcok) {
         co_await ScrollTo(*button);
         Sfx::Play(SoundManager::SharedSounds::shine_1);
@@ -67,33 +64,33 @@ Routine ButtonsGroupsManager::UnlockingButtons() {
     buttonsToUnlcok.clear();
 }
 
+// The list is a thousand units a screen: the button's depth below the top, and its share of the rows,
+// both move the list toward its bottom.
 Routine ButtonsGroupsManager::ScrollTo(ButtonGroup& button) {
     constexpr float kScrollSeconds = 0.4f;
     constexpr float kNearEnough = 0.01f;
-    Layout::Rebuild(Owner());
-    const Rect list = scroll->content->Area();
-    const float halfView = scroll->Viewport().Height() / 2;
-    if (list.Height() <= 2 * halfView) {
-        co_return;
-    }
+    constexpr float kUnitsPerList = 1000;
+    const Ref<UiRect> own = Get<UiRect>();
+    const float listed = (own ? own->GetAnchors().min.y : 0) - button.Owner().AnchoredPosition().y;
+    const float rows = static_cast<float>(scroll->content->Owner().ChildCount());
+    const float target =
+        Clamp01(1 - (listed / kUnitsPerList + static_cast<float>(button.Owner().SiblingIndex()) / rows));
     const float start = scroll->VerticalPosition();
-    const float middle =
-        InverseLerp(list.min.y + halfView, list.max.y - halfView, button.Owner().LocalPosition().y);
-    if (Abs(start - middle) < kNearEnough) {
+    if (Abs(start - target) < kNearEnough) {
         co_return;
     }
     for (float progress = 0; progress < 1; progress += Time::Delta() / kScrollSeconds) {
-        scroll->SetVerticalPosition(Lerp(start, middle, progress));
+        scroll->SetVerticalPosition(start + (target - start) * progress);
+        Layout::Rebuild(scroll->Owner());
         co_await NextFrame();
     }
-    scroll->SetVerticalPosition(middle);
 }
 
 void ButtonsGroupsManager::OnDestroyed() {
     // The player left before she had seen them all.
     for (const Ref<ButtonGroup>& button : buttonsToUnlcok) {
         if (button) {
-            Prefs::SetGroupUnLock(*button->myGroup, true);
+            button->UnlockButton();
         }
     }
 }
