@@ -64,18 +64,21 @@ Routine ButtonsGroupsManager::UnlockingButtons() {
     buttonsToUnlcok.clear();
 }
 
-// The list is a thousand units a screen: the button's depth below the top, and its share of the rows,
-// both move the list toward its bottom.
+// The button is brought to the middle of the view. Reckoning the place by the list's depth in thousands of
+// units and the button's share of the rows, as some lists are laid out, sends the top rows of ours out of
+// sight at the bottom.
 Routine ButtonsGroupsManager::ScrollTo(ButtonGroup& button) {
     constexpr float kScrollSeconds = 0.4f;
     constexpr float kNearEnough = 0.01f;
-    constexpr float kUnitsPerList = 1000;
-    const Ref<UiRect> own = Get<UiRect>();
-    const float listed = (own ? own->GetAnchors().min.y : 0) - button.Owner().AnchoredPosition().y;
-    const float rows = static_cast<float>(scroll->content->Owner().ChildCount());
-    const float target =
-        Clamp01(1 - (listed / kUnitsPerList + static_cast<float>(button.Owner().SiblingIndex()) / rows));
+    Layout::Rebuild(Owner());
+    const Rect list = scroll->content->Area();
+    const float halfView = scroll->Viewport().Height() / 2;
+    if (list.Height() <= 2 * halfView) {
+        co_return;
+    }
     const float start = scroll->VerticalPosition();
+    const float target =
+        InverseLerp(list.min.y + halfView, list.max.y - halfView, button.Owner().LocalPosition().y);
     if (Abs(start - target) < kNearEnough) {
         co_return;
     }
