@@ -197,7 +197,7 @@ void ModelShow::CheckScores() {
                            .hearts = ValueOf(checkPlayerComplect->hartsScoreStyles, style),
                            .lacksQuestItem = style == questGroupStyle_ && !questGroupItemHave_});
     }
-    scores.CheckScores(entries, currentRule.playerResult);
+    scores.CheckScores(entries, ShowScores::ForcedBy(currentRule));
 }
 
 void ModelShow::DressRival() {

@@ -28,6 +28,8 @@ class WindowsManager;
 /// three files: the set-up, the judging (model_show_judging.cpp) and the end (model_show_finale.cpp).
 class ModelShow final : public Component {
 public:
+    using ModelShowResult = wenla::ModelShowResult;
+
     /// Each one that arrives brings its share of the points.
     static constexpr int kStarsInFlight = 15;
     static constexpr int kHeartsInFlight = 10;
