@@ -8,6 +8,7 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_emitter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/types/type_table.h"
 
 #include <set>
 
