@@ -126,6 +126,18 @@ Ref<Judge> ModelShow::JudgeOf(StyleSlots style) const {
     return {};
 }
 
+Ref<GameDressUp> ModelShow::GameDressUpInst() {
+    return GameDressUp::Instance;
+}
+
+const std::array<int, 5>& ModelShow::achievementScores() {
+    return Formuls::ModelShowAchievementScores;
+}
+
+Ref<FakeQuestSystem> ModelShow::fakeQuestSystem() {
+    return World::Find<FakeQuestSystem>(Search::IncludeInactive);
+}
+
 void ModelShow::Initiate() {
     storyCompetition_ = false;
     if (StoryModController::InStoryMod()) {
@@ -135,7 +147,7 @@ void ModelShow::Initiate() {
         currentRule = ModelShowRuleDispatcher::GetRule(ModelShowRuleType::Default);
     }
     if (currentRule.questIsFake) {
-        World::Find<FakeQuestSystem>(Search::IncludeInactive)->Initialize(false);
+        fakeQuestSystem()->Initialize(false);
     }
     showEnd_ = false;
     inModelShow = true;

@@ -9,10 +9,14 @@
 #include "engine/localization/term.h"
 #include "engine/scene/component.h"
 
+#include <array>
+
 namespace wenla {
 
 class CheckItemComplect;
 class CompetitionSoundBox;
+class FakeQuestSystem;
+class GameDressUp;
 class GroupIconGetter;
 class InstaStar;
 class Judge;
@@ -104,6 +108,11 @@ public:
     bool NeedHelpWithInstaStar() const {
         return currentRule.ruleType == ModelShowRuleType::SecondCompetition;
     }
+    static Ref<GameDressUp> GameDressUpInst();
+    /// For one to five stars.
+    static const std::array<int, 5>& achievementScores();
+    /// The tutorial's scripted quest, which a story show may be judged on.
+    static Ref<FakeQuestSystem> fakeQuestSystem();
 
     /// Dresses and scores both girls, and uses up the quest. Once for each scene.
     void Initiate();

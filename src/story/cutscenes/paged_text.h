@@ -40,6 +40,8 @@ private:
 struct TextProcessor {
     /// Characters that end a sentence, besides . ! ? and the ellipsis.
     std::string delimiters1;
+    /// A page break that some texts were written with; nothing reads it.
+    std::string stringDels = "〒";
 
     /// A sentence with "..." in it shares its page with the next.
     std::string DivideTextOnPages(std::string_view text) const;
