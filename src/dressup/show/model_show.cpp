@@ -174,7 +174,7 @@ void ModelShow::ClearStage() {
     const float narrowness = 1 - GameDressUp::GetScreenModeficator();
     for (Contestant* side : {&player, &enemy}) {
         side->progressBar->Init();
-        side->dollShowTr->SetLocalPosition(side->startDollShowPosition);
+        side->dollShowTr->SetPosition(side->startDollShowPosition);
         side->SetDollSize(narrowness);
     }
     player.SetPictureScale(kPlayerPictureScale, kPlayerPictureGain, narrowness);

@@ -35,7 +35,7 @@ struct Contestant {
     Ref<UiImage> faceImg;
     Ref<ProgressBarRate> progressBar;
 
-    /// In the wings.
+    /// In the wings, in the world.
     Vec2 startDollShowPosition;
     // On the stage of the widest screen, and of the narrowest.
     Vec2 deafultDollShowPosition;
