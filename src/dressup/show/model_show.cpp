@@ -72,6 +72,8 @@ void ModelShow::Describe(TypeTable<ModelShow>& type) {
         .Required("starFly", &ModelShow::starFly)
         .Required("instaStar", &ModelShow::instaStar)
         .Required("winnerTablet", &ModelShow::winnerTablet)
+        .Field("wenlaDollImage", &ModelShow::wenlaDollImage)
+        .Field("wenlaDollImageSprite", &ModelShow::wenlaDollImageSprite)
         .Required("progressParParticle", &ModelShow::progressParParticle)
         .Required("backGroundSprite", &ModelShow::backGroundSprite)
         .Field("panelWin", &ModelShow::panelWin)
@@ -162,6 +164,7 @@ void ModelShow::Initiate() {
 }
 
 void ModelShow::ClearStage() {
+    SetAllActive({wenlaDollImage, wenlaDollImageSprite}, false);
     SetAllActive({playerDoll->Owner(), enemyDoll->doll->Owner()}, true);
     SetAllActive({panelGold->Owner(), buttonExit, buttonExitNoReward, progressParParticle, panelWin,
                   panelDefeat, enemyFaceScrollImg->Owner(), enemy.faceImg->Owner()},

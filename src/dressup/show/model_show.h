@@ -72,6 +72,9 @@ public:
     Ref<InstaStar> instaStar;
 
     Ref<SceneObject> winnerTablet;
+    /// Pictures of the heroine that a scene may keep on the stage; both are hidden at the set-up.
+    Ref<SceneObject> wenlaDollImage;
+    Ref<SceneObject> wenlaDollImageSprite;
     Ref<SceneObject> progressParParticle;
     /// Dims the theatre behind the heroine at the end.
     Ref<UiImage> backGroundSprite;
