@@ -9,7 +9,10 @@
 #include "story/engine/location.h"
 #include "story/engine/story_mod_controller.h"
 #include "story/rewards/sticker_service.h"
+#include "story/steps/reward_actions.h"
+#include "story/steps/salon_actions.h"
 #include "story/steps/story_action.h"
+#include "story/steps/story_builders.h"
 #include "story/story_test.h"
 #include "story/tutorial/tutor_brain.h"
 
@@ -26,6 +29,7 @@ home: {asset: Location, scene: Home}
 map: {asset: Location, scene: Home}
 park: {asset: Location, scene: Home}
 bench: {asset: Location}
+salon_park: {asset: Location, scene: Home}
 hat: {EquippableItem: {neededSlots: [Hats]}}
 Hats: {EquippableItemGroup: {groupSlot: Hats, closed: true, items: ["#hat"]}}
 Wardrobe: {EquippableItemGroupList: {groups: ["#Hats"]}}
@@ -297,6 +301,41 @@ TEST_F(StoryEngineTest, StickersWonOutsideTheStoryDoNotMoveItOn) {
     Continue();
     PageThrough();
     EXPECT_EQ(CurrentStep(), "come_home");
+}
+
+TEST_F(StoryEngineTest, TheChapterBuilderLaysOutASalonsStepsBelowItself) {
+    LoadObjects(R"(
+- {name: Covers, template: world#Covers}
+- name: Story
+  template: world#Story
+  with: {middle: [], waits: false}
+  children:
+    - name: Builder
+      ChapterPatternBuilder: {salonLocation: world#salon_park, exitLocation: world#home, chapterPrefix: My, keepOpen: true}
+)");
+    ChapterPatternBuilder& builder = On<ChapterPatternBuilder>("Builder");
+    builder.startingCutScene.str = "park_hello";
+    const SceneObject& chapter = builder.Build();
+
+    EXPECT_EQ(chapter.Name(), "Mypark_Chapter");
+    EXPECT_EQ(chapter.Parent(), &builder.Owner());
+    std::vector<std::string> steps;
+    for (const Ref<SceneObject>& step : chapter.Children()) {
+        steps.push_back(step->Name());
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("MyQ-park", "MyEnterpark", "MyPlaypark", "MyCheckGoldpark"));
+
+    const StoryAction& invitation = *chapter.Child(0).Get<StoryAction>();
+    EXPECT_TRUE(invitation.keepOpenOnReset);
+    EXPECT_EQ(invitation.location, Place("map"));
+    EXPECT_EQ(invitation.openingLocation, Place("salon_park"));
+    EXPECT_EQ(invitation.actionType, StoryAction::StoryActionType::cutSceneAction);
+    EXPECT_EQ(invitation.myCutScene.str, "park_hello");
+    EXPECT_EQ(chapter.Child(1).Get<EnterStorySaloon>()->location, Place("salon_park"));
+    EXPECT_EQ(chapter.Child(2).Get<SalonGamePlayAction>()->exitLocation, Place("home"));
+    const RewardAction& pay = *chapter.Child(3).Get<RewardAction>();
+    EXPECT_EQ(pay.coins, 0);
+    EXPECT_EQ(pay.location, Place("home"));
 }
 
 TEST_F(StoryEngineTest, TheBakerRefusesDeadEnds) {
