@@ -2,6 +2,7 @@
 
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 #include "engine/scene/container.h"
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
@@ -31,16 +32,23 @@ void SceneLoader::OnStart() {
 Routine SceneLoader::Boot() {
     co_await Seconds(kLogoSeconds);
     co_await Finish(Catalogue::Initialize());
-    LoadHandle downloads = Catalogue::Download(firstDownloads);
+    // Only a browser starts with so little that her first clothes must come before the menu. Elsewhere they
+    // are built in, or wait for their pack as any item does, so that a first launch with no network goes on.
+    LoadHandle downloads;
+    if (Device::Facts().platform == PlatformId::Web) {
+        downloads = Catalogue::Download(firstDownloads);
+    }
     if (downloadManager) {
         co_await Finish(Catalogue::Instantiate(downloadManager));
     }
     co_await NextFrame();
     for (const Address<SceneObject>& controller : controllers) {
         const AssetLoad<SceneObject> load = Catalogue::Instantiate(controller);
+        load.Then([key = controller.key](const AssetLoad<SceneObject>& made) {
+            Log::Info("Controller {0} loaded with status: {1}", made.Result() ? made.Result()->Name() : key,
+                      made.Status());
+        });
         co_await Finish(load);
-        Log::Info("Controller {0} loaded with status: {1}",
-                  load.Result() ? load.Result()->Name() : controller.key, load.Status());
     }
 
     co_await Finish(downloads);
