@@ -36,7 +36,7 @@ public:
     /// Inside this call when no change of scene is under way.
     void WaitForLoadComplete(Callback<> onComplete);
     /// Holds the cover until `obj` has reported as often as it subscribed, or is destroyed. Outside a change
-    /// of scene it does nothing.
+    /// of scene it does nothing. A report that leaves no holder lifts the cover, even before the scene is in.
     void SubscribeInitObj(const Object& obj);
     void UnsubscribeInitObj(const Object& obj);
     void FinishLoading();
@@ -49,7 +49,7 @@ public:
     static void Describe(TypeTable<LoadingScreen>& type);
 
 private:
-    /// One call of `LoadNewScene`. Only the latest loads its scene and lifts the cover.
+    /// One call of `LoadNewScene`.
     struct Request {
         std::string scene;
         AddOption option = AddOption::noAdd;
@@ -74,10 +74,9 @@ private:
     std::vector<Ref<const Object>> initializingObjects_;
     TaskHandle loadCor_;
     TaskHandle loadIndicatorCor_;
-    TaskHandle finishing_;
     int latestRequest_ = 0;
-    /// The latest request's scene is not there yet.
-    bool awaitingScene_ = false;
+    /// How often the covers have been taken away.
+    int lifts_ = 0;
 };
 
 } // namespace wenla

@@ -40,8 +40,8 @@ void SkyBack::Move(bool shown, const Ref<SoundEmitter>& sound, float seconds, Ca
     animator->SetBool(kShown, shown);
     Sfx::Play(sound);
     SetInAnimation(true);
-    ending_.Stop();
-    ending_ = CallAfter(seconds, std::move(onEnd));
+    // An end that is still pending comes all the same: a hide that is overtaken still puts the clouds away.
+    CallAfter(seconds, std::move(onEnd));
 }
 
 } // namespace wenla

@@ -25,8 +25,6 @@ public:
 
 private:
     void Move(bool shown, const Ref<SoundEmitter>& sound, float seconds, Callback<> onEnd);
-
-    TaskHandle ending_;
 };
 
 } // namespace wenla
