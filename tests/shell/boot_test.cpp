@@ -34,6 +34,7 @@ TEST_F(BootTest, AFailedStepShowsTheErrorAndTheBootGoesOnOnceItIsDismissed) {
 
 TEST_F(BootTest, TheDownloadManagerIsUnannouncedAndADesktopOfflineDoesNotWaitForFirstDownloads) {
     RecordingPlatform::Current().facts.online = false;
+    RecordingPlatform::Current().facts.contentUrl = "http://127.0.0.1:9";
     store.AddYaml("menu.scene.yaml", "{address: Menu, objects: [{name: Heroine}]}");
     store.AddYaml("controllers.yaml", R"(
 Downloads: {}

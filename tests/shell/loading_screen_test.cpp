@@ -109,6 +109,21 @@ TEST_F(LoadingScreenTest, AChangeOvertakenAfterItsTimerStillLoadsItsSceneAndTheL
     EXPECT_EQ(log.Count("Loading scene: Park"), 1);
 }
 
+TEST_F(LoadingScreenTest, AChangeBegunWhileAnotherUncoversIsLoadingUntilItsOwnSceneIsReady) {
+    Screen().LoadNewScene("Park");
+    RunUntilIn("Park");
+    RunFor(0.5f);
+    Screen().LoadNewScene("Beach");
+    RunUntilIn("Beach");
+    EXPECT_TRUE(Screen().inLoading);
+    Screen().SubscribeInitObj(Named("Shell"));
+    RunFor(kAmple);
+    EXPECT_TRUE(Screen().inLoading) << "held by the new scene";
+    Screen().UnsubscribeInitObj(Named("Shell"));
+    RunFor(1.1f);
+    EXPECT_FALSE(Screen().IsCovering());
+}
+
 TEST_F(LoadingScreenTest, ACoverShownWhileItFadesOutIsPutAwayWhenThatFadeEnds) {
     for (const Style style : {Style::Black, Style::Clouds}) {
         SCOPED_TRACE(EnumName(style));

@@ -32,10 +32,13 @@ void SceneLoader::OnStart() {
 Routine SceneLoader::Boot() {
     co_await Seconds(kLogoSeconds);
     co_await Finish(Catalogue::Initialize());
-    // Only a browser starts with so little that her first clothes must come before the menu. Elsewhere they
-    // are built in, or wait for their pack as any item does, so that a first launch with no network goes on.
+    // A browser starts with so little that her first clothes must come before the menu. Elsewhere they are
+    // built in, unless the packs come from a content address; then they are fetched when there is a network,
+    // and the boot goes on without them if that fails.
+    const DeviceFacts& device = Device::Facts();
+    const bool inBrowser = device.platform == PlatformId::Web;
     LoadHandle downloads;
-    if (Device::Facts().platform == PlatformId::Web) {
+    if (inBrowser || (!device.contentUrl.empty() && device.online)) {
         downloads = Catalogue::Download(firstDownloads);
     }
     if (downloadManager) {
@@ -51,10 +54,17 @@ Routine SceneLoader::Boot() {
         co_await Finish(load);
     }
 
-    co_await Finish(downloads);
-    while (downloads.Failed()) {
-        downloads = Catalogue::Download(firstDownloads);
+    if (inBrowser) {
         co_await Finish(downloads);
+        while (downloads.Failed()) {
+            downloads = Catalogue::Download(firstDownloads);
+            co_await Finish(downloads);
+        }
+    } else {
+        co_await downloads;
+        if (downloads.Failed()) {
+            Log::Warning("Her first clothes are not here yet: {}", downloads.Error());
+        }
     }
 
     // The container owns the listener, which is to outlast this scene.

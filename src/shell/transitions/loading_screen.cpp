@@ -47,6 +47,12 @@ void LoadingScreen::OnStart() {
 void LoadingScreen::LoadNewScene(const std::string& name, ScreenStyle screen, AddOption option,
                                  float screenAnimationTime) {
     inLoading = true;
+    // The finish of a change that was still uncovering would say that this one is over before it has begun,
+    // so that its scene could neither be held nor waited for.
+    for (TaskHandle& finishing : finishing_) {
+        finishing.Stop();
+    }
+    finishing_.clear();
     ChooseScreen(screen);
     PlayAnimChoosenScreen(screenAnimationTime);
 
@@ -163,7 +169,8 @@ void LoadingScreen::DeactivateAllScreens() {
     ++lifts_;
     // Each time: a holder that reports before the new scene has settled lifts them twice, and so finishes
     // twice.
-    CallAfter(kUncoverSeconds, {*this, &LoadingScreen::FinishLoading});
+    std::erase_if(finishing_, [](const TaskHandle& finishing) { return !finishing.IsRunning(); });
+    finishing_.push_back(CallAfter(kUncoverSeconds, {*this, &LoadingScreen::FinishLoading}));
 }
 
 void LoadingScreen::FinishLoading() {

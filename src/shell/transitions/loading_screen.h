@@ -74,6 +74,8 @@ private:
     std::vector<Ref<const Object>> initializingObjects_;
     TaskHandle loadCor_;
     TaskHandle loadIndicatorCor_;
+    /// One for each time that the covers were taken away.
+    std::vector<TaskHandle> finishing_;
     int latestRequest_ = 0;
     /// How often the covers have been taken away.
     int lifts_ = 0;
