@@ -33,4 +33,8 @@ void DynamicAddressableSprite::OnDestroyed() {
     Assets::Sweep();
 }
 
+void DynamicAddressableSprite::OnPackDownloadComplete(const LoadHandle& handle) const {
+    Log::Info("{} complete status{}", spriteRef.key, handle.Status());
+}
+
 } // namespace wenla
