@@ -20,12 +20,14 @@ TEST(PathSettingTest, ABuiltInPictureIsNamedByItsPathBelowTheResourcesWithoutExt
 
 TEST(PathSettingTest, APackPathSplitsIntoItsPackAndPicture) {
     CapturedLog log;
-    const std::optional<PackagePath> summer = AddressablePathSetting::IsPackagePath("Assets/DressUpRemote/Summer/hat.png");
+    const std::optional<PackagePath> summer =
+        AddressablePathSetting::IsPackagePath("Assets/DressUpRemote/Summer/hat.png");
     ASSERT_TRUE(summer);
     EXPECT_EQ(summer->packageName, "Summer");
     EXPECT_EQ(summer->textureName, "hat.png");
 
-    const std::optional<PackagePath> items = PathSetting::IsPackagePath("Assets/DressUpRemote/Items/Summer/hat.png");
+    const std::optional<PackagePath> items =
+        PathSetting::IsPackagePath("Assets/DressUpRemote/Items/Summer/hat.png");
     ASSERT_TRUE(items);
     EXPECT_EQ(items->packageName, "");
     EXPECT_EQ(items->textureName, "Summer/hat.png");

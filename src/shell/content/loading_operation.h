@@ -51,7 +51,6 @@ protected:
     virtual Routine Downloading(Callback<> callback, Callback<> fallback);
 
 private:
-
     Ref<GamePackInfo> package_;
     LoadHandle handle_;
     TaskHandle downloadCor_;

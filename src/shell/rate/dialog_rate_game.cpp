@@ -100,8 +100,10 @@ Routine DialogRateGame::PopChosenStar() {
     co_await NextFrame();
     const Ref<SceneObject> star = stars_.at(settedStars_ - 1);
     star->SetActive(true);
-    co_await Timed(kPopSeconds, [star](float done) { star->SetLocalScale(Vec2::All(1 + kPopGrowth * done)); });
-    co_await Timed(kPopSeconds, [star](float done) { star->SetLocalScale(Vec2::All(kPopScale - kPopGrowth * done)); });
+    co_await Timed(kPopSeconds,
+                   [star](float done) { star->SetLocalScale(Vec2::All(1 + kPopGrowth * done)); });
+    co_await Timed(kPopSeconds,
+                   [star](float done) { star->SetLocalScale(Vec2::All(kPopScale - kPopGrowth * done)); });
 }
 
 Routine DialogRateGame::Timed(float seconds, std::function<void(float)> apply) {
@@ -132,7 +134,8 @@ Routine DialogRateGame::CelebrateAnswer(Callback<> answer) {
         star->SetActive(true);
         const Ref<UiRect> rect = star->Get<UiRect>();
         const Vec2 size = rect->Size();
-        co_await Timed(kPopSeconds, [rect, size](float done) { rect->SetSize(size * (1 + kPopGrowth * done)); });
+        co_await Timed(kPopSeconds,
+                       [rect, size](float done) { rect->SetSize(size * (1 + kPopGrowth * done)); });
         co_await Timed(kPopSeconds / 2,
                        [rect, size](float done) { rect->SetSize(size * (kPopScale - kPopGrowth * done)); });
     }

@@ -23,6 +23,8 @@ public:
     static void OnItemClick(const PackSelectionItem& item);
     /// None stands for the built-in items, and changes nothing.
     static void SwitchToPack(const Ref<PackInfo>& pack);
+    /// Its list is made in the scene, not here.
+    void CreateSelectionList() {}
 
     static void Describe(TypeTable<PackSelection>& type);
 };

@@ -80,9 +80,9 @@ std::vector<Ref<SceneObject>> DownloadPanel::GetAllPanels() const {
 
 bool DownloadPanel::isOpen() const {
     const std::vector<Ref<SceneObject>> windows = GetAllPanels();
-    return Owner().IsActiveInWorld() && std::all_of(windows.begin(), windows.end(), [](const Ref<SceneObject>& window) {
-               return window->IsActive();
-           });
+    return Owner().IsActiveInWorld() &&
+           std::all_of(windows.begin(), windows.end(),
+                       [](const Ref<SceneObject>& window) { return window->IsActive(); });
 }
 
 } // namespace wenla

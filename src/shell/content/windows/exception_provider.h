@@ -20,7 +20,8 @@ struct Exception {
 class ExceptionProvider {
 public:
     /// The kinds of failure that it tells apart by their words; it reads the words themselves.
-    WENLA_NESTED_ENUM(AvailableExceptionKeys, Requestaborted, Outofmemory, NoInternetConnection, Requesttimeout)
+    WENLA_NESTED_ENUM(AvailableExceptionKeys, Requestaborted, Outofmemory, NoInternetConnection,
+                      Requesttimeout)
 
     static Exception GetException(const std::string& exceptionMessage);
 };
