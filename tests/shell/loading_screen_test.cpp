@@ -124,20 +124,23 @@ TEST_F(LoadingScreenTest, AChangeBegunWhileAnotherUncoversIsLoadingUntilItsOwnSc
     EXPECT_FALSE(Screen().IsCovering());
 }
 
-TEST_F(LoadingScreenTest, ACoverShownWhileItFadesOutIsPutAwayWhenThatFadeEnds) {
-    for (const Style style : {Style::Black, Style::Clouds}) {
+TEST_F(LoadingScreenTest, AFadeShownWhileItFadesOutIsPutAwayWhenThatFadeEndsButCloudsStay) {
+    for (const auto& [style, stays] : {std::pair{Style::Black, false}, std::pair{Style::Clouds, true}}) {
         SCOPED_TRACE(EnumName(style));
         const Ref<LoadingBackGround> cover = Named(EnumName(style)).Get<LoadingBackGround>();
         cover->Show(0.2f);
-        RunFor(0.5f);
+        RunFor(0.8f);
         cover->Hide(1);
         RunFor(0.5f);
         cover->Show(0.2f);
         RunFor(0.3f);
         EXPECT_TRUE(cover->Owner().IsActive());
         RunFor(0.3f);
-        EXPECT_FALSE(cover->Owner().IsActive());
+        EXPECT_EQ(cover->Owner().IsActive(), stays);
+        RunFor(0.2f);
         EXPECT_FALSE(cover->InAnimation());
+        cover->Hide(1);
+        RunFor(kAmple);
     }
 }
 
