@@ -37,7 +37,11 @@ public:
     float DownloadStatus = 0;
 
     void OnClick() const { PackSelection::OnItemClick(*this); }
+    /// What its text shows.
+    std::string DispName() const;
     void SetDispName(const std::string& name) const;
+    /// What its picture shows.
+    Ref<Sprite> DispSprite() const;
     void SetDispSprite(Ref<Sprite> sprite) const;
     void ConfirmAboutChanges(PackInfo& pack) override { DownloadStatus = pack.GetDownloadProgress(); }
 
