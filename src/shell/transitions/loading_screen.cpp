@@ -1,6 +1,7 @@
 #include "shell/transitions/loading_screen.h"
 
 #include "ads/i_ads_service.h"
+#include "engine/animation/animator.h"
 #include "engine/content/catalogue.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -28,6 +29,7 @@ void LoadingScreen::Describe(TypeTable<LoadingScreen>& type) {
     type.Required("screenBlackFade", &LoadingScreen::screenBlackFade)
         .Required("screenCloudsFade", &LoadingScreen::screenCloudsFade)
         .Required("loadIndicator", &LoadingScreen::loadIndicator)
+        .Field("animatorChoosenScreen", &LoadingScreen::animatorChoosenScreen)
         .Field("onSceneReady", &LoadingScreen::onSceneReady)
         .State("inLoading", &LoadingScreen::inLoading);
 }
@@ -77,6 +79,13 @@ void LoadingScreen::ChooseScreen(ScreenStyle screen) {
 
 void LoadingScreen::PlayAnimChoosenScreen(float time) {
     chosenBackGround_->Show(time < 0 ? kDefaultCoverSeconds : time);
+}
+
+Routine LoadingScreen::ShowAnimationCurentTime(float time) {
+    if (!animatorChoosenScreen) {
+        PlayAnimChoosenScreen(time);
+    }
+    co_return;
 }
 
 Routine LoadingScreen::OfferInterstitial(Request request) {

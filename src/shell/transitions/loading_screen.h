@@ -8,6 +8,7 @@
 
 namespace wenla {
 
+class Animator;
 class LoadingBackGround;
 
 class LoadingScreen final : public Component, public SceneCover {
@@ -26,6 +27,8 @@ public:
     Ref<LoadingBackGround> screenCloudsFade;
     /// Shown during a long load.
     Ref<SceneObject> loadIndicator;
+    /// May be none; only an older way of showing the cover reads it.
+    Ref<Animator> animatorChoosenScreen;
     Event<> onSceneReady;
     /// From `LoadNewScene` until the cover is gone. For others to read.
     bool inLoading = false;
@@ -61,6 +64,8 @@ private:
 
     void ChooseScreen(ScreenStyle screen);
     void PlayAnimChoosenScreen(float time);
+    /// The older way of showing the chosen cover, which nothing uses any more.
+    Routine ShowAnimationCurentTime(float time);
     Routine OfferInterstitial(Request request);
     Routine LoadScene(Request request);
     Routine LiftWhenReady(int request);
