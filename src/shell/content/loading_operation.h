@@ -18,6 +18,8 @@ public:
     OperationStatus status = OperationStatus::Init;
     /// The text of the last failure.
     std::string exception;
+    /// Nothing reads or writes it.
+    std::string operationID;
     Event<> OnComplete;
 
     bool HasFailed() const { return status == OperationStatus::Failed; }
