@@ -1,6 +1,7 @@
 #include "shell/util/engine_3d_utils.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/types/type_registry.h"
 
 namespace wenla {
 
@@ -18,6 +19,10 @@ void Engine3dUtils::AddChildrenToBounds(Rect& bounds, const SceneObject& object)
         }
         AddChildrenToBounds(bounds, *child);
     }
+}
+
+bool Engine3dUtils::IsScript(const Component& component) {
+    return !TypeRegistry::Instance().IsBuiltIn(component.Type());
 }
 
 } // namespace wenla
