@@ -18,6 +18,7 @@ Ref<HighlightedZone> ZoneOn(const Ref<SceneObject>& object) {
 void HighLightController::Describe(TypeTable<HighLightController>& type) {
     type.Field("activeZones", &HighLightController::activeZones)
         .Field("defaultHighlightSpace", &HighLightController::defaultHighlightSpace)
+        .Field("waitingForNextStage", &HighLightController::waitingForNextStage)
         .Operation("ActivateAvailableZones", &HighLightController::ActivateAvailableZones);
 }
 

@@ -15,6 +15,8 @@ public:
     std::vector<Ref<HighlightedZone>> activeZones;
     /// The parent of overlays made from a template, for zones that name none.
     Ref<SceneObject> defaultHighlightSpace;
+    /// For a scene to bind; the controller outlines the next stage's zones whatever it says.
+    bool waitingForNextStage = false;
 
     void ActivateAvailableZones() { StartRoutine(CheckReady()); }
     void DeactivateActiveZones();

@@ -14,6 +14,7 @@ void HintProvider::Describe(TypeTable<HintProvider>& type) {
         .Field("checkScreen", &HintProvider::checkScreen)
         .Field("defaultPointer", &HintProvider::defaultPointer)
         .Field("pathMovingHintPointer", &HintProvider::pathMovingHintPointer)
+        .Field("hintPointerUI", &HintProvider::hintPointerUI)
         .State("activeCall", &HintProvider::activeCall)
         .Operation("RegisterHint",
                    static_cast<void (HintProvider::*)(const SceneObject&)>(&HintProvider::RegisterHint))

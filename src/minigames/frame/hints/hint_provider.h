@@ -21,6 +21,8 @@ public:
     bool checkScreen = true;
     Ref<HintPointer> defaultPointer;
     Ref<MovingHintPointer> pathMovingHintPointer;
+    /// A pointer on the interface, which a scene may keep beside the others; no hint uses it.
+    Ref<HintPointer> hintPointerUI;
 
     Ref<HintableSceneObject> activeCall;
     Ref<HintableSceneObject> lastCall;

@@ -1,5 +1,6 @@
 #include "minigames/frame/panels/make_up_window.h"
 
+#include "engine/render/particle_effect.h"
 #include "engine/types/type_table.h"
 #include "minigames/frame/table/mini_games_with_table.h"
 #include "minigames/frame/tray/frame_scroll_items.h"
@@ -8,6 +9,7 @@ namespace wenla {
 
 void MakeUpWindow::Describe(TypeTable<MakeUpWindow>& type) {
     type.Base<WorldWindow>()
+        .Field("finishStageParticles", &MakeUpWindow::finishStageParticles)
         .Required("eyeStage", &MakeUpWindow::eyeStage)
         .Required("lipStage", &MakeUpWindow::lipStage)
         .State("currentStage", &MakeUpWindow::currentStage)

@@ -5,8 +5,12 @@
 
 namespace wenla {
 
+class ParticleEffect;
+
 class MakeUpWindow final : public WorldWindow {
 public:
+    /// For the scene's own use: the window plays nothing when a stage ends.
+    Ref<ParticleEffect> finishStageParticles;
     Ref<SceneObject> eyeStage;
     Ref<SceneObject> lipStage;
 

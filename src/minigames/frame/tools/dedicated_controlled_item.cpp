@@ -11,6 +11,9 @@ namespace wenla {
 
 void DedicatedControlledItem::Describe(TypeTable<DedicatedControlledItem>& type) {
     type.Field("controlOffScreen", &DedicatedControlledItem::controlOffScreen)
+        .Field("accelerating", &DedicatedControlledItem::accelerating)
+        .Field("aPointTouchDistance", &DedicatedControlledItem::aPointTouchDistance)
+        .Field("lastAPointPosition", &DedicatedControlledItem::lastAPointPosition)
         .State("taken", &DedicatedControlledItem::taken);
 }
 

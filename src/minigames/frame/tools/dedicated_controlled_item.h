@@ -13,6 +13,10 @@ class DedicatedControlledItem : public Component {
 public:
     /// Keeps its sprite between the sides of the screen.
     bool controlOffScreen = false;
+    /// For tools of the scene's own to tune; nothing in the base reads these three.
+    bool accelerating = false;
+    float aPointTouchDistance = 0;
+    Vec2 lastAPointPosition;
 
     Ref<ActionPoint> aPoint;
     /// Where it appeared, and flies back to.

@@ -95,14 +95,18 @@ void ItemsHandleTask::CheckZone() {
     }
     if (needWaitGaimeItemRelease) {
         InteractionReady = true;
-        mGWT().onEndDragEvent.AddOnce(*this, &ItemsHandleTask::CompleteOnGameItemUp);
+        AttachPointerUpEvent();
     } else {
         HandleRestAndEnd();
     }
 }
 
+bool ItemsHandleTask::useCollider() const {
+    return gIOnScroll && gIOnScroll->Trans().TipCollider();
+}
+
 std::vector<Ref<SceneObject>> ItemsHandleTask::ItemsUnderTool() const {
-    const Ref<Collider> tip = gIOnScroll->Trans().TipCollider();
+    const Ref<Collider> tip = useCollider() ? gIOnScroll->Trans().TipCollider() : nullptr;
     std::vector<Ref<SceneObject>> found;
     for (const Ref<SceneObject>& item : itemsToHandle) {
         if (item &&
@@ -143,6 +147,10 @@ void ItemsHandleTask::HandleRestAndEnd() {
         }
     }
     EndTask();
+}
+
+void ItemsHandleTask::AttachPointerUpEvent() {
+    mGWT().onEndDragEvent.AddOnce(*this, &ItemsHandleTask::CompleteOnGameItemUp);
 }
 
 void ItemsHandleTask::CompleteOnGameItemUp() {

@@ -23,6 +23,8 @@ public:
 
     void StartCure(Callback<> onResult) override;
     virtual void PlaySound();
+    /// Whether the tool's tip has a collider of its own, which then decides what lies under it.
+    bool useCollider() const;
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<ItemsHandleTask>& type);
@@ -49,6 +51,8 @@ protected:
 
 private:
     void OnZoneChecked();
+    /// Ends the task when the tool is let go; attached once, however many ticks come before that.
+    void AttachPointerUpEvent();
     void CompleteOnGameItemUp();
 };
 

@@ -41,7 +41,11 @@ void MakeUp::PassZoneSettings::Describe(TypeTable<PassZoneSettings>& type) {
 }
 
 void MakeUp::Describe(TypeTable<MakeUp>& type) {
-    type.Field("passZoneSettings", &MakeUp::passZoneSettings)
+    type.Field("shadows", &MakeUp::shadows)
+        .Field("ink", &MakeUp::ink)
+        .Field("shadowGlare", &MakeUp::shadowGlare)
+        .Field("eyeLiner", &MakeUp::eyeLiner)
+        .Field("passZoneSettings", &MakeUp::passZoneSettings)
         .Operation("SetColliders", &MakeUp::SetColliders);
 }
 

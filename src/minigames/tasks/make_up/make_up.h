@@ -19,6 +19,11 @@ public:
         static void Describe(TypeTable<PassZoneSettings>& type);
     };
 
+    /// The layers of her eye make-up, for an author to find; the code reaches them through the zones.
+    Ref<SceneObject> shadows;
+    Ref<SceneObject> ink;
+    Ref<SceneObject> shadowGlare;
+    Ref<SceneObject> eyeLiner;
     std::vector<PassZoneSettings> passZoneSettings;
 
     /// Only counts for zones that have not woken yet.

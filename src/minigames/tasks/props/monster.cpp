@@ -59,7 +59,12 @@ void Monster::DeadMonster() {
     Sfx::PlayClone(dieSound);
     deadParticles->Owner().SetActive(true);
     monsterBody->SetActive(false);
-    CallAfter(kVanishSeconds, [this] { Owner().SetActive(false); });
+    StartRoutine(WaitTime(kVanishSeconds, [this] { Owner().SetActive(false); }));
+}
+
+Routine Monster::WaitTime(float time, Callback<> OnTimeEnd) {
+    co_await Seconds(time);
+    OnTimeEnd();
 }
 
 void MonstersController::Describe(TypeTable<MonstersController>& type) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/routine.h"
 #include "engine/scene/component.h"
 
 namespace wenla {
@@ -33,6 +34,8 @@ public:
     /// The handler replaces the one before, and is called in every frame that it stands on the target.
     void SetMonsterTarget(Vec2 target, Callback<> onTargetReach);
     void DeadMonster();
+    /// Calls `OnTimeEnd` after `time` seconds, unless the monster has gone first.
+    Routine WaitTime(float time, Callback<> OnTimeEnd);
 
     static void Describe(TypeTable<Monster>& type);
 

@@ -12,7 +12,9 @@ constexpr float kForcePerUnit = 100;
 } // namespace
 
 void MoveBoneInObj::Describe(TypeTable<MoveBoneInObj>& type) {
-    type.Required("parentBone", &MoveBoneInObj::parentBone);
+    type.Required("parentBone", &MoveBoneInObj::parentBone)
+        .Field("movebone", &MoveBoneInObj::movebone)
+        .Field("oldDir", &MoveBoneInObj::oldDir);
 }
 
 void MoveBoneInObj::OnStart() {

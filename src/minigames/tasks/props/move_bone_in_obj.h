@@ -10,6 +10,9 @@ class Spring;
 class MoveBoneInObj final : public Component {
 public:
     Ref<Spring> parentBone;
+    /// For a scene to tune; the swing reads neither.
+    bool movebone = false;
+    float oldDir = 0;
 
     static void Describe(TypeTable<MoveBoneInObj>& type);
 

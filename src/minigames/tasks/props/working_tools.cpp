@@ -57,13 +57,18 @@ void GelControlledItem::SpawnParticles() {
 void Brush::Describe(TypeTable<Brush>& type) {
     type.Required("HeightMap", &Brush::HeightMap)
         .Required("fingertr", &Brush::fingertr)
-        .Required("hIdeGraphics", &Brush::hIdeGraphics);
+        .Required("hIdeGraphics", &Brush::hIdeGraphics)
+        .Operation("Draw", &Brush::Draw)
+        .Operation("MoveToZero", &Brush::MoveToZero);
 }
 
 void Brush::Draw() {
     const Vec2 point = fingertr->Position();
-    if (HeightMap && hIdeGraphics && hIdeGraphics->Contains(point)) {
-        HeightMap->AddPoint(point);
+    if (hIdeGraphics && hIdeGraphics->Contains(point)) {
+        drawPosition_ = point;
+    }
+    if (HeightMap && drawPosition_) {
+        HeightMap->AddPoint(*drawPosition_);
     }
 }
 

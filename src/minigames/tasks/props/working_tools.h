@@ -3,6 +3,8 @@
 
 #include "minigames/tasks/zones/pass_zone_interractable.h"
 
+#include <optional>
+
 namespace wenla {
 
 class Animator;
@@ -40,12 +42,18 @@ public:
     Ref<SceneObject> fingertr;
     Ref<PolygonCollider> hIdeGraphics;
 
+    /// Takes the finger's point while it is inside the area, and paints at the last point taken.
     void Draw();
+    /// Parks the painting point off the mask, so that nothing is painted until the finger comes in.
+    void MoveToZero() { drawPosition_.reset(); }
 
     static void Describe(TypeTable<Brush>& type);
 
 private:
+    void OnStart() override { MoveToZero(); }
     void OnUpdate() override { Draw(); }
+
+    std::optional<Vec2> drawPosition_;
 };
 
 } // namespace wenla

@@ -31,6 +31,8 @@ void CutParts::CuttingPath::Describe(TypeTable<CuttingPath>& type) {
 
 void CutParts::Describe(TypeTable<CutParts>& type) {
     type.Required("paths", &CutParts::paths)
+        .Field("interactionRadius", &CutParts::interactionRadius)
+        .Field("onInitPath", &CutParts::onInitPath)
         .Field("currentTask", &CutParts::currentTask)
         .Field("cutSound", &CutParts::cutSound)
         .State("cutting", &CutParts::cutting)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace wenla {
@@ -32,6 +33,10 @@ public:
     };
 
     std::vector<CuttingPath> paths;
+    /// For a scene to tune; each line is followed by its own pass zone instead.
+    float interactionRadius = 0.5f;
+    /// For a scene to bind; the cutting never raises it.
+    Event<> onInitPath;
     /// Gets one task part for each line.
     Ref<WaitTaskWithParts> currentTask;
     Ref<SoundEmitter> cutSound;

@@ -116,6 +116,7 @@ void Napkin::Describe(TypeTable<Napkin>& type) {
     type.Base<PassZoneInterractable>()
         .Field("dirtyParticle", &Napkin::dirtyParticle)
         .Field("clumpSound", &Napkin::clumpSound)
+        .Field("durability", &Napkin::durability)
         .Operation("BreakNapkin", &Napkin::BreakNapkin);
 }
 

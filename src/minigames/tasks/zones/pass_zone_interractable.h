@@ -56,6 +56,8 @@ public:
     /// A template, left where it is thrown away.
     Ref<SceneObject> dirtyParticle;
     Ref<SoundClip> clumpSound;
+    /// For a scene to tune; nothing in the napkin reads it.
+    float durability = 1;
 
     void MoveTo(Vec2 target) override;
     void ReturnItem() override;
