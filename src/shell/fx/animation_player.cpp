@@ -8,7 +8,8 @@
 
 namespace wenla {
 
-bool AnimationPlayer::AnimationEventsComparer::operator()(const ClipEvent* one, const ClipEvent* other) const {
+bool AnimationPlayer::AnimationEventsComparer::operator()(const ClipEvent* one,
+                                                          const ClipEvent* other) const {
     return one->time == other->time && one->operation == other->operation && one->Text() == other->Text();
 }
 
