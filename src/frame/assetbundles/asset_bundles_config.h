@@ -26,6 +26,8 @@ struct CurrentOsFolderName {
 struct AssetBundleFile {
     std::string Id;
     std::int64_t FileSize = 0;
+    /// Not read from the list; nothing checks a single bundle yet.
+    bool IsVerificated = false;
 
     static void Describe(TypeTable<AssetBundleFile>& type);
 };

@@ -21,6 +21,10 @@ std::optional<AssetBundlesConfig> ReadConfig(std::string_view fileName) {
     return AssetBundlesConfig::Parse(Device::Files().Read(PathOf(fileName)).value_or(""));
 }
 
+bool IsConfigOnDisk() {
+    return Device::Files().Exists(PathOf(AssetBundlesConfigLoader::AssetConfigFileName));
+}
+
 } // namespace
 
 void AssetBundlesConfigLoader::Load(std::string serverUri, BundleProgress onUpdateProgress,
@@ -33,16 +37,17 @@ void AssetBundlesConfigLoader::Load(std::string serverUri, BundleProgress onUpda
 
 void AssetBundlesConfigLoader::DownloadAssetBundlesConfig() {
     Device::Files().Remove(PathOf(AssetConfigTempFileName));
-    const auto report = [this](float value) {
-        onUpdateProgress_(std::string(AssetConfigFileName), value, kCommonProgress);
-    };
     fileLoader_->LoadFile(
         {.uri = CurrentOsFolderName::UriOf(serverUri_, AssetConfigFileName),
          .targetPath = PathOf(AssetConfigTempFileName),
          .fileType = FileType::Text,
          .successCallback = {*this, &AssetBundlesConfigLoader::AssetBundleConfigLoadSuccess},
-         .failedCallback = {*this, &AssetBundlesConfigLoader::UseCopyOnDiskOrRetry},
-         .onProgressUpdated = {*this, report}});
+         .failedCallback = {*this, &AssetBundlesConfigLoader::AssetBundleConfigLoadFailed},
+         .onProgressUpdated = {*this, &AssetBundlesConfigLoader::LoadingProgressHandler}});
+}
+
+void AssetBundlesConfigLoader::LoadingProgressHandler(float value) {
+    onUpdateProgress_(std::string(AssetConfigFileName), value, kCommonProgress);
 }
 
 void AssetBundlesConfigLoader::AssetBundleConfigLoadSuccess() {
@@ -54,10 +59,31 @@ void AssetBundlesConfigLoader::AssetBundleConfigLoadSuccess() {
     }
 }
 
+// The loader refuses a request at once while it is busy, so an immediate retry could go round inside this
+// one call; the pause keeps every retry for a later frame.
+void AssetBundlesConfigLoader::AssetBundleConfigLoadFailed() {
+    UseCopyOnDiskOrRetry();
+}
+
 void AssetBundlesConfigLoader::UseCopyOnDiskOrRetry() {
-    if (const std::optional<AssetBundlesConfig> config = ReadConfig(AssetConfigFileName)) {
+    runner_->Run(IsConfigOnDisk() ? LoadConfigFromDisk() : VerifyAssetBundlesConfigRetryYield());
+}
+
+Routine AssetBundlesConfigLoader::LoadConfigFromDisk() {
+    const std::string text = Device::Files().Read(PathOf(AssetConfigFileName)).value_or("");
+    co_await NextFrame();
+    if (!IsAlive()) {
+        co_return;
+    }
+    const std::optional<AssetBundlesConfig> config = AssetBundlesConfig::Parse(text);
+    co_await NextFrame();
+    if (!IsAlive()) {
+        co_return;
+    }
+    if (config) {
         onComplete_(*config);
     } else {
+        // A damaged copy is no copy: the server is asked again.
         runner_->Run(VerifyAssetBundlesConfigRetryYield());
     }
 }

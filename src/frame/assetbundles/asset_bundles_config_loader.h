@@ -25,8 +25,13 @@ public:
 
 private:
     void DownloadAssetBundlesConfig();
+    void LoadingProgressHandler(float value);
     void AssetBundleConfigLoadSuccess();
+    void AssetBundleConfigLoadFailed();
+    /// The last good list, or, with none, another download after a pause.
     void UseCopyOnDiskOrRetry();
+    /// Takes a frame to read and another to parse, since a long list would stall the one it is read in.
+    Routine LoadConfigFromDisk();
     Routine VerifyAssetBundlesConfigRetryYield();
 
     Ref<IFileLoader> fileLoader_;

@@ -16,6 +16,8 @@ public:
         bool IsLoading = false;
         bool IsLoadedAndVerificated = false;
         float CommonProgress = 0;
+        /// Kept for the interface: nothing measures it, so it stays 0.
+        float CurrentProgress = 0;
         /// The package, or the list, that is on its way.
         std::string LoadingAbpName;
     };

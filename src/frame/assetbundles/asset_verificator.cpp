@@ -54,8 +54,7 @@ void AssetVerificator::VerificateAndDownloadIfNeed(AssetBundlesConfig config,
 void AssetVerificator::VerificateNext() {
     for (int index = 0; index < Count(config_.Packages); ++index) {
         AssetBundlePackage& package = config_.Packages[index];
-        package.IsVerificated =
-            package.IsVerificated || Device::Files().Size(FileOf(package)) == package.FileSize;
+        Verificate(package);
         if (!package.IsVerificated) {
             LoadAndVerificate(package,
                               static_cast<float>(index) / static_cast<float>(Count(config_.Packages)));
@@ -65,17 +64,28 @@ void AssetVerificator::VerificateNext() {
     onComplete_();
 }
 
+void AssetVerificator::Verificate(AssetBundlePackage& package) const {
+    package.IsVerificated = package.IsVerificated || IsVerificate(package);
+}
+
+bool AssetVerificator::IsVerificate(const AssetBundlePackage& package) const {
+    return Device::Files().Size(FileOf(package)) == package.FileSize;
+}
+
 void AssetVerificator::LoadAndVerificate(const AssetBundlePackage& package, float commonProgress) {
-    const auto report = [this, id = package.Id, commonProgress](float value) {
-        onProgressUpdated_(id, value, commonProgress);
-    };
+    loadingId_ = package.Id;
+    commonProgress_ = commonProgress;
     fileLoader_->LoadFile(
         {.uri = CurrentOsFolderName::UriOf(uriProvider_->Uri(), package.Id + kPackageSuffix),
          .targetPath = UnfinishedFileOf(package),
          .expectedSize = std::max<std::int64_t>(0, package.FileSize),
          .successCallback = {*this, [this, package] { OnLoadSuccess(package); }},
          .failedCallback = {*this, &AssetVerificator::OnLoadFailed},
-         .onProgressUpdated = {*this, report}});
+         .onProgressUpdated = {*this, &AssetVerificator::OnProgressUpdated}});
+}
+
+void AssetVerificator::OnProgressUpdated(float /*value*/) {
+    onProgressUpdated_(loadingId_, fileLoader_->Progress(), commonProgress_);
 }
 
 void AssetVerificator::OnLoadSuccess(const AssetBundlePackage& package) {

@@ -29,7 +29,11 @@ public:
 
 private:
     void VerificateNext();
+    /// Marks the package when its file is already here, whole.
+    void Verificate(AssetBundlePackage& package) const;
+    bool IsVerificate(const AssetBundlePackage& package) const;
     void LoadAndVerificate(const AssetBundlePackage& package, float commonProgress);
+    void OnProgressUpdated(float value);
     void OnLoadSuccess(const AssetBundlePackage& package);
     void OnLoadFailed();
     Routine RetryAfterPause();
@@ -40,6 +44,9 @@ private:
     AssetBundlesConfig config_;
     BundleProgress onProgressUpdated_;
     Callback<> onComplete_;
+    /// The package on its way, and the share of the list already here when it set off.
+    std::string loadingId_;
+    float commonProgress_ = 0;
 };
 
 } // namespace wenla

@@ -70,8 +70,13 @@ void KonamiCodeCatcher::Record(SwypeType stroke) {
         swypes_.erase(swypes_.begin());
     }
     if (Count(swypes_) == kCodeLength && swypes_ == konameCodeSwypes_) {
-        cheatService_->Toggle();
+        EnableCheats();
     }
+}
+
+// The code switches both ways, so a second entry hides the tools again.
+void KonamiCodeCatcher::EnableCheats() {
+    cheatService_->Toggle();
 }
 
 } // namespace wenla

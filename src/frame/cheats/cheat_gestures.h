@@ -35,6 +35,7 @@ private:
     void OnUpdate() override;
     SwypeType Classify(Vec2 stroke) const;
     void Record(SwypeType stroke);
+    void EnableCheats();
 
     Ref<CheatService> cheatService_;
     std::vector<SwypeType> konameCodeSwypes_;

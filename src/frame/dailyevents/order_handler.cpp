@@ -1,8 +1,15 @@
 #include "frame/dailyevents/order_handler.h"
 
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 
 namespace wenla {
+
+namespace {
+
+constexpr std::string_view kPushRequestCountKey = "Alarm.Pushes.RequestCount";
+
+} // namespace
 
 void OrderHandler::Handle(const DailyEvent& dailyEvent) {
     Log::Info("DailyEvents = {}", dailyEvent.DailyEventId());
@@ -11,6 +18,10 @@ void OrderHandler::Handle(const DailyEvent& dailyEvent) {
     }
     Log::Info("Daly {} {} {}", dailyEvent.Count(), dailyEvent.DailyEventId(), dailyEvent.DaysExpiration());
     onDailyRewardEvent.Raise(dailyEvent);
+}
+
+int OrderHandler::PushRequestCounter() {
+    return Device::Settings().GetInt(kPushRequestCountKey);
 }
 
 } // namespace wenla

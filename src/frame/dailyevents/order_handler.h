@@ -24,6 +24,10 @@ public:
         onDailyRewardEvent.Add(owner, std::move(handler));
     }
     void DropOnDailyRewardEvent(const Object& owner) { onDailyRewardEvent.Remove(owner); }
+
+private:
+    /// How often the player has been asked to allow notifications; kept for the reminder of them.
+    static int PushRequestCounter();
 };
 
 /// For a game without daily rewards.

@@ -152,4 +152,12 @@ void SoundService::SetLocker(Locker locker, bool held) {
     Sound::SetListenerVolume(soundLockers_.empty() ? 1 : 0);
 }
 
+void SoundService::Mute() {
+    Sound::SetListenerVolume(0);
+}
+
+void SoundService::Unmute() {
+    Sound::SetListenerVolume(1);
+}
+
 } // namespace wenla

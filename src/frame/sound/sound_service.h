@@ -48,6 +48,9 @@ private:
     void SoundStateChangedHandler(SoundType soundType, bool newState);
     void ExternalCmdRecievedHandler(ExternalRecieveCmdId cmdId, const std::string& data);
     void SetLocker(Locker locker, bool held);
+    /// Silence the whole game at once, whatever the lockers say; the next locker change undoes them.
+    static void Mute();
+    static void Unmute();
 
     void AddSourceToPool();
     void OnSourceComplete(SoundSource& source);

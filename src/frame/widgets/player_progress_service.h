@@ -10,6 +10,8 @@ struct PlayerProgress {
     bool IsFirstLaunch = true;
 
     void Init(Callback<> saveCallback) { saveCallback_ = std::move(saveCallback); }
+    /// The record holds nothing beyond its first-launch mark, which starts out set.
+    void SetDefaultData() {}
     /// Does nothing unless a service has loaded this record.
     void Save() const { saveCallback_(); }
 

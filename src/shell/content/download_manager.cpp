@@ -58,11 +58,22 @@ bool DownloadManager::DressUpDownloaded() const {
 }
 
 Ref<DressUpPacksLoadOperation> DownloadManager::DownloadDressUpBundle() {
-    if (!dressUpDownloadOperation_ && !DressUpDownloaded()) {
-        dressUpDownloadOperation_ = Make<DressUpPacksLoadOperation>(DressUpPacks(false));
+    if (!dressUpDownloadOperation_) {
+        CreateDressUpDownloadOperation();
+    }
+    // One that is running, done or failed is the player's to look at, not to start over.
+    if (dressUpDownloadOperation_ &&
+        dressUpDownloadOperation_->status == LoadingOperation::OperationStatus::Init) {
         dressUpDownloadOperation_->StartOperation();
     }
     return dressUpDownloadOperation_.Get();
+}
+
+void DownloadManager::CreateDressUpDownloadOperation() {
+    std::vector<Ref<DressUpGamePack>> missing = DressUpPacks(false);
+    if (!missing.empty()) {
+        dressUpDownloadOperation_ = Make<DressUpPacksLoadOperation>(std::move(missing));
+    }
 }
 
 void DownloadManager::DressUpButtonPressed() {

@@ -70,6 +70,8 @@ private:
 
     void InitPacks() const;
     std::vector<Ref<DressUpGamePack>> DressUpPacks(bool loaded) const;
+    /// Over the packs still missing; none when every pack is here.
+    void CreateDressUpDownloadOperation();
     void StartLocation(Ref<GamePackInfo> pack, Callback<> onComplete = {});
     void StartNextQueued();
 

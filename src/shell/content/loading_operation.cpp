@@ -35,7 +35,7 @@ Routine PackLoadingOperation::Downloading(Callback<> /*callback*/, Callback<> /*
         co_await NextFrame();
     }
     // A download that was given back meanwhile has no error either.
-    const std::string error = handle_.Failed() ? handle_.Error() : std::string();
+    const std::string error = GetDownloadError();
     if (error.empty()) {
         status = OperationStatus::Done;
         OnComplete.Raise();

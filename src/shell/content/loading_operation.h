@@ -53,6 +53,10 @@ protected:
     virtual Routine Downloading(Callback<> callback, Callback<> fallback);
 
 private:
+    /// Empty unless the download failed; then the failed request's own words, which the windows map to
+    /// what the player reads.
+    std::string GetDownloadError() const { return handle_.Error(); }
+
     Ref<GamePackInfo> package_;
     LoadHandle handle_;
     TaskHandle downloadCor_;

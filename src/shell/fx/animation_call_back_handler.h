@@ -4,11 +4,16 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
+#include <map>
+#include <string>
+
 namespace wenla {
 
 /// The state must list `AnimationCallBackBehavior` among its behaviours.
 class AnimationCallBackHandler final : public Component {
 public:
+    /// Actions by name, for callers that arm more than one; none does yet, so it stays empty.
+    std::map<std::string, Callback<>> actionCallBacks;
     /// The armed action; callers may also add to it.
     Event<> onAnimationExit;
     /// Raised by `CallAction`.

@@ -4,20 +4,14 @@
 #include "engine/animation/motion_clip.h"
 #include "engine/core/clock.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace wenla {
 
-namespace {
-
-bool IsAmong(const ClipEvent& event, const std::vector<const ClipEvent*>& others) {
-    return std::any_of(others.begin(), others.end(), [&](const ClipEvent* other) {
-        return other->time == event.time && other->operation == event.operation &&
-               other->Text() == event.Text();
-    });
+bool AnimationPlayer::AnimationEventsComparer::operator()(const ClipEvent* one,
+                                                          const ClipEvent* other) const {
+    return one->time == other->time && one->operation == other->operation && one->Text() == other->Text();
 }
-
-} // namespace
 
 Routine AnimationPlayer::PlayManual(PlayManualParams prms) {
     const Ref<ClipPlayer>& player = prms.animation;
@@ -25,15 +19,15 @@ Routine AnimationPlayer::PlayManual(PlayManualParams prms) {
     player->speed = 0;
     player->Play(clip->Name());
 
-    std::vector<const ClipEvent*> fired;
+    std::unordered_set<const ClipEvent*, AnimationEventsComparer, AnimationEventsComparer> fired(
+        0, EventsComparer, EventsComparer);
     for (float progress = prms.progressTime;;) {
         co_await NextFrame();
         progress += prms.funcGetDeltaTime();
         player->time = progress;
         player->Sample();
         for (const ClipEvent& event : clip->events) {
-            if (progress >= event.time && !IsAmong(event, fired)) {
-                fired.push_back(&event);
+            if (progress >= event.time && fired.insert(&event).second) {
                 event.Send(player->Owner());
                 prms.onAnimationEvent(event);
             }

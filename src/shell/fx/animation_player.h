@@ -4,6 +4,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
 
+#include <cstddef>
 #include <string>
 
 namespace wenla {
@@ -27,6 +28,14 @@ public:
         Callback<const ClipEvent&> onAnimationEvent;
         bool forceLooped = false;
     };
+
+    /// Tells clip events apart by time, operation and argument text; their other arguments do not count.
+    /// Every event hashes alike, so a set of them compares each one in full.
+    struct AnimationEventsComparer {
+        bool operator()(const ClipEvent* one, const ClipEvent* other) const;
+        std::size_t operator()(const ClipEvent* /*event*/) const { return 0; }
+    };
+    static constexpr AnimationEventsComparer EventsComparer{};
 
     /// Events of one time, operation and argument text fire once in each pass.
     static Routine PlayManual(PlayManualParams prms);

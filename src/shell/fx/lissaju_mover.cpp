@@ -14,6 +14,7 @@ void LissajuMover::Describe(TypeTable<LissajuMover>& type) {
         .Field("By", &LissajuMover::By)
         .Field("wx", &LissajuMover::wx)
         .Field("wy", &LissajuMover::wy)
+        .Field("amplitudeMulti", &LissajuMover::amplitudeMulti)
         .Field("delta", &LissajuMover::delta)
         .Field("running", &LissajuMover::isMoving_)
         .Operation("RunAnimation", &LissajuMover::RunAnimation);

@@ -15,6 +15,8 @@ public:
     float By = 0;
     float wx = 1;
     float wy = 1;
+    /// Kept for the editor; the figure's size is `Ax` and `By` alone.
+    float amplitudeMulti = 1;
     /// How far x leads, in radians.
     float delta = kPi / 2;
 

@@ -110,8 +110,12 @@ void SoundParticle::OnStart() {
 void SoundParticle::OnUpdate() {
     if (waitingForPlay_ && myParticles && myParticles->IsPlaying()) {
         waitingForPlay_ = false;
-        Sfx::Play(soundToPlay);
+        OnPlay();
     }
+}
+
+void SoundParticle::OnPlay() {
+    Sfx::Play(soundToPlay);
 }
 
 } // namespace wenla

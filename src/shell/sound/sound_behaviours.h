@@ -94,6 +94,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnPlay();
 
     bool waitingForPlay_ = true;
 };

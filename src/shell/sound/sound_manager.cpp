@@ -43,6 +43,7 @@ void SoundManager::Describe(TypeTable<SoundManager>& type) {
         .Field("mySoundBoxes", &SoundManager::mySoundBoxes)
         .Required("musicSource", &SoundManager::musicSource)
         .Required("SoundEffectPrefab", &SoundManager::SoundEffectPrefab)
+        .Field("MusicPrefab", &SoundManager::MusicPrefab)
         .Field("maxSoundsInTime", &SoundManager::maxSoundsInTime)
         .Field("maxMusicVolume", &SoundManager::maxMusicVolume)
         .Operation("SetMusicVolume", &SoundManager::SetMusicVolume)

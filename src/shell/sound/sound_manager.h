@@ -30,6 +30,8 @@ public:
     Ref<SoundEmitter> musicSource;
     /// The template of every one-shot source.
     Ref<SoundEmitter> SoundEffectPrefab;
+    /// Meant for a second music source; the one `musicSource` is enough, so nothing reads it.
+    Ref<SoundEmitter> MusicPrefab;
     /// One-shots beyond this many are dropped.
     int maxSoundsInTime = 100;
     float maxMusicVolume = 1;

@@ -1,6 +1,8 @@
 #include "shell/content/legacy/info_about_all_packs.h"
 
 #include "dressup/wardrobe/equippable_item_group.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_emitter.h"
 #include "engine/core/log.h"
 #include "engine/core/text_tools.h"
 #include "engine/device/device.h"
@@ -25,6 +27,7 @@ void InfoAboutAllPacks::Describe(TypeTable<InfoAboutAllPacks>& type) {
     type.Required("packInfo", &InfoAboutAllPacks::packInfo)
         .Field("packs", &InfoAboutAllPacks::packs)
         .Field("itemGroups", &InfoAboutAllPacks::itemGroups)
+        .Field("origItemGroups", &InfoAboutAllPacks::origItemGroups)
         .Operation("DownloadGamePack", &InfoAboutAllPacks::DownloadGamePack);
 }
 
@@ -59,6 +62,12 @@ void InfoAboutAllPacks::Refresh() {
         Log::Info("________BandlLoaded______");
         DownloadComplete();
     }
+}
+
+void CitysPhrasesForBundle::Describe(TypeTable<CitysPhrasesForBundle>& type) {
+    type.Field("phrasesCity", &CitysPhrasesForBundle::phrasesCity)
+        .Field("phrasesCityPath", &CitysPhrasesForBundle::phrasesCityPath)
+        .Field("audioSource", &CitysPhrasesForBundle::audioSource);
 }
 
 Ref<SoundClip> CitysPhrasesForBundle::SayPhrase(std::string_view pathAudio, Ref<SoundClip> deafult) {

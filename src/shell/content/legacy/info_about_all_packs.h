@@ -7,6 +7,7 @@
 namespace wenla {
 
 class EquippableItemGroup;
+class SoundEmitter;
 
 class GamePack final : public Component {
 public:
@@ -24,6 +25,8 @@ public:
     std::vector<Ref<GamePack>> packs;
     /// Those of the pack that was chosen last.
     std::vector<Ref<EquippableItemGroup>> itemGroups;
+    /// The scene's own categories before any pack was chosen; kept for the editor, not read.
+    std::vector<Ref<EquippableItemGroup>> origItemGroups;
     bool downloadComplite = false;
 
     /// None when no scene has one.
@@ -45,9 +48,16 @@ private:
 /// Picks a spoken line from the downloaded language pack.
 class CitysPhrasesForBundle final : public Component {
 public:
+    // Set in the scene for lines that were never recorded; nothing reads them.
+    std::vector<Ref<SoundClip>> phrasesCity;
+    std::vector<std::string> phrasesCityPath;
+    Ref<SoundEmitter> audioSource;
+
     static Ref<SoundClip> SayPhrase(std::string_view pathAudio, Ref<SoundClip> deafult);
     /// A city says nothing when it is tapped.
     void CityClick(int /*index*/) {}
+
+    static void Describe(TypeTable<CitysPhrasesForBundle>& type);
 };
 
 } // namespace wenla

@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "shell/content/legacy/info_about_all_packs.h"
 #include "shell/content/legacy/pack_storage.h"
 #include "shell/save/stored_flag.h"
@@ -26,7 +27,8 @@ void SetActiveIfSet(const Ref<SceneObject>& object, bool active) {
 } // namespace
 
 void PackDownloadWindow::Describe(TypeTable<PackDownloadWindow>& type) {
-    type.Required("imgProgress", &PackDownloadWindow::imgProgress)
+    type.Field("txtDisplayNames", &PackDownloadWindow::txtDisplayNames)
+        .Required("imgProgress", &PackDownloadWindow::imgProgress)
         .Required("askMode", &PackDownloadWindow::askMode)
         .Required("downloadMode", &PackDownloadWindow::downloadMode)
         .Required("errorwindow", &PackDownloadWindow::errorwindow)

@@ -7,9 +7,12 @@
 namespace wenla {
 
 class UiImage;
+class UiText;
 
 class PackDownloadWindow final : public Component, public IPackInfoConfirmable {
 public:
+    /// Kept for the editor; the window names no pack.
+    std::vector<Ref<UiText>> txtDisplayNames;
     Ref<UiImage> imgProgress;
     Ref<SceneObject> askMode;
     Ref<SceneObject> downloadMode;

@@ -1,15 +1,23 @@
 #include "shell/content/legacy/pack_selection.h"
 
+#include "dressup/room/game_dress_up.h"
+#include "engine/render/sprite.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
 #include "shell/content/legacy/info_about_all_packs.h"
+#include "shell/content/legacy/pack_download_window.h"
 
 namespace wenla {
 
 void PackSelection::Describe(TypeTable<PackSelection>& type) {
-    type.Required("scroll", &PackSelection::scroll)
+    type.Field("strEmbeded", &PackSelection::strEmbeded)
+        .Field("sprEmbeded", &PackSelection::sprEmbeded)
+        .Field("gameDressUp", &PackSelection::gameDressUp)
+        .Field("packDownloadWindow", &PackSelection::packDownloadWindow)
+        .Field("selectionRoot", &PackSelection::selectionRoot)
+        .Required("scroll", &PackSelection::scroll)
         .Field("posXShortMode", &PackSelection::posXShortMode)
         .Operation("SetShortMode", &PackSelection::SetShortMode)
         .Operation("SetActive", &PackSelection::SetActive);
@@ -46,6 +54,7 @@ void PackSelectionItem::Describe(TypeTable<PackSelectionItem>& type) {
     type.Field("txtName", &PackSelectionItem::txtName)
         .Field("btnImage", &PackSelectionItem::btnImage)
         .Field("packInfo", &PackSelectionItem::packInfo)
+        .Field("packSelection", &PackSelectionItem::packSelection)
         .Operation("OnClick", &PackSelectionItem::OnClick);
 }
 

@@ -1,11 +1,14 @@
 /// The chooser of the older packs.
 #pragma once
 
+#include "engine/localization/term.h"
 #include "engine/scene/component.h"
 #include "shell/content/legacy/pack_info.h"
 
 namespace wenla {
 
+class GameDressUp;
+class PackDownloadWindow;
 class PackSelectionItem;
 class UiImage;
 class UiRect;
@@ -13,6 +16,13 @@ class UiText;
 
 class PackSelection final : public Component {
 public:
+    // What the scene gave the built-in items' entry and where the list was meant to go; only `scroll`
+    // and `posXShortMode` are read.
+    Term strEmbeded;
+    Ref<Sprite> sprEmbeded;
+    Ref<GameDressUp> gameDressUp;
+    Ref<PackDownloadWindow> packDownloadWindow;
+    Ref<SceneObject> selectionRoot;
     Ref<UiRect> scroll;
     float posXShortMode = 112;
 
@@ -34,6 +44,8 @@ public:
     Ref<UiText> txtName;
     Ref<UiImage> btnImage;
     Ref<PackInfo> packInfo;
+    /// The chooser it belongs to; a click asks the chooser's rules, which need no instance.
+    Ref<PackSelection> packSelection;
     float DownloadStatus = 0;
 
     void OnClick() const { PackSelection::OnItemClick(*this); }

@@ -28,6 +28,7 @@ void AutoFillPrefabsGroupWithTable::Describe(TypeTable<AutoFillPrefabsGroupWithT
     type.Field("groupOblects", &Tool::groupOblects)
         .Field("HsvMaterial", &Tool::HsvMaterial)
         .Field("NonColorizableNameInclusions", &Tool::NonColorizableNameInclusions)
+        .Field("groupindex", &Tool::groupindex)
         .Field("bgs", &Tool::bgs)
         .Operation("ChangeMaterial", &Tool::ChangeMaterial)
         .Operation("SetSpritesToColorized", &Tool::SetSpritesToColorized)

@@ -19,6 +19,8 @@ public:
     Ref<ColorShift> HsvMaterial;
     /// A sprite whose name contains one of these, in any case, is never coloured.
     std::vector<std::string> NonColorizableNameInclusions;
+    /// Set by hand in the room; the next category to open is the tool's own count.
+    int groupindex = 0;
     Ref<BackgroundSelector> bgs;
 
     // These two change the loaded templates, for this run.
