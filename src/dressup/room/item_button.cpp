@@ -40,6 +40,10 @@ void ItemButton::Describe(TypeTable<ItemButton>& type) {
         .State("myItem", &ItemButton::myItem);
 }
 
+Ref<GameDressUp> ItemButton::gDUP() {
+    return GameDressUp::Instance;
+}
+
 void ItemButton::Activate(EquippableItem& item) {
     myItem = item;
     Owner().SetName(item.Name());
