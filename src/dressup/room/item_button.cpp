@@ -168,7 +168,8 @@ void ShopingItemButton::Describe(TypeTable<ShopingItemButton>& type) {
         .Required("priceItem", &ShopingItemButton::priceItem)
         .Required("rewardVideo", &ShopingItemButton::rewardVideo)
         .Required("coinMark", &ShopingItemButton::coinMark)
-        .Required("panelPurcahse", &ShopingItemButton::panelPurcahse);
+        .Required("panelPurcahse", &ShopingItemButton::panelPurcahse)
+        .State("buttonItem", &ShopingItemButton::buttonItem);
 }
 
 void ShopingItemButton::Activate(EquippableItem& item) {
@@ -176,6 +177,7 @@ void ShopingItemButton::Activate(EquippableItem& item) {
     rewardVideo->SetActive(item.locking());
     coinMark->SetActive(item.inapp());
     priceItem->SetText(std::to_string(item.price));
+    buttonItem = item;
 }
 
 void ShopingItemButton::PressButton() {

@@ -68,6 +68,8 @@ public:
     Ref<SceneObject> rewardVideo;
     Ref<SceneObject> coinMark;
     Ref<PanelPurchaseItem> panelPurcahse;
+    /// The item on sale, as the shop pool last filled the row.
+    Ref<EquippableItem> buttonItem;
 
     void Activate(EquippableItem& item) override;
     void PressButton() override;
