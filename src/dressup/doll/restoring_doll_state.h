@@ -39,7 +39,8 @@ public:
     static void SaveList(std::string_view listName, int count,
                          const std::function<void(const std::string& key, int index)>& saveFunc);
     /// Gives `loadFunc` the key of each stored entry, in order.
-    static void LoadList(std::string_view listName, const std::function<void(const std::string& key)>& loadFunc);
+    static void LoadList(std::string_view listName,
+                         const std::function<void(const std::string& key)>& loadFunc);
     static void SaveStrList(std::string_view listName, const std::vector<std::string>& texts);
     static std::vector<std::string> LoadStrList(std::string_view listName);
 

@@ -2,8 +2,8 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/scene/scene_object.h"
-#include "story/cutscenes/cut_scene_manager.h"
 #include "engine/types/type_table.h"
+#include "story/cutscenes/cut_scene_manager.h"
 
 namespace wenla {
 
