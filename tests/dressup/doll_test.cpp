@@ -1,12 +1,14 @@
 #include "dressup/doll/check_item_complect.h"
 #include "dressup/doll/doll_data.h"
 #include "dressup/doll/doll_undo_redo.h"
+#include "dressup/doll/restoring_doll_state.h"
 #include "dressup/room_test.h"
 #include "dressup/wardrobe/colorized_sprite.h"
 #include "dressup/wardrobe/equippable_item_group.h"
 #include "dressup/wardrobe/formuls.h"
 #include "engine/assets/assets.h"
 #include "engine/core/format.h"
+#include "engine/device/device.h"
 #include "engine/render/sprite_renderer.h"
 #include "hosts/native/folders.h"
 #include "shell/save/prefs.h"
@@ -45,6 +47,28 @@ TEST(Outfits, AShareOnAThresholdHasTheHigherLevel) {
 }
 
 // A record that holds worn items gets no defaults, and what cannot be taken off alone stays on.
+TEST_F(DollTest, OldNumberedListsForgetDroppedEntriesAndRefuseAMissingAction) {
+    RestoringDollState::SaveStrList("worn", {"Hats/hat_cap", "Shoes/shoes_red", "Bags/bag_star"});
+    RestoringDollState::SaveStrList("worn", {"Hats/hat_bow"});
+    EXPECT_EQ(Device::Settings().GetInt("alst_worn_cnt"), 1);
+    EXPECT_EQ(Device::Settings().GetText("alst_worn_0"), "Hats/hat_bow");
+    EXPECT_FALSE(Device::Settings().Has("alst_worn_1"));
+    EXPECT_FALSE(Device::Settings().Has("alst_worn_2"));
+    EXPECT_EQ(RestoringDollState::LoadStrList("worn"), std::vector<std::string>{"Hats/hat_bow"});
+
+    const auto errorOf = [](const auto& action) -> std::string {
+        try {
+            action();
+        } catch (const std::invalid_argument& error) {
+            return error.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(errorOf([] { RestoringDollState::SaveList("worn", 1, nullptr); }), "saveFunc can't be empty");
+    EXPECT_EQ(errorOf([] { RestoringDollState::LoadList("worn", nullptr); }), "loadFunc can't be empty");
+    EXPECT_EQ(Device::Settings().GetInt("alst_worn_cnt"), 1);
+}
+
 TEST_F(DollTest, ALoadMergesWhatTheStoryAskedForAndAddsNothingOfItsOwn) {
     Play(R"(setting Doll_FreeDressUp_Wenla '{"dollID":"Wenla","equippedItems":[{"itemName":"hair_bob"},)"
          R"({"itemName":"lost_hat"},{"itemName":"dress_daisy"},{"itemName":"socks_cat"}],)"

@@ -26,6 +26,15 @@ TEST_F(StoryContentTest, EveryLineFitsTheSpeechBoxInEveryLanguage) {
     }
 }
 
+TEST_F(StoryContentTest, EveryCueHasTheVoiceOfItsSpeakersEmotion) {
+    Play("until scene MainMenu");
+    for (const Ref<CutScene>& cutScene : World::FindAll<CutScene>(Search::IncludeInactive)) {
+        for (const CutSceneDialog& cue : cutScene->cues) {
+            EXPECT_FALSE(cue.clipKey.empty()) << cue.key << ": " << cue.character << " " << cue.emotion;
+        }
+    }
+}
+
 } // namespace
 
 } // namespace wenla

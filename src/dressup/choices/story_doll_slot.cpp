@@ -9,10 +9,12 @@
 namespace wenla {
 
 void StoryDollSlot::Describe(TypeTable<StoryDollSlot>& type) {
-    type.Required("slotType", &StoryDollSlot::slotType)
+    type.Field("name", &StoryDollSlot::name)
+        .Required("slotType", &StoryDollSlot::slotType)
         .Field("possibleItems", &StoryDollSlot::possibleItems)
         .Field("defaultItem", &StoryDollSlot::defaultItem)
         .Field("loadOnStart", &StoryDollSlot::loadOnStart)
+        .Field("OnSlotUpdated", &StoryDollSlot::OnSlotUpdated)
         .State("currentID", &StoryDollSlot::currentID);
 }
 

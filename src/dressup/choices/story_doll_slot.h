@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dressup/choices/available_slots.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/types/describe.h"
 
@@ -14,6 +15,8 @@ class SelectionGroupItem;
 struct DollData;
 
 struct StoryDollSlot {
+    /// For whoever reads the content.
+    std::string name;
     AvailableSlots slotType = AvailableSlots::irises;
     std::vector<Ref<SelectableItem>> possibleItems;
     Ref<SelectableItem> defaultItem;
@@ -23,6 +26,8 @@ struct StoryDollSlot {
     std::vector<Ref<SelectionGroupItem>> trackingGroups;
     Ref<SelectableItem> currentItem;
     int currentID = kNoChoice;
+    /// Only content listens: a change of choice is told by the selector's `onSlotUpdate`.
+    Event<AvailableSlots> OnSlotUpdated;
 
     void SetItem(int id);
     /// Shows that id in every tracking group.

@@ -25,6 +25,15 @@ void CheckItemComplect::Describe(TypeTable<CheckItemComplect>& type) {
         .State("sameItems", &CheckItemComplect::sameItems);
 }
 
+std::string CheckItemComplect::CreateStringItems(const std::vector<std::string>& items) {
+    std::string joined;
+    for (const std::string& item : items) {
+        joined += item;
+        joined += '/';
+    }
+    return joined;
+}
+
 Ref<CheckItemComplect> CheckItemComplect::Instance() {
     return World::Find<CheckItemComplect>();
 }

@@ -41,6 +41,11 @@ public:
     /// True when the outfit may count as new.
     bool CheckOldDress(const std::vector<Ref<EquippableItem>>& equippedItems) const;
 
+    /// Left from the first wardrobe's tooling: nothing uses them.
+    void CheckItem(int, const std::string&) const {}
+    /// Each string followed by "/".
+    static std::string CreateStringItems(const std::vector<std::string>& items);
+
     static void Describe(TypeTable<CheckItemComplect>& type);
 
 private:

@@ -86,22 +86,40 @@ int RestoringDollState::GetSavedCount(int listNumber) {
     return Device::Settings().GetInt(CountKey(EquippedListName(listNumber)));
 }
 
-void RestoringDollState::SaveStrList(std::string_view listName, const std::vector<std::string>& texts) {
-    SettingsStore& settings = Device::Settings();
-    for (int index = 0; index < Count(texts); ++index) {
-        settings.SetText(EntryKey(listName, index), texts[index]);
+void RestoringDollState::SaveList(std::string_view listName, int count,
+                                  const std::function<void(const std::string& key, int index)>& saveFunc) {
+    if (!saveFunc) {
+        throw std::invalid_argument("saveFunc can't be empty");
     }
-    for (int index = Count(texts); index < settings.GetInt(CountKey(listName)); ++index) {
+    SettingsStore& settings = Device::Settings();
+    for (int index = 0; index < count; ++index) {
+        saveFunc(EntryKey(listName, index), index);
+    }
+    for (int index = count; index < settings.GetInt(CountKey(listName)); ++index) {
         settings.Delete(EntryKey(listName, index));
     }
-    settings.SetInt(CountKey(listName), Count(texts));
+    settings.SetInt(CountKey(listName), count);
+}
+
+void RestoringDollState::LoadList(std::string_view listName,
+                                  const std::function<void(const std::string& key)>& loadFunc) {
+    if (!loadFunc) {
+        throw std::invalid_argument("loadFunc can't be empty");
+    }
+    const int count = Device::Settings().GetInt(CountKey(listName));
+    for (int index = 0; index < count; ++index) {
+        loadFunc(EntryKey(listName, index));
+    }
+}
+
+void RestoringDollState::SaveStrList(std::string_view listName, const std::vector<std::string>& texts) {
+    SaveList(listName, Count(texts),
+             [&](const std::string& key, int index) { Device::Settings().SetText(key, texts[index]); });
 }
 
 std::vector<std::string> RestoringDollState::LoadStrList(std::string_view listName) {
     std::vector<std::string> texts;
-    for (int index = 0; index < Device::Settings().GetInt(CountKey(listName)); ++index) {
-        texts.push_back(Device::Settings().GetText(EntryKey(listName, index)));
-    }
+    LoadList(listName, [&](const std::string& key) { texts.push_back(Device::Settings().GetText(key)); });
     return texts;
 }
 

@@ -1,6 +1,7 @@
 /// The older way of keeping worn items, as numbered lists in the stored settings. See `DollData`.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ public:
     static void ClearSaved(int listNumber);
     static int GetSavedCount(int listNumber);
 
+    /// A list keeps its count and each entry under keys made from its name. `saveFunc` stores the entry of
+    /// an index under the key given; the keys of entries dropped since the last store are deleted.
+    static void SaveList(std::string_view listName, int count,
+                         const std::function<void(const std::string& key, int index)>& saveFunc);
+    /// Gives `loadFunc` the key of each stored entry, in order.
+    static void LoadList(std::string_view listName,
+                         const std::function<void(const std::string& key)>& loadFunc);
     static void SaveStrList(std::string_view listName, const std::vector<std::string>& texts);
     static std::vector<std::string> LoadStrList(std::string_view listName);
 

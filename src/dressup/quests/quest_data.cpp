@@ -50,7 +50,8 @@ void QuestData::Describe(TypeTable<QuestData>& type) {
         .Required("AllQuests", &QuestData::AllQuests)
         .Required("AllDopQuests", &QuestData::AllDopQuests)
         .Field("AvailableQuests", &QuestData::AvailableQuests)
-        .Field("AvailableDopQuests", &QuestData::AvailableDopQuests);
+        .Field("AvailableDopQuests", &QuestData::AvailableDopQuests)
+        .Field("EmptyDopQuest", &QuestData::EmptyDopQuest);
 }
 
 void QuestData::OnLoaded() {

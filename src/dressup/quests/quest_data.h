@@ -18,6 +18,8 @@ public:
     /// Saves refer to these by position. Left out, they are all of the above.
     std::vector<Term> AvailableQuests;
     std::vector<Term> AvailableDopQuests;
+    /// The extra quest of a day without one; the game itself uses the fixed empty record.
+    Term EmptyDopQuest;
 
     void OnLoaded() override;
     void Validate(ContentCheck& check) const override;

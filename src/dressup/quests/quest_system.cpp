@@ -175,6 +175,22 @@ Ref<EquippableItemGroup> QuestSystem::GetGroupBySlot(Slot slot) const {
     return questsData->groupList->GroupFor(slot);
 }
 
+const std::vector<Term>& QuestSystem::Quests() const {
+    return questsData->AvailableQuests;
+}
+
+const std::vector<Term>& QuestSystem::DopQuests() const {
+    return questsData->AvailableDopQuests;
+}
+
+const Term& QuestSystem::EmptyDopQuest() const {
+    return questsData->EmptyDopQuest;
+}
+
+int QuestSystem::timeQuestGenerate() {
+    return Prefs::DayQuestGetted();
+}
+
 // The draw.
 
 QuestSystem::Pair QuestSystem::DrawPair() const {

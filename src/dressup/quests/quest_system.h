@@ -56,6 +56,12 @@ public:
     std::vector<StyleSlots> StylesWantedIn(Slot slot);
     Ref<EquippableItemGroup> GetGroupBySlot(Slot slot) const;
 
+    // Views of the quest data and of the day of the last draw.
+    const std::vector<Term>& Quests() const;
+    const std::vector<Term>& DopQuests() const;
+    const Term& EmptyDopQuest() const;
+    static int timeQuestGenerate();
+
     /// An index below `maxValue` that is not among `alreadyTryed`, or `kNoQuest`.
     static int GetRandomNumber(int maxValue, const std::vector<int>& alreadyTryed);
     static void DecreaseQuestfrequency(int length);

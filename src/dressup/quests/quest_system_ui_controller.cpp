@@ -22,6 +22,8 @@ void QuestSystemUIController::Describe(TypeTable<QuestSystemUIController>& type)
         .Required("dopQuestStylePanel", &Self::dopQuestStylePanel)
         .Required("groupImage", &Self::groupImage)
         .Required("dopQuestStyle", &Self::dopQuestStyle)
+        .Field("groupText", &Self::groupText)
+        .Field("styleTrackingPanel", &Self::styleTrackingPanel)
         .Operation("PressButtonStyle", &Self::PressButtonStyle)
         .Operation("PressButtonClosePanel", &Self::PressButtonClosePanel)
         .Operation("ChangeQuestButton", &Self::ChangeQuestButton);

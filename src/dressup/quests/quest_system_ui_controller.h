@@ -6,6 +6,7 @@
 
 namespace wenla {
 
+class StyleTrackingPanel;
 class UiImage;
 
 class QuestSystemUIController final : public QuestSystem {
@@ -20,6 +21,9 @@ public:
     Ref<SceneObject> dopQuestStylePanel;
     Ref<UiImage> groupImage;
     Style dopQuestStyle;
+    /// Both may be none, and the window reads neither: a new quest refreshes the room's own tracking row.
+    Ref<UiText> groupText;
+    Ref<StyleTrackingPanel> styleTrackingPanel;
 
     void ShowResutlt() override;
     void PressButtonStyle();

@@ -33,7 +33,8 @@ void StyleTrackMarker::UpdateMarker(bool isActive) const {
 
 void StyleTrackingPanel::Describe(TypeTable<StyleTrackingPanel>& type) {
     type.Required("styleButtonContainer", &StyleTrackingPanel::styleButtonContainer)
-        .Required("trackMarker", &StyleTrackingPanel::trackMarker);
+        .Required("trackMarker", &StyleTrackingPanel::trackMarker)
+        .State("currentSlot", &StyleTrackingPanel::currentSlot);
 }
 
 void StyleTrackingPanel::SetupStyleMarkers() {

@@ -28,9 +28,12 @@ public:
     Ref<SceneObject> styleButtonContainer;
     Ref<StyleTrackMarker> trackMarker;
     std::vector<Ref<StyleTrackMarker>> markers;
+    /// The category the markers were last meant for; the markers themselves follow the open group.
+    Slot currentSlot = Slot::BackgroundPicture;
 
     void SetupStyleMarkers();
     void UpdateMarkers() const;
+    void AssignSlot(Slot slot) { currentSlot = slot; }
 
     static void Describe(TypeTable<StyleTrackingPanel>& type);
 };

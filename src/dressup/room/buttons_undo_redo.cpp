@@ -42,7 +42,11 @@ void ButtonsUndoRedo::OnClick_Redo() {
 }
 
 void ButtonsUndoRedo::OnClick_ShowHide() {
-    SaveManager::SetUndoRedo_IsEnabled(!IsNeedHistory());
+    SetIsNeedHistory(!IsNeedHistory());
+}
+
+void ButtonsUndoRedo::SetIsNeedHistory(bool need) {
+    SaveManager::SetUndoRedo_IsEnabled(need);
 }
 
 bool ButtonsUndoRedo::IsNeedHistory() {

@@ -17,7 +17,11 @@ public:
     void OnClick_Undo();
     void OnClick_Redo();
     void OnClick_ShowHide();
+    /// The stored switch that the history button flips.
     static bool IsNeedHistory();
+    static void SetIsNeedHistory(bool need);
+    /// Stores the switch again as it stands.
+    static void ApplyIsNeedHistory() { SetIsNeedHistory(IsNeedHistory()); }
 
     static void Describe(TypeTable<ButtonsUndoRedo>& type);
 

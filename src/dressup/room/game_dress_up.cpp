@@ -120,7 +120,8 @@ void GameDressUp::Describe(TypeTable<GameDressUp>& type) {
         .Operation("MoveCameraToDefault", &GameDressUp::MoveCameraToDefault)
         .Operation("SetBlockScreen", &GameDressUp::SetBlockScreen)
         .Operation("ShowPanelContinuePlay", &GameDressUp::ShowPanelContinuePlay)
-        .Operation("UnlockFashionShowWithAnim", &GameDressUp::UnlockFashionShowWithAnim);
+        .Operation("UnlockFashionShowWithAnim", &GameDressUp::UnlockFashionShowWithAnim)
+        .Operation("GoToModelShowAlert", &GameDressUp::GoToModelShowAlert);
 }
 
 float GameDressUp::GetScreenModeficator() {

@@ -107,6 +107,8 @@ public:
     void ShowButtonColor(bool flag) const;
     void SetBlockScreen(bool flag) const { blockScreen->SetActive(flag); }
     void UnlockFashionShowWithAnim();
+    /// Kept for the scene's older alert button, which no longer warns of anything.
+    void GoToModelShowAlert() const {}
 
     void ShowPanelContinuePlay() const;
     void ShowPanelNoHaveMoney(Callback<> onPanelShow) const;

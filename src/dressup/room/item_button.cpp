@@ -40,6 +40,10 @@ void ItemButton::Describe(TypeTable<ItemButton>& type) {
         .State("myItem", &ItemButton::myItem);
 }
 
+Ref<GameDressUp> ItemButton::gDUP() {
+    return GameDressUp::Instance;
+}
+
 void ItemButton::Activate(EquippableItem& item) {
     myItem = item;
     Owner().SetName(item.Name());
@@ -164,7 +168,8 @@ void ShopingItemButton::Describe(TypeTable<ShopingItemButton>& type) {
         .Required("priceItem", &ShopingItemButton::priceItem)
         .Required("rewardVideo", &ShopingItemButton::rewardVideo)
         .Required("coinMark", &ShopingItemButton::coinMark)
-        .Required("panelPurcahse", &ShopingItemButton::panelPurcahse);
+        .Required("panelPurcahse", &ShopingItemButton::panelPurcahse)
+        .State("buttonItem", &ShopingItemButton::buttonItem);
 }
 
 void ShopingItemButton::Activate(EquippableItem& item) {
@@ -172,6 +177,7 @@ void ShopingItemButton::Activate(EquippableItem& item) {
     rewardVideo->SetActive(item.locking());
     coinMark->SetActive(item.inapp());
     priceItem->SetText(std::to_string(item.price));
+    buttonItem = item;
 }
 
 void ShopingItemButton::PressButton() {

@@ -7,6 +7,7 @@
 namespace wenla {
 
 class Button;
+class GameDressUp;
 class PanelPurchaseItem;
 class UiText;
 
@@ -30,6 +31,8 @@ public:
     /// Greys the row unless its item would help the quest.
     void CheckItemHaveQuestStyles() const;
     void LoadIcon(const EquippableItem& item) { icon_.Show(item, *itemImage); }
+    /// The room that the row belongs to.
+    static Ref<GameDressUp> gDUP();
 
     static void Describe(TypeTable<ItemButton>& type);
 
@@ -65,6 +68,8 @@ public:
     Ref<SceneObject> rewardVideo;
     Ref<SceneObject> coinMark;
     Ref<PanelPurchaseItem> panelPurcahse;
+    /// The item on sale, as the shop pool last filled the row.
+    Ref<EquippableItem> buttonItem;
 
     void Activate(EquippableItem& item) override;
     void PressButton() override;

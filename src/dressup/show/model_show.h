@@ -148,6 +148,8 @@ private:
     Routine StyleRateSequence();
     Routine DoRatingWithStile(StyleSlots style, bool right);
     Judge& Getjudge(StyleSlots style, bool right);
+    /// The player's side, then the rival's, and a frame to settle.
+    Routine ShowRateOnBars(StyleSlots style);
     Routine AddRate(StyleSlots style, bool isPlayer, Judge& judge);
     void ShineOnItems(const Contestant& side, StyleSlots style) const;
     Routine Hidejudge(Judge& judge, Vec2 exit);

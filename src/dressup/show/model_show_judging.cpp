@@ -113,8 +113,7 @@ Routine ModelShow::DoRatingWithStile(StyleSlots style, bool right) {
     co_await Tweens::Move(showingJudge_->Owner(), seat, animSpeed).Ended();
 
     showingJudge_->SpecialPart(questGroupItemHave_);
-    co_await AddRate(style, true, *showingJudge_);
-    co_await AddRate(style, false, *showingJudge_);
+    co_await ShowRateOnBars(style);
 
     if (!currentRule.needInstaStar) {
         instaStar->Deactivate();
@@ -131,6 +130,12 @@ Judge& ModelShow::Getjudge(StyleSlots style, bool right) {
     judge.PrepareJudge(right, group ? group->sprite : nullptr);
     judge.imSpecial = style == questGroupStyle_;
     return judge;
+}
+
+Routine ModelShow::ShowRateOnBars(StyleSlots style) {
+    co_await AddRate(style, true, *showingJudge_);
+    co_await AddRate(style, false, *showingJudge_);
+    co_await NextFrame();
 }
 
 Routine ModelShow::AddRate(StyleSlots style, bool isPlayer, Judge& judge) {

@@ -13,6 +13,7 @@ void EquippableItemGroup::Describe(TypeTable<EquippableItemGroup>& type) {
         .Field("blockedIcon", &EquippableItemGroup::blockedIcon)
         .Field("items", &EquippableItemGroup::items)
         .Marked(CanBeEmpty)
+        .Field("progres", &EquippableItemGroup::progres)
         .Required("groupSlot", &EquippableItemGroup::groupSlot)
         .Field("closed", &EquippableItemGroup::closed);
 }

@@ -15,6 +15,8 @@ public:
     Ref<Sprite> icon;
     Ref<Sprite> blockedIcon;
     std::vector<Ref<EquippableItem>> items;
+    /// An authoring mark that the game does not read.
+    bool progres = false;
     /// The first slot of each of its items.
     Slot groupSlot = Slot::NUM_OF;
     /// In the story it stays locked until a step opens it.

@@ -40,6 +40,8 @@ void CutScene::Describe(TypeTable<CutScene>& type) {
         .Field("characterAssets", &CutScene::characterAssets)
         .Field("backGround", &CutScene::backGround)
         .Field("ambient", &CutScene::ambient)
+        .Field("backGroundAsset", &CutScene::backGroundAsset)
+        .Field("storyDollStage", &CutScene::storyDollStage)
         .Field("onCutSceneFinished", &CutScene::onCutSceneFinished)
         .State("currentDialog", &CutScene::currentDialog_);
 }

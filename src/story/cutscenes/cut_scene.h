@@ -4,6 +4,7 @@
 #include "engine/assets/address.h"
 #include "engine/content/load_handle.h"
 #include "engine/scene/component.h"
+#include "story/engine/story_doll_stages.h"
 
 namespace wenla {
 
@@ -42,6 +43,10 @@ public:
     /// These two may be none.
     Ref<SceneObject> backGround;
     Ref<SoundClip> ambient;
+    /// Notes for whoever writes the scene: the picture it was drawn for, and how far her look had come.
+    /// Playing reads neither.
+    Address<SceneObject> backGroundAsset;
+    StoryDollStages storyDollStage = StoryDollStages::Start;
     /// Listeners that code adds are called for one run only.
     Event<> onCutSceneFinished;
 

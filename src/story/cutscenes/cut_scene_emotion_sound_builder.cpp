@@ -1,9 +1,15 @@
 #include "story/cutscenes/cut_scene_emotion_sound_builder.h"
 
 #include "engine/audio/sound_clip.h"
+#include "engine/scene/scene_object.h"
 #include "engine/types/type_table.h"
+#include "story/cutscenes/cut_scene_manager.h"
 
 namespace wenla {
+
+void CutSceneEmotionSoundBuilder::CharacterSoundSet::EmotionSound::Describe(TypeTable<EmotionSound>& type) {
+    type.Field("emotionID", &EmotionSound::emotionID).Required("clip", &EmotionSound::clip);
+}
 
 void CutSceneEmotionSoundBuilder::CharacterSoundSet::Describe(TypeTable<CharacterSoundSet>& type) {
     type.Required("character", &CharacterSoundSet::character)
@@ -11,14 +17,26 @@ void CutSceneEmotionSoundBuilder::CharacterSoundSet::Describe(TypeTable<Characte
 }
 
 void CutSceneEmotionSoundBuilder::Describe(TypeTable<CutSceneEmotionSoundBuilder>& type) {
-    type.Required("characterSoundsSets", &CutSceneEmotionSoundBuilder::characterSoundsSets);
+    type.Field("cutSceneManager", &CutSceneEmotionSoundBuilder::cutSceneManager)
+        .Required("characterSoundsSets", &CutSceneEmotionSoundBuilder::characterSoundsSets);
+}
+
+void CutSceneEmotionSoundBuilder::OnWake() {
+    if (!cutSceneManager) {
+        cutSceneManager = Owner().FindAbove<CutSceneManager>();
+    }
 }
 
 std::string CutSceneEmotionSoundBuilder::ClipKeyOf(const std::string& character,
                                                    const std::string& emotion) const {
     for (const CharacterSoundSet& set : characterSoundsSets) {
-        if (const auto* clip = set.emotionSounds.Find(emotion); clip && set.character == character) {
-            return clip->key;
+        if (set.character != character) {
+            continue;
+        }
+        for (const CharacterSoundSet::EmotionSound& sound : set.emotionSounds) {
+            if (sound.emotionID == emotion) {
+                return sound.clip.key;
+            }
         }
     }
     return {};

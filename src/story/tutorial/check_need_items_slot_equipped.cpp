@@ -3,27 +3,17 @@
 #include "dressup/doll/doll.h"
 #include "dressup/room/game_dress_up.h"
 #include "dressup/wardrobe/equippable_item.h"
+#include "engine/core/lists.h"
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
 #include "story/tutorial/tuto_part.h"
 
 namespace wenla {
 
-namespace {
-
-bool WearsRole(const Doll& doll, TypeItem role) {
-    for (const Ref<EquippableItem>& item : doll.GetEquipedPrefItems()) {
-        if (Contains(item->typeItem, role)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 void CheckNeedItemsSlotEquipped::NeedSlots::Describe(TypeTable<NeedSlots>& type) {
-    type.Required("place", &NeedSlots::place).Required("needSlot", &NeedSlots::needSlot);
+    type.Required("place", &NeedSlots::place)
+        .Required("needSlot", &NeedSlots::needSlot)
+        .State("alreadyHave", &NeedSlots::alreadyHave);
 }
 
 void CheckNeedItemsSlotEquipped::Describe(TypeTable<CheckNeedItemsSlotEquipped>& type) {
@@ -54,14 +44,26 @@ bool CheckNeedItemsSlotEquipped::CheckReady() {
     if (!tutoDoScript->iWork) {
         return false;
     }
-    bool ready = true;
-    for (const NeedSlots& need : needsSlots) {
-        if (WearsRole(*GameDressUp::Instance->DollInGame(), need.needSlot)) {
-            need.place->SetActive(false);
-        } else {
-            ready = false;
+    for (NeedSlots& need : needsSlots) {
+        need.alreadyHave = false;
+    }
+    // A need is met once, however many worn items have its role.
+    int met = 0;
+    for (const Ref<EquippableItem>& item : GameDressUp::Instance->DollInGame()->GetDisplayedItemsList()) {
+        for (const TypeItem role : item->typeItem) {
+            for (NeedSlots& need : needsSlots) {
+                if (need.needSlot != role) {
+                    continue;
+                }
+                if (!need.alreadyHave) {
+                    need.alreadyHave = true;
+                    ++met;
+                }
+                need.place->SetActive(false);
+            }
         }
     }
+    const bool ready = met == Count(needsSlots);
     if (ready) {
         tutoDoScript->ScriptEnd();
         GameDressUp::Instance->MoveCameraToDefault();

@@ -14,6 +14,8 @@ public:
         /// Shown for a while when she tries to leave without it.
         Ref<SceneObject> place;
         TypeItem needSlot = TypeItem::None;
+        /// Met by the latest check.
+        bool alreadyHave = false;
 
         static void Describe(TypeTable<NeedSlots>& type);
     };

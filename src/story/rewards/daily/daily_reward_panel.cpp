@@ -81,6 +81,10 @@ void DailyRewardPanel::PressButtonOpen(DailyRewardBox& box) {
 
 void DailyRewardPanel::GiveReward() {
     Sfx::Play(SoundManager::SharedSounds::fanfare_1);
+    AfterRewardRecieve(true);
+}
+
+void DailyRewardPanel::AfterRewardRecieve(bool) {
     blackScreen->Owner().SetActive(false);
     GiveCollectionItem();
 }
@@ -106,7 +110,7 @@ void DailyRewardPanel::PayCoins() {
 }
 
 void DailyRewardPanel::FinishDailyReward() {
-    CallAfter(kSecondsBeforeClosing, [this] { Hide(); });
+    CallAfter(kSecondsBeforeClosing, [this] { CloseLater(); });
 }
 
 } // namespace wenla

@@ -45,9 +45,12 @@ private:
     void InitRewardBoxes();
     void PressButtonOpen(DailyRewardBox& box);
     void GiveReward();
+    /// `result` says nothing yet: every box gives its reward.
+    void AfterRewardRecieve(bool result);
     void GiveCollectionItem();
     void PayCoins();
     void FinishDailyReward();
+    void CloseLater() { ShowWindow(false, {}, true, {}); }
 
     Ref<DailyRewardBox> chosenBox_;
     Ref<StickerService> stickerService_;
