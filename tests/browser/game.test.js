@@ -12,22 +12,12 @@ test('a new story downloads the home spa, plays it through, and goes on after a 
   onPhone({ probe: 'game-probe' }, async (phone) => {
     const { page } = phone;
     const packs = [];
-    page.on('request', (request) => request.url().endsWith('.pack') && packs.push(path.basename(request.url())));
+    page.on('response', (response) => response.url().endsWith('.pack') && packs.push(path.basename(response.url())));
     const salonPacks = () => packs.filter((name) => name.startsWith('salon_home_spa-'));
-    let refused = false;
-    await page.route(/salon_home_spa-[^/]*[.]pack$/, (route) => {
-      if (refused) {
-        return route.continue();
-      }
-      refused = true;
-      return route.abort('connectionrefused');
-    });
     await new Script(phone).play(path.join(import.meta.dirname, 'first_salon.steps'));
-    assert.equal(salonPacks().length, 2, 'the salon came on demand, at the second try');
-    // The browser tells of the refused try in its console.
-    const refusal = phone.errors.findIndex((line) => line.includes('ERR_CONNECTION_REFUSED'));
-    assert(refusal >= 0, `the refused try: ${phone.errors}`);
-    phone.errors.splice(refusal, 1);
+    assert.equal(salonPacks().length, 1, 'the salon came on demand, once the network was back');
+    // The browser tells of the tries with no network in its console.
+    phone.errors = phone.errors.filter((line) => !line.includes('ERR_INTERNET_DISCONNECTED'));
     await page.screenshot({ path: 'salon_done.png' });
     const progress = () => page.evaluate(() => JSON.parse(finder.setting('StoryProgress')).value);
     const before = await progress();
@@ -38,7 +28,7 @@ test('a new story downloads the home spa, plays it through, and goes on after a 
     await new Script(phone).run('until scene MainMenu within 30');
     assert.deepEqual(await progress(), before);
     const kept = await page.evaluate(() => JSON.parse(finder.onDevice('SalonHomeSpa')).value);
-    assert(kept && salonPacks().length === 2, 'the salon was kept');
+    assert(kept && salonPacks().length === 1, 'the salon was kept');
   }));
 
 for (const [width, height, density] of [

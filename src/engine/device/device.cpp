@@ -147,6 +147,10 @@ bool Device::OpenLink(const std::string& url) {
     return opened;
 }
 
+bool Device::HasWifiSettings() {
+    return CurrentPlatform().HasWifiSettings();
+}
+
 bool Device::OpenWifiSettings() {
     const bool opened = CurrentPlatform().OpenWifiSettings();
     if (!opened) {

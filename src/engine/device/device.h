@@ -44,6 +44,7 @@ public:
 
     /// Opens a web or store address outside the game.
     static bool OpenLink(const std::string& url);
+    static bool HasWifiSettings();
     static bool OpenWifiSettings();
     /// `name` is a bare file name and `bytes` the encoded picture. Answers where the picture went.
     static std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes);

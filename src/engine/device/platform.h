@@ -49,6 +49,8 @@ public:
     virtual bool ShowNotification(const Notification&) { return false; }
 
     virtual bool OpenLink(const std::string& /*url*/) { return false; }
+    /// False where there is no screen of network settings to send the player to, as in a browser.
+    virtual bool HasWifiSettings() const { return false; }
     virtual bool OpenWifiSettings() { return false; }
     /// Where the picture went, or none when it could not be saved.
     virtual std::optional<std::string> SaveToGallery(const std::string& /*name*/,

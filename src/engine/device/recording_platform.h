@@ -44,6 +44,7 @@ public:
     void RequestPermission(std::string_view name) override;
     bool ShowNotification(const Notification& notification) override;
     bool OpenLink(const std::string& url) override;
+    bool HasWifiSettings() const override { return true; }
     bool OpenWifiSettings() override;
     std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes) override;
     void Share(const ShareRequest& request, std::function<void(ShareResult)> answer) override;
