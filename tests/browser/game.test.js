@@ -7,6 +7,9 @@ import { onPhone } from './phone.js';
 import { Script } from './script.js';
 
 const FIRST_LOAD_BUDGET = 6 * 1024 * 1024;
+// Her cast takes some seconds over it. Between two lines, and while the download window comes in, there may be
+// a moment with neither.
+const SLOW_LINK = { bytesPerSecond: 100 * 1024, latency: 100, mostBlankMilliseconds: 2500 };
 
 test('a new story downloads the home spa, plays it through, and goes on after a reload', () =>
   onPhone({ probe: 'game-probe' }, async (phone) => {
@@ -64,4 +67,37 @@ test('the first load and what the menu waits for are small', () =>
     assert(phone.bytesReceived <= FIRST_LOAD_BUDGET, megabytes(phone.bytesReceived));
     assert(beforeMenu > phone.bytesReceived, 'her first clothes came after the first picture');
     assert(beforeMenu <= FIRST_LOAD_BUDGET, megabytes(beforeMenu));
+  }));
+
+// On a slow link her cast comes with a pack of its own while the first cut scene is told.
+test('a story on a slow link is never a blank wait: there is something to read, or the download is shown', () =>
+  onPhone({ probe: 'game-probe', viewport: { width: 412, height: 915 }, density: 2.625 }, async (phone) => {
+    const { page } = phone;
+    const script = new Script(phone);
+    await script.play(path.join(import.meta.dirname, 'until_first_cut_scene.steps'));
+    let castCame = false;
+    page.on('requestfinished', (request) => (castCame ||= /\/story-[^/]*[.]pack$/.test(request.url())));
+    await phone.input.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency: SLOW_LINK.latency,
+      downloadThroughput: SLOW_LINK.bytesPerSecond,
+      uploadThroughput: SLOW_LINK.bytesPerSecond,
+    });
+    await script.run('until scene HouseYonnaGameDressUp within 60');
+    const visible = async (target) => JSON.parse(await page.evaluate((name) => finder.visible(name), target)).value;
+    let lastSeen = Date.now();
+    let progressShown = false;
+    while (!castCame) {
+      const talking = await visible('@CutSceneDialogPanel');
+      const downloading = await visible('DownloadProgress/Panel');
+      progressShown ||= downloading;
+      lastSeen = talking || downloading ? Date.now() : lastSeen;
+      assert(castCame || Date.now() - lastSeen < SLOW_LINK.mostBlankMilliseconds, 'nothing to read, and no progress');
+      if (talking && !downloading) {
+        await script.run('tap @CutSceneDialogPanel').catch(() => {}); // It may have gone meanwhile.
+      }
+      await page.waitForTimeout(250);
+    }
+    assert(progressShown, 'the cast came before anyone waited for it');
+    await script.run('until not visible DownloadProgress/Panel within 5');
   }));

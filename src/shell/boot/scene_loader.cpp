@@ -31,7 +31,7 @@ void SceneLoader::OnStart() {
 Routine SceneLoader::Boot() {
     co_await Seconds(kLogoSeconds);
     co_await Finish(Catalogue::Initialize());
-    LoadHandle downloads = Catalogue::Download(firstDownloads);
+    firstDownloadsLoad_ = Catalogue::Download(firstDownloads);
     if (downloadManager) {
         co_await Finish(Catalogue::Instantiate(downloadManager));
     }
@@ -43,10 +43,10 @@ Routine SceneLoader::Boot() {
                   load.Result() ? load.Result()->Name() : controller.key, load.Status());
     }
 
-    co_await Finish(downloads);
-    while (downloads.Failed()) {
-        downloads = Catalogue::Download(firstDownloads);
-        co_await Finish(downloads);
+    co_await Finish(firstDownloadsLoad_);
+    while (firstDownloadsLoad_.Failed()) {
+        firstDownloadsLoad_ = Catalogue::Download(firstDownloads);
+        co_await Finish(firstDownloadsLoad_);
     }
 
     // The container owns the listener, which is to outlast this scene.
