@@ -7,7 +7,7 @@ set -euo pipefail
 
 root=$(readlink -f "$(dirname "$0")/../..")
 build=$(readlink -f "$1")
-web_build=$(readlink -f "${2:-}")
+web_build=${2:+$(readlink -f "$2")}
 scratch=$(mktemp -d)
 trap 'jobs -p | xargs -r kill 2>/dev/null; rm -rf "$scratch"' EXIT
 cd "$scratch"
