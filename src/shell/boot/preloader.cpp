@@ -37,10 +37,10 @@ void Preloader::OnUpdate() {
 // or the bar would stand still while they come, which is the longest wait of a first launch on a phone.
 float Preloader::LoadShare() const {
     const float scene = sceneLoader->asyncOperation().Progress();
-    if (!downloadsFirst_.value_or(false)) {
+    const LoadHandle& downloads = sceneLoader->firstDownloadsLoad();
+    if (!downloadsFirst_.value_or(false) || !downloads.IsValid()) {
         return scene;
     }
-    const LoadHandle& downloads = sceneLoader->firstDownloadsLoad();
     const float downloaded = downloads.Succeeded() ? 1 : downloads.Progress();
     return (downloaded + scene) / 2;
 }
