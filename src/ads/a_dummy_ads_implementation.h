@@ -6,7 +6,7 @@
 
 namespace wenla {
 
-class ADummyAdsImplementation : public IAdsImplementation {
+class ADummyAdsImplementation : public IAdsImplementation, public AppOpenNotices {
 public:
     std::string Description() const override { return "DUMMY!"; }
     std::string PriorityId() const override { return ToLower(ImplId()) + "_dummy"; }

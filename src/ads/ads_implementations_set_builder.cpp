@@ -2,7 +2,6 @@
 
 #include "ads/backfill/back_fill_implementation.h"
 #include "ads/networks/network_implementations.h"
-#include "frame/config/store_id.h"
 
 namespace wenla {
 
@@ -10,15 +9,30 @@ AdsImplementationSet AdsImplementations::Create() {
     return {Make<AdmobImplementation>(), Make<KidozImplementation>(), Make<EngineAdsImplementation>()};
 }
 
-AdsImplementationSet AdsImplementationsSetBuilder::Build(const Ref<CrossPromoAdsView>& view) {
-    return TargetStore::StoreId() == StoreId::STORE_GOOGLEPLAY ? GooglePlayStore(view)
-                                                               : AdsImplementationSet();
+AdsImplementationSet AdsImplementationsSetBuilder::Build(const Ref<CrossPromoAdsView>& crossPromoAdsView) {
+    crossPromoAdsView_ = crossPromoAdsView;
+    implementations_.clear();
+    if (storeBuilder_.empty()) {
+        storeBuilder_ = {
+            {StoreId::STORE_GOOGLEPLAY, &AdsImplementationsSetBuilder::GooglePlayStore},
+            {StoreId::STORE_APPSTORE, &AdsImplementationsSetBuilder::AppStore},
+            {StoreId::STORE_AMAZON, &AdsImplementationsSetBuilder::AmazonStore},
+            {StoreId::STORE_HUAWEI, &AdsImplementationsSetBuilder::HuaweiStore},
+            {StoreId::STORE_YANDEX, &AdsImplementationsSetBuilder::YandexStore},
+            {StoreId::STORE_CRAZY, &AdsImplementationsSetBuilder::CrazyGamesStore},
+            {StoreId::STORE_PIX, &AdsImplementationsSetBuilder::GamePixStore},
+            {StoreId::STORE_DISTRIBUTION, &AdsImplementationsSetBuilder::GameDistributionStore},
+        };
+    }
+    if (const auto builder = storeBuilder_.find(TargetStore::StoreId()); builder != storeBuilder_.end()) {
+        (this->*builder->second)();
+    }
+    return std::move(implementations_);
 }
 
-AdsImplementationSet AdsImplementationsSetBuilder::GooglePlayStore(const Ref<CrossPromoAdsView>& view) {
-    AdsImplementationSet set = AdsImplementations::Create();
-    set.push_back(Make<BackFillImplementation>(view));
-    return set;
+void AdsImplementationsSetBuilder::GooglePlayStore() {
+    implementations_ = AdsImplementations::Create();
+    implementations_.push_back(Make<BackFillImplementation>(crossPromoAdsView_));
 }
 
 } // namespace wenla

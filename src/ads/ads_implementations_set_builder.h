@@ -2,6 +2,9 @@
 #pragma once
 
 #include "ads/i_ads_implementation.h"
+#include "frame/config/store_id.h"
+
+#include <map>
 
 namespace wenla {
 
@@ -15,13 +18,29 @@ public:
     static AdsImplementationSet Create();
 };
 
+/// One for each set that is built.
 class AdsImplementationsSetBuilder {
 public:
-    /// Empty for every store but one.
-    static AdsImplementationSet Build(const Ref<CrossPromoAdsView>& view);
+    /// Empty for every store but one, and for a store that has no builder.
+    AdsImplementationSet Build(const Ref<CrossPromoAdsView>& crossPromoAdsView);
 
 private:
-    static AdsImplementationSet GooglePlayStore(const Ref<CrossPromoAdsView>& view);
+    using StoreBuilder = void (AdsImplementationsSetBuilder::*)();
+
+    void GooglePlayStore();
+    // No network of ours serves these stores.
+    void AppStore() {}
+    void AmazonStore() {}
+    void HuaweiStore() {}
+    void YandexStore() {}
+    void CrazyGamesStore() {}
+    void GamePixStore() {}
+    void GameDistributionStore() {}
+
+    Ref<CrossPromoAdsView> crossPromoAdsView_;
+    AdsImplementationSet implementations_;
+    /// Filled on first use.
+    std::map<StoreId, StoreBuilder> storeBuilder_;
 };
 
 } // namespace wenla

@@ -53,7 +53,7 @@ void AdsService::Construct(Container& container) {
     bannerCheckDelay_ = static_cast<float>(settings.BannerCheckDelaySeconds);
     appOpenEventDispatcher_ = container.Resolve<IAppOpenEventDispatcher>();
     appOpenEventDispatcher_->OnOnAppOpenRequestToShow().Add(*this, &AdsService::ShowAppOpen);
-    implementations_ = AdsImplementationsSetBuilder::Build(crossPromoAdsView);
+    implementations_ = AdsImplementationsSetBuilder().Build(crossPromoAdsView);
 }
 
 void AdsService::OnUpdate() {
@@ -111,7 +111,7 @@ void AdsService::RankNetworks(const List& networks) {
         UseFirst(ranking.used);
     };
     const AppConfig& config = Container::Project().Resolve<IAppConfigProvider>().AppConfig();
-    RemotePriorityAndDisabling::Process(
+    RemotePriorityAndDisabling::Inst().Process(
         networks, RemotePriorityUriProvider::GetLink(config.AdsPriorityEndpoint, TargetStore::StoreId()),
         *this, {*this, startEarly}, {*this, use});
 }

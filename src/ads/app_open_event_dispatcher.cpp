@@ -13,7 +13,11 @@ constexpr float kUnpauseDelay = 0.5f;
 } // namespace
 
 void AppOpenEventDispatcher::Describe(TypeTable<AppOpenEventDispatcher>& type) {
-    type.Inject(&AppOpenEventDispatcher::host_);
+    type.Inject(&AppOpenEventDispatcher::Construct);
+}
+
+void AppOpenEventDispatcher::Construct(GlobalCoroutinePlayer& host) {
+    host_ = host;
 }
 
 void AppOpenEventDispatcher::DispatchShowEvent(IAdsImplementation& implementation) {

@@ -26,6 +26,8 @@ public:
     Event<IAdsImplementation&>& OnOnAppOpenRequestToShow() override { return onRequest_; }
     void DispatchShowEvent(IAdsImplementation& implementation) override;
     void Pause(bool paused) override;
+    /// Where the pause is lifted.
+    void Construct(GlobalCoroutinePlayer& host);
 
     static void Describe(TypeTable<AppOpenEventDispatcher>& type);
 

@@ -3,6 +3,7 @@
 
 #include "ads/ads_type.h"
 #include "engine/core/callback.h"
+#include "engine/core/event.h"
 #include "engine/core/geometry.h"
 
 namespace wenla {
@@ -44,6 +45,12 @@ public:
 
 private:
     bool appOpenIsPaused_ = false;
+};
+
+/// The pair of app-open notices that most implementations declare; nothing raises them.
+struct AppOpenNotices {
+    Event<> AppOpen_OnBeforeShow;
+    Event<> AppOpen_OnAfterClose;
 };
 
 /// The implementations, as the developer's panel sees them.

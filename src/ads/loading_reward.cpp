@@ -21,6 +21,10 @@ constexpr float kFillSeconds = 0.5f;
 
 } // namespace
 
+void LoadingReward::Construct() const {
+    Log::Info("construct");
+}
+
 void LoadingReward::Describe(TypeTable<LoadingReward>& type) {
     type.Base<WindowsManager>()
         .Required("progressBar", &LoadingReward::progressBar)

@@ -39,6 +39,8 @@ public:
     void RunProgressBarr();
     void OnYesButton();
     void CloseWindow() override;
+    /// Only says that it was called; nothing calls it.
+    void Construct() const;
 
     static void Describe(TypeTable<LoadingReward>& type);
 

@@ -32,6 +32,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterLocalizationTypes(types);
     RegisterPhysicsTypes(types);
     RegisterUiTypes(types);
+    types.MarkBuiltIn();
 }
 
 Engine::Engine(AssetStore& store, std::uint64_t seed) {

@@ -39,9 +39,9 @@ void RegisterFrameTypes(TypeRegistry& types) {
     types.Add<BootStrapInstaller, SceneSerivce, LoadScreen, UiButtonLoadScene, RateButton, ButtonMoreGames>();
     types.Add<PopUpServiceContainer, BasePopup, BasePopupCloseButton, PopupCloseButton, PopupOpenButton>();
     types.Add<SoundService, SoundSource, ButtonSoundControl, MusicPlayer>();
-    types.Add<BaseButtonSetLanguage, ButtonSetLanguage, LocalizationIndicator>();
+    types.Add<BaseButtonSetLanguage, ButtonSetLanguage, LocalizationIndicator, ButtonWithInterface>();
     types.Add<CheatService, CheatToolList, BaseCheatPanel, CheatBtnForTrustedDevice, KonamiCodeCatcher>();
-    types.Add<BtnCheatTool, PopupPanelBtn, ScenePanelBtn, LangCheatButton, AdsBtn>();
+    types.Add<BtnCheatTool, PopupPanelBtn, ScenePanelBtn, LangCheatButton, AdsBtn, CheatDaysBtn>();
     types.Add<GeneralCheatPanel, LogCheatPanel, WindowsManagerColorCheatPanel, AdsCheatPanel>();
     types.Add<LangCheatPanel, ScenesCheatPanel, PopupsCheatPanel>();
     types.Add<AchievementCheatPanel, NotificationsCheatPanel, DailyEventsPanel, ConsentCheatPanel>();

@@ -41,6 +41,7 @@
 #include "shell/pictures/screen_popup_localize.h"
 #include "shell/pictures/screenshot_button.h"
 #include "shell/rate/dialog_rate_game.h"
+#include "shell/save/unkept_save_notice.h"
 #include "shell/sound/brisa_smile_sound_box.h"
 #include "shell/sound/competition_sound_box.h"
 #include "shell/sound/sound_behaviours.h"
@@ -62,7 +63,7 @@ namespace wenla {
 
 void RegisterShellTypes(TypeRegistry& types) {
     types.Add<SceneLoader, Preloader, LogoAnimation, DrawingTool, MetaStuff, PrefabSpawner>();
-    types.Add<MainMenu, MenuDoll, CheckDayBeforeLastPlayed, BootCurtain>();
+    types.Add<MainMenu, MenuDoll, CheckDayBeforeLastPlayed, BootCurtain, UnkeptSaveNotice>();
     types.Add<LoadingScreen, LoadingBackGround, SkyBack, FillScreen>();
     types.Add<TextGoldCounter, GoldCounterPanel, GoldGainer, PanelShop>();
     types.Add<WindowsManager, WindowDimmer, PopupPanel, YesNoPopUp, WorldWindow, SettingsPanel>();

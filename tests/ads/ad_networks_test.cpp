@@ -30,7 +30,7 @@ struct ScriptedKit final : IAdKit {
     std::string Version() const override { return "1"; }
     void Start(const AdKitSettings& given, std::function<void(AdKitAnswer)> answer) override {
         settings = given;
-        answer({startError, "ready"});
+        answer({startError, startError ? "INTERNAL_ERROR" : "", "ready"});
     }
     bool IsStarted() const override { return settings && !startError; }
     void Listen(AdsType type, std::function<void(AdEvent)> listener) override { listeners[type] = listener; }
@@ -132,9 +132,9 @@ TEST_F(AdNetworksTest, EachFullScreenScriptAnswersOnceAndReloadsAfterItsOwnDelay
         {AdNetwork::Kidoz, AdsType::Reward, {closed, rewarded}, "True", "OnRewardedDone", 1, false},
         {AdNetwork::EngineAds,
          AdsType::Interstitial,
-         {{Kind::FailedToOpen, "no"}},
+         {{Kind::FailedToOpen, "no", false, "NO_FILL"}},
          "closed",
-         "' - no'",
+         "' - NO_FILL - no'",
          15,
          false},
         {AdNetwork::EngineAds,
@@ -301,7 +301,7 @@ TEST_F(AdNetworksTest, KitsWaitForANetworkAndOnlyOneRecoversFromAFailedStart) {
     Play("wait 1");
     EXPECT_TRUE(Kit(AdNetwork::Admob).settings->underAgeOfConsent);
     Play("expect log 'Kidoz Initialization Failed: down'\nexpect log 'Engine Ads Initialization Failed: "
-         "down'");
+         "INTERNAL_ERROR - down'");
 
     Kit(AdNetwork::Kidoz).startError = Kit(AdNetwork::EngineAds).startError = std::nullopt;
     Play("wait 1");
@@ -312,7 +312,8 @@ TEST_F(AdNetworksTest, KitsWaitForANetworkAndOnlyOneRecoversFromAFailedStart) {
 
 TEST_F(AdNetworksTest, TheRankingComesFromTheServerThenTheCacheThenTheGame) {
     const std::string link =
-        RemotePriorityUriProvider::GetLink("https://ads.example.org/list", StoreId::STORE_GOOGLEPLAY);
+        RemotePriorityUriProvider::GetLink("https://ads.example.org", StoreId::STORE_GOOGLEPLAY);
+    EXPECT_EQ(link, "https://ads.example.org/ads/ads.php?id=org.example.wenla&store=gp");
     const std::string good = R"({"ads_priority":["kidoz_standalone","nobody","admob"]})";
     const std::pair<std::string, const char*> cases[] = {
         {"{}", "Admob Kidoz EngineAds "},
@@ -330,7 +331,7 @@ TEST_F(AdNetworksTest, TheRankingComesFromTheServerThenTheCacheThenTheGame) {
             }
         };
         Phone().network.Serve(link, body);
-        RemotePriorityAndDisabling::Process(
+        RemotePriorityAndDisabling::Inst().Process(
             networks, link, Service(),
             [&](const RemotePriorityAndDisabling::Ranking& ranking) {
                 used += "early:";
@@ -345,7 +346,7 @@ TEST_F(AdNetworksTest, TheRankingComesFromTheServerThenTheCacheThenTheGame) {
     Phone().facts.online = false;
     bool answered = false;
     const auto answer = [&](const RemotePriorityAndDisabling::Ranking&) { answered = true; };
-    RemotePriorityAndDisabling::Process(networks, link, Service(), answer, answer);
+    RemotePriorityAndDisabling::Inst().Process(networks, link, Service(), answer, answer);
     Play("wait 120");
     EXPECT_FALSE(answered);
     Phone().facts.online = true;
@@ -386,15 +387,15 @@ TEST_F(AdNetworksTest, WithNoNetworkReadyAPromotionIsShownAndCanBeClosedOnlyOnce
 
 TEST_F(AdNetworksTest, PromotionsFindTheClosestLanguage) {
     CrossPromoLocalizator::LanguageMap map;
-    for (const char* code : {"en", "el", "de", "zh", "zh-TW", "nb", "pt-BR"}) {
+    for (const char* code : {"en", "el", "de", "zh", "zh-TW", "nb", "he", "pt-BR"}) {
         map[code] = code;
     }
     const std::pair<const char*, const char*> cases[] = {
-        {"de_AT", "de"}, {"zh-TW-#Hant", "zh-TW"}, {"zh-SG", "zh"}, {"no-NO", "nb"}, {"pt", "pt-BR"},
-        {"e", "el"},     {"fil-PH", "en"}};
+        {"de_AT", "de"}, {"zh-TW-#Hant", "zh-TW"}, {"zh-SG", "zh"},          {"no-NO", "nb"}, {"pt", "pt-BR"},
+        {"e", "el"},     {"fil-PH", "en"},         {"zh_TW.UTF-8", "zh-TW"}, {"iw-IL", "he"}, {"", "de"}};
     for (const auto& [device, found] : cases) {
-        Phone().facts.language = device;
-        EXPECT_EQ(CrossPromoLocalizator::Localize({map}), found);
+        Phone().facts.Set("language", device);
+        EXPECT_EQ(CrossPromoLocalizator().Localize({map}), found);
     }
 }
 

@@ -4,12 +4,14 @@
 #include "ads/ads_service.h"
 #include "ads/app_open_event_dispatcher.h"
 #include "ads/backfill/cross_promo_ads_window.h"
+#include "ads/layout/canvas_info.h"
 #include "ads/layout/set_pos_by_banner_and_safe_area.h"
 #include "engine/audio/sound.h"
 #include "engine/device/recording_platform.h"
 #include "engine/scene/container.h"
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "minigames/frame/exits/leave_salon.h"
 #include "support/game_test.h"
@@ -172,6 +174,26 @@ TEST_F(NotchedPhoneTest, WhatHangsFromTheTopComesDownBelowTheNotch) {
     // The menu's name has a unit of sky to spare, and goes down by the rest of the notch.
     Play("load MainMenu");
     EXPECT_NEAR(Find("Logo").Position().y, 6.7f - 1.4f, 0.2f);
+}
+
+/// Taller than the design, with a notch 120 pixels deep.
+class TallNotchedPhoneTest : public GameTest {
+protected:
+    TallNotchedPhoneTest() : GameTest("--size 1080x2400 --device safe-area=0,120,0,0") {}
+};
+
+// The room's canvas takes half of each ratio, so a pixel is neither the width's nor the height's share.
+TEST_F(TallNotchedPhoneTest, ACanvasThatBlendsWidthAndHeightClearsTheNotchExactly) {
+    Play("load RewardRoom");
+    const SceneObject& safe = Find("Interface/Safe");
+    const Canvas& canvas = *Find("Interface").Get<Canvas>();
+    ASSERT_EQ(canvas.matchWeight, 0.5f);
+    EXPECT_NEAR(safe.Get<UiRect>()->OffsetMax().y * canvas.ScaleFactor(), -120, 0.01f);
+
+    CanvasInfo info;
+    info.Init(*safe.Get<UiRect>());
+    EXPECT_NEAR(120 * info.pixels2canvas() * canvas.ScaleFactor(), 120, 0.01f);
+    EXPECT_THROW(info.canvas2pixels(), std::logic_error);
 }
 
 } // namespace

@@ -30,6 +30,18 @@ TEST_F(ConsentTest, TheFormShowsOnceAndAgainOnRequest) {
     Play("wait 1\n expect not visible @LocalConsentForm");
 }
 
+TEST_F(ConsentTest, OneTapOnTheSettingsPrivacyButtonAsksForTheFormOnce) {
+    Play("device consent=required\n until visible Agree\n wait 1\n tap Agree\n load MainMenu\n wait 1\n "
+         "log\n tap "
+         "@SettingsPanel.ShowWindow\n wait 1\n tap Settings/Panel/Actions/Privacy\n wait 0.5");
+    const Value log = Play("log");
+    int asked = 0;
+    for (const Value& line : log.Items()) {
+        asked += line.AsText().ends_with("AdmobConsentManager - ShowConsentForm");
+    }
+    EXPECT_EQ(asked, 1) << log.ToJson();
+}
+
 TEST_F(ConsentTest, FailuresAreRetriedEveryFifteenSeconds) {
     Play("device consent=update-fails\n until log \"OnConsentInfoUpdated - error: '2 - \" within 1\n device "
          "consent=load-fails");

@@ -44,13 +44,13 @@ TEST(Outfits, AShareOnAThresholdHasTheHigherLevel) {
     }
 }
 
-TEST_F(DollTest, ALoadMergesWhatTheStoryAskedForAndNeverLeavesHerFaceIncomplete) {
+// A record that holds worn items gets no defaults, and what cannot be taken off alone stays on.
+TEST_F(DollTest, ALoadMergesWhatTheStoryAskedForAndAddsNothingOfItsOwn) {
     Play(R"(setting Doll_FreeDressUp_Wenla '{"dollID":"Wenla","equippedItems":[{"itemName":"hair_bob"},)"
          R"({"itemName":"lost_hat"},{"itemName":"dress_daisy"},{"itemName":"socks_cat"}],)"
          R"("itemsToEquip":["top_hoodie","nothing"],"itemsToRemove":["socks_cat","hair_bob"]}')");
     EnterRoom();
-    Play("expect field Wenla Doll.worn 'hair_bob top_hoodie eyes_natural irises_teal brows_natural "
-         "lips_natural'");
+    Play("expect field Wenla Doll.worn 'hair_bob top_hoodie'");
     const DollData saved = Prefs::GetDollSavedData("Wenla").value();
     EXPECT_EQ(saved.equippedItems.at(1).group, "Tops");
     EXPECT_TRUE(saved.itemsToEquip.empty() && saved.itemsToRemove.empty());
@@ -74,6 +74,9 @@ TEST_F(DollTest, WhatIsNotDownloadedYetStaysInHerOutfitUntilSomethingTakesItsPla
     };
     EXPECT_TRUE(Wears("dress_daisy"));
     EXPECT_FALSE(Wears("hair_updo") || Wears("hat_cap"));
+    // The hairstyle's slot cannot be empty, so a default stands in for it; the face had nothing saved.
+    EXPECT_TRUE(Wears("hair_waves"));
+    EXPECT_FALSE(Wears("eyes_natural") || Wears("lips_natural"));
     EXPECT_THAT(saved(), testing::AllOf(testing::HasSubstr("hair_updo"), testing::HasSubstr("hat_cap")));
     EXPECT_FLOAT_EQ(Prefs::GetDollSavedData("Wenla").value().equippedItems.back().itemColor.r, 0.5f);
 

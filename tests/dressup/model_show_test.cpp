@@ -42,14 +42,6 @@ protected:
         }
         return {};
     }
-    static Ref<EquippableItem> RivalsCopyOf(const EquippableItem& item) {
-        for (const Ref<EquippableItem>& worn : Rival().doll->GetDisplayedItemsList()) {
-            if (worn->Name() == item.Name()) {
-                return worn;
-            }
-        }
-        return {};
-    }
     static void DressRival(const EnemyDoll::Items& outfit, ModelShowRuleType rule, bool playerWin) {
         Rival().ClearAllItems();
         Rival().GenerateClothWith(outfit, {StyleSlots::Elegant}, ModelShowRuleDispatcher::GetRule(rule),
@@ -72,20 +64,33 @@ TEST_F(ModelShowTest, TheRivalAnswersInTheQuestsStyleWithAWholeFace) {
     }
 }
 
-TEST_F(ModelShowTest, ScaryHairStaysOnWhetherOrNotThePlayerHasHair) {
+TEST_F(ModelShowTest, OnlyTheAnswersToHerOutfitFillTheRivalsFace) {
     Play("load ModelShow");
-    for (const char* worn : {"dress_daisy", "hair_bob"}) {
-        DressRival({Item(worn)}, ModelShowRuleType::BadEnemy, true);
-        EXPECT_EQ(RivalsItemIn(Slot::Hair), Item("hair_scary"));
+    struct Case {
+        const char* worn;
+        ModelShowRuleType rule;
+        const char* hair;
+    };
+    // The frightening piece stays over hair that answers hers; without that, the face is completed over it.
+    for (const Case show : {Case{"hair_bob", ModelShowRuleType::BadEnemy, "hair_spooky"},
+                            {"hair_bob", ModelShowRuleType::SecondCompetition, "hair_spooky"},
+                            {"hair_bob", ModelShowRuleType::Default, nullptr},
+                            {"dress_daisy", ModelShowRuleType::BadEnemy, nullptr}}) {
+        DressRival({Item(show.worn)}, show.rule, true);
+        ASSERT_TRUE(RivalsItemIn(Slot::Hair)) << show.worn;
+        EXPECT_EQ(RivalsItemIn(Slot::Hair) == Item("hair_spooky"), show.hair != nullptr) << show.worn;
     }
 }
 
-TEST_F(ModelShowTest, TheRivalIsDressedEvenIfThePlayerIsNot) {
+TEST_F(ModelShowTest, TheRivalWearsOnlyWhatAnswersTheOutfitWithHerFaceAndTheExtraQuest) {
     Play("load ModelShow");
-    for (const char* worn : {"shoes_bunny", "top_hoodie", "skirt_tutu"}) {
-        DressRival({Item(worn)}, ModelShowRuleType::Default, true);
-        EXPECT_TRUE(RivalsItemIn(Slot::Dresses)) << worn;
+    DressRival({Item("shoes_bunny")}, ModelShowRuleType::Default, true);
+    const std::vector<Slot> expected = {Slot::Shoes, Slot::Eye,    Slot::Lips,   Slot::Brows,
+                                        Slot::Hair,  Slot::Irises, Slot::Glasses};
+    for (const Ref<EquippableItem>& worn : Rival().doll->GetEquipedPrefItems()) {
+        EXPECT_TRUE(Contains(expected, worn->neededSlots.front())) << worn->Name();
     }
+    EXPECT_FALSE(RivalsItemIn(Slot::Dresses));
 }
 
 TEST_F(ModelShowTest, TheBakerRefusesAnItemThatTheRivalCannotAnswer) {
@@ -145,7 +150,6 @@ TEST_F(ModelShowTest, TheFirstShowIsLostWithOneStarAndNoBoost) {
     const int coins = GoldCounter::Inst().CoinsCount();
     Play(R"(until visible Tablet/Rival/Digit
             expect text StyleCard Elegant
-            expect text RivalPlate Odette
             until visible Winner/Sign
             expect field @ModelShow ModelShow.playerWin false
             expect not visible Boost/Button
@@ -156,16 +160,12 @@ TEST_F(ModelShowTest, TheFirstShowIsLostWithOneStarAndNoBoost) {
             expect visible Verdict/Lost/Words)");
     EXPECT_TRUE(ModelShow::inModelShow);
     EXPECT_TRUE(Device::Files().Read("DollImage_1"));
-    // Odette comes as she is drawn, whatever the player wears.
-    const std::vector<LookItem>& look = The<ModelShow>().enemyNames.front().look;
-    ASSERT_FALSE(look.empty());
-    for (const LookItem& piece : look) {
-        EXPECT_EQ(RivalsItemIn(piece.item->neededSlots.front()), piece.item) << piece.item->Name();
-        if (piece.color != Color::White()) {
-            EXPECT_EQ(RivalsCopyOf(*piece.item)->colorizedSprite->colorSprites, piece.color);
-        }
-    }
-
+    // She is one of the rivals, and wears what answers the player's outfit.
+    const std::string name = The<ModelShow>().enemyNameTxt->Text();
+    EXPECT_TRUE(std::any_of(The<ModelShow>().enemyNames.begin(), The<ModelShow>().enemyNames.end(),
+                            [&](const Term& rival) { return rival.Text() == name; }))
+        << name;
+    EXPECT_NE(RivalsItemIn(Slot::Hair), Item("hair_spooky"));
     The<ModelShow>().PressButtonEndShow(false);
     The<ModelShow>().PressButtonEndShow(true);
     EXPECT_EQ(GoldCounter::Inst().CoinsCount(), coins + 80);
@@ -185,9 +185,7 @@ TEST_F(ModelShowTest, TheSecondShowWaitsForTheBoostButtonAndIsWonEvenIfSheDeclin
             expect field @ModelShow ModelShow.playerWin true
             until visible ClaimDouble
             expect text Prize x400)");
-    // Here a frightening piece takes the place of her ponytail, and the rest of her look stays.
-    EXPECT_EQ(RivalsItemIn(Slot::Hair), Item("hair_scary"));
-    EXPECT_EQ(RivalsItemIn(Slot::Irises), Item("irises_violet"));
+    EXPECT_EQ(RivalsItemIn(Slot::Hair), Item("hair_spooky"));
 }
 
 } // namespace

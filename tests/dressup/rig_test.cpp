@@ -1,10 +1,14 @@
+#include "dressup/rig/doll_bones.h"
 #include "dressup/rig/doll_mood.h"
 #include "dressup/rig/lipsync.h"
+#include "dressup/rig/shift_riging.h"
+#include "dressup/rig/tracking_point.h"
 #include "dressup/room_test.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_emitter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/types/type_table.h"
 
 #include <set>
 
@@ -47,6 +51,42 @@ TEST_F(RigTest, HerMouthWaitsForALateClipToBeMeasuredAndThenFollowsIt) {
     }
     EXPECT_GE(mouths.size(), 3u);
     Play("expect visible Calm/Smile");
+}
+
+TEST_F(RigTest, TheRegistryFindsByNameThroughMapsThatItDropsRatherThanEdits) {
+    EnterRoom();
+    DollBones& bones = *DollBones::Inst();
+    Wenla().EquipItem(Item("irises_rose"));
+    Play("wait 0.1");
+    const Ref<TrackingPoint> gaze = bones.GetAnchor("Gaze");
+    ASSERT_TRUE(gaze);
+    ASSERT_TRUE(bones.GetShifts("Layer"));
+
+    // A namesake takes its place and drops the map; a new name only joins the list.
+    TrackingPoint& namesake = World::Create("Namesake").Add<TrackingPoint>();
+    namesake.name = "Gaze";
+    namesake.zeroPoint = namesake.Owner();
+    Play("wait 0.1");
+    EXPECT_EQ(bones.GetAnchor("Gaze"), &namesake);
+    TrackingPoint& stranger = World::Create("Stranger").Add<TrackingPoint>();
+    stranger.name = "Elsewhere";
+    stranger.zeroPoint = stranger.Owner();
+    Play("wait 0.1");
+    EXPECT_FALSE(bones.GetAnchor("Elsewhere"));
+    bones.RemoveAnchor();
+    EXPECT_EQ(bones.GetAnchor("Elsewhere"), &stranger);
+
+    // Other irises take the place of these: the old follower leaves the list, and the map that a lookup made.
+    const Ref<ShiftRiging> before = bones.GetShifts("Layer");
+    Wenla().EquipItem(Item("irises_violet"));
+    Play("wait 0.1");
+    const Ref<ShiftRiging> after = bones.GetShifts("Layer");
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(std::count_if(
+                  bones.shifts.begin(), bones.shifts.end(),
+                  [](const Ref<ShiftRiging>& follower) { return follower && follower->Name() == "Layer"; }),
+              1);
 }
 
 } // namespace

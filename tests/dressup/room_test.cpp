@@ -11,10 +11,13 @@
 #include "dressup/room/buttons_wardrobe_manager.h"
 #include "dressup/room/item_button.h"
 #include "dressup/wardrobe/equippable_item_group.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "shell/coins/gold_counter.h"
+#include "shell/pictures/cash_image_doll.h"
 #include "shell/save/prefs.h"
 #include "story/engine/story_mod_controller.h"
 
@@ -36,7 +39,8 @@ TEST_F(RoomTest, RowsAreReversedButForThoseUnlockedLast) {
     Play("setting glasses_heartnumberUnlocking 2\nsetting glasses_starnumberUnlocking 5");
     EnterRoom();
     Play("tap Buttons/Hair\nwait 1");
-    EXPECT_EQ(Room().bWM->warobeGroupItems.size() + 1,
+    // Her bed-head and the rival's fright are left out of the list.
+    EXPECT_EQ(Room().bWM->warobeGroupItems.size() + 2,
               Wenla().dollGroups->GroupFor(Slot::Hair)->items.size());
 
     const Ref<EquippableItemGroup> glasses = Wenla().dollGroups->GroupFor(Slot::Glasses);
@@ -135,6 +139,30 @@ TEST_F(RoomTest, OnlyTheNewestSnapshotIsDeliveredAndItsCopyIsRemoved) {
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0]->Pixels().At(pictures[0]->Width() / 2, pictures[0]->Height() / 2).a, 255);
     EXPECT_FALSE(studio.Owner().FindBelow<EquippableItem>());
+}
+
+TEST_F(RoomTest, TheSnapshotCameraIsFramedToTheCollidersOfTheItemAndItsChildren) {
+    EnterRoom();
+    ConverterItemsToImage& studio = The<ConverterItemsToImage>();
+    SceneObject& item = World::Create("Boxes");
+    item.SetActive(false);
+    const EquippableItem& template_ = item.Add<EquippableItem>();
+    for (const auto& [size, at] : {std::pair{Vec2{2, 1}, Vec2{0, 0}}, {Vec2{1, 3}, Vec2{4, 2}}}) {
+        SceneObject& part = World::Create("Box", item);
+        part.SetLocalPosition(at);
+        part.Add<BoxCollider>().size = size;
+    }
+    studio.offset = 1;
+    studio.GetPictureItem(template_, {});
+    EXPECT_FLOAT_EQ(studio.cameraCutterImage->cam->size, 3);
+    EXPECT_EQ(studio.cameraCutterImage->Position() - studio.placeForSpawn->Position(), (Vec2{2, 1}));
+
+    // Without colliders it stays where it was, and sees nothing.
+    SceneObject& bare = World::Create("Bare");
+    bare.SetActive(false);
+    studio.GetPictureItem(bare.Add<EquippableItem>(), {});
+    EXPECT_FLOAT_EQ(studio.cameraCutterImage->cam->size, 0);
+    EXPECT_EQ(studio.cameraCutterImage->Position() - studio.placeForSpawn->Position(), (Vec2{2, 1}));
 }
 
 TEST_F(RoomTest, UnlockingAnItemTakesItsPriceOnceAndCanBeHurried) {

@@ -66,7 +66,7 @@ TEST_F(ShowScoresTest, EachRuleJudgesAStyleAsTheTableSays) {
             SCOPED_TRACE(testing::Message() << "case " << &each - cases << ", " << EnumName(rule));
             const StyleVerdict verdict =
                 ShowScores::Judge({StyleSlots::Cute, each.level, each.hearts, each.lacksItem},
-                                  Rule(rule).playerResult, each.luck);
+                                  ShowScores::ForcedBy(Rule(rule)), each.luck);
             EXPECT_EQ(verdict.scoreRatePlayer, each.expected.scoreRatePlayer);
             EXPECT_EQ(verdict.scoreRateEnemy, each.expected.scoreRateEnemy);
             EXPECT_FLOAT_EQ(verdict.styleRatePlayer, each.expected.styleRatePlayer);
@@ -93,7 +93,7 @@ TEST_F(ShowScoresTest, TheRuleDecidesHowOftenSheWinsAndWithHowManyStars) {
         for (int show = 0; show < 250; ++show) {
             ShowScores scores;
             scores.CheckScores({{StyleSlots::Cute, 2, 1}, {StyleSlots::Bold, 4, 3}},
-                               Rule(each.rule).playerResult);
+                               ShowScores::ForcedBy(Rule(each.rule)));
             wins += scores.playerWin;
             ASSERT_EQ(scores.allPlayerScore, 140);
             ASSERT_EQ(scores.Stars(Rule(each.rule)), scores.playerWin ? each.starsOfAWin : each.starsOfALoss);

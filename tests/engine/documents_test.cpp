@@ -63,6 +63,19 @@ TEST_F(DocumentsTest, ACopyRefersToItsOwnPartsAndSharesWhatLiesOutside) {
     EXPECT_EQ(second.rows.at(1).target, Assets::Load<SceneObject>("kitchen/jars#Spoon"));
 }
 
+TEST_F(DocumentsTest, TaggedObjectsAreFoundInOrderWhileActiveAndCopiesKeepTheTag) {
+    LoadObjects(R"(
+- {name: Shelf, children: [{name: Cup, tag: pur}, {name: Hidden, tag: pur, active: false}, {name: Plate}]}
+- {name: Tray, tag: pur}
+)");
+    World::Instantiate(Named("Cup"), Named("Plate"));
+    std::vector<std::string> found;
+    for (const Ref<SceneObject>& object : World::FindTagged("pur")) {
+        found.push_back(object->Path());
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"/Shelf/Cup", "/Shelf/Plate/Cup", "/Tray"}));
+}
+
 TEST_F(DocumentsTest, MistakesNameTheirFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"Probbe: {}", "there is no component 'Probbe'; did you mean 'Probe'?"},

@@ -72,15 +72,27 @@ TEST_F(AssetBundlesTest, WithConsentItUnpacksEachPackageOnceAndLaterManagesWitho
 }
 
 TEST_F(AssetBundlesTest, AHostileOrDamagedPackageChangesNothingAndIsTriedAgainAfterAPause) {
-    const std::function<void()> attacks[] = {[&] { Offer("../Photos", hats); }, [&] { Offer("..", hats); },
-                                             [&] {
-                                                 Offer("hats", Zip({{"../../Photos/1.jpg", "gone"}}));
-                                             },
-                                             [&] { Offer("hats", "no archive"); },
-                                             [&] {
-                                                 Offer("hats", hats);
-                                                 server.PutCutOff("/Android/hats.abp", hats);
-                                             }};
+    const std::function<void()> attacks[] = {
+        [&] { Offer("../Photos", hats); },
+        [&] { Offer("..", hats); },
+        [&] {
+            Offer("hats", Zip({{"../../Photos/1.jpg", "gone"}}));
+        },
+        [&] { Offer("hats", "no archive"); },
+        [&] {
+            // Its list says that no file in it is larger than 3 bytes.
+            const std::string large =
+                DeflatedZip({{"noise", Noise(1 << 20)}, {"cap", std::string(40 << 20, 'c')}});
+            server.Put(kList, Format(R"({{"_packages":[{{"_id":"hats",)"
+                                     R"("_fileSize":{},"_bundles":)"
+                                     R"([{{"_id":"cap","_fileSize":3}}]}}]}})",
+                                     large.size()));
+            server.Put("/Android/hats.abp", large);
+        },
+        [&] {
+            Offer("hats", hats);
+            server.PutCutOff("/Android/hats.abp", hats);
+        }};
     Device::Files().Write("Photos/1.jpg", "kept");
     for (const auto& attack : attacks) {
         Device::Files().Write("AssetBundles/AssetBundlesConfig.json", "unreadable");

@@ -4,7 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/device/recording_platform.h"
 #include "engine/scene/container.h"
-#include "frame/config/publisher_links.h"
+#include "frame/localization/i_localization_service.h"
 #include "frame/notifications/i_alarm_notification_service.h"
 #include "frame/popups/base_popup.h"
 #include "frame/popups/i_popup_service.h"
@@ -73,6 +73,21 @@ TEST_F(ServicesTest, ThePopupThatClosesIsTheOneRemoved) {
     EXPECT_EQ(results, (std::vector{PopupCloseResult::Cancel, PopupCloseResult::Yes}));
 }
 
+TEST_F(ServicesTest, EveryChoiceOfLanguageIsAnnouncedOnce) {
+    Play("load Main");
+    ILocalizationService& languages = Service<ILocalizationService>();
+    Object listener;
+    int changes = 0;
+    languages.OnLocalizationChanged().Add(listener, [&] { ++changes; });
+    languages.SetLanguageCode("es");
+    EXPECT_EQ(changes, 1);
+    languages.SetLanguageCode("es");
+    EXPECT_EQ(changes, 2) << "the same language again";
+    languages.SetLanguageAndCode("English", "en");
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(languages.CurrentLangCode(), "en");
+}
+
 TEST_F(ServicesTest, AMissingSceneDoesNotLeaveTheLoadScreenUp) {
     Play("allow 'The scene None cannot be loaded'\n load Main");
     Service<SceneSerivce>().LoadScene(SceneId::None);
@@ -86,7 +101,7 @@ TEST_F(ServicesTest, EachStoreOpensItsOwnPages) {
     const std::string amazonPage = "https://shop.example.org/apps/wenla";
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"STORE_GOOGLEPLAY",
-         {"https://store.example.org/apps/org.example.wenla", AccountLinks::GetLinkOf(AccountId::Main)}},
+         {"https://store.example.org/apps/org.example.wenla", MoreGamesService::ANDROID_MORE_GAMES}},
         {"STORE_APPSTORE",
          {"https://apps.example.org/app/wenla", "https://apps.example.org/developer/wenla"}},
         {"STORE_HUAWEI", {"https://gallery.example.org/app/wenla"}},
@@ -118,7 +133,9 @@ TEST_F(ServicesTest, OnlyAPlainDomainFromThePageIsOpened) {
     for (const char* domain : {"org/');alert(1);//", "org@evil.test", "\"\"", "\"org\""}) {
         Device::pageMessage.Raise("SetDomain", domain);
     }
-    EXPECT_EQ(Phone().record.links, std::vector<std::string>{"https://games.example.org/developer/wenla"});
+    EXPECT_EQ(Phone().record.topPageLinks,
+              std::vector<std::string>{"https://games.example.org/developer/wenla"});
+    EXPECT_TRUE(Phone().record.links.empty()) << "not in a tab of its own";
 }
 
 TEST_F(ServicesTest, RemindersWaitForThePermission) {

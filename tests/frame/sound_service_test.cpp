@@ -128,19 +128,23 @@ TEST_F(SoundServiceTest, MusicStartsOneTrackAtATime) {
     EXPECT_FALSE(On<SoundService>("Service").IsPlaying("b"));
 }
 
-TEST_F(SoundServiceTest, AScenesTunesEndWithIt) {
+TEST_F(SoundServiceTest, TheTunePlaysOnAcrossScenesUntilAPlaylistLacksIt) {
     SoundService& sounds = Start();
     sounds.Owner().KeepAcrossScenes();
     Container::Project().Bind<SoundService>().FromInstance(sounds);
     Container::Project().Bind<MusicService>();
-    LoadObjects("[{name: Workshop, MusicPlayer: {playList: [a, b]}}]");
-    ASSERT_EQ(started.size(), 1u);
-    EXPECT_TRUE(sounds.IsPlayingByTag("music"));
+    LoadObjects("[{name: Workshop, MusicPlayer: {playList: [a]}}]");
+    ASSERT_EQ(started, Names{"a"});
 
     LoadObjects("[{name: Menu}]");
-    EXPECT_FALSE(sounds.IsPlayingByTag("music"));
     RunFor(1);
-    EXPECT_EQ(started.size(), 1u) << "no other track came after it";
+    EXPECT_TRUE(sounds.IsPlaying("a")) << "a scene without a player leaves the music as it is";
+    LoadObjects("[{name: Workshop, MusicPlayer: {playList: [b, a]}}]");
+    RunFor(1);
+    EXPECT_EQ(started, Names{"a"}) << "a playlist that holds the track carries it on";
+    LoadObjects("[{name: Studio, MusicPlayer: {playList: [b]}}]");
+    EXPECT_EQ(started, (Names{"a", "b"}));
+    EXPECT_FALSE(sounds.IsPlaying("a"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "frame/frame_types.h"
 #include "frame/util/string_xts.h"
 #include "frame/util/tween_xts.h"
+#include "frame/util/tween_xts_vexa.h"
 #include "frame/widgets/screen_followers.h"
 #include "support/engine_test.h"
 
@@ -70,6 +71,22 @@ TEST_F(WidgetsTest, AnInstantFadeSkipsItsCallback) {
     Step(2);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(StringXts::Color("OK", {1.5f, 0.5f, -1, 0}), "<color=#FF8000>OK</color>");
+}
+
+TEST_F(WidgetsTest, AFadeOfAllTheSpritesLivesAsLongAsTheLastOfThem) {
+    for (const char* leaving : {"First", "Last"}) {
+        LoadObjects(R"([{name: Glass, children: [
+            {name: First, SpriteRenderer: {}},
+            {name: Hidden, active: false, SpriteRenderer: {}},
+            {name: Last, SpriteRenderer: {}}]}])");
+        int completed = 0;
+        TweenXtsVexa::DOChangeAlphas(Named("Glass"), 0, 1, 1, [&] { ++completed; });
+        EXPECT_EQ(On<SpriteRenderer>("Last").Alpha(), 0) << leaving;
+        Named(leaving).Destroy();
+        RunFor(2);
+        EXPECT_EQ(completed, leaving == std::string_view("First") ? 1 : 0) << leaving;
+        EXPECT_EQ(On<SpriteRenderer>("Hidden").Alpha(), 1) << "an inactive sprite is left as it is";
+    }
 }
 
 } // namespace

@@ -96,3 +96,24 @@ stop_game
 start_game interface
 eventually has_colour 36 492 7FE6D4 # The button to drag.
 stop_game
+
+# A save that cannot be opened, or a damaged one whose good copy cannot be, keeps no one from playing: the game
+# opens its window, plays on in memory, says why, and leaves the files as they were.
+save=data/wenla
+play_unkept() {
+    local before
+    before=$(ls -l --time-style=+%s.%N $save/settings* | md5sum)
+    start_game hosts
+    eventually has_colour 225 108 FF0000
+    stop_game
+    expect_equal "the lines that say so" "$(grep -c "Progress cannot be kept until the folder $PWD/$save is mended" log)" 1
+    expect_equal "what is left of the save" "$(ls -l --time-style=+%s.%N $save/settings* | md5sum)" "$before"
+}
+sqlite3 $save/settings.good.db "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES('CountGold', 1350)"
+mkdir $save/settings.db
+play_unkept
+rmdir $save/settings.db
+echo garbage >$save/settings.db
+rm $save/settings.good.db
+mkdir $save/settings.good.db
+play_unkept

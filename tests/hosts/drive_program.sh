@@ -54,3 +54,73 @@ printf '%s\n' 'relaunch after kill in 0.3' 'include slow.steps' 'setting Step' '
     'wait 0.1' 'relaunch after kill in 5' 'wait 0.1' 'setting Step' | drive --data crashes >answers
 expect_equal "the answers to crashes" "$(cut -c1-28 answers | tr '\n' ' ')" \
     '{"ok":true,"value":null} {"ok":true,"value":"killed"} {"ok":true,"value":0} {"ok":true,"value":null} {"ok":true,"value":"killed"} {"ok":true,"value":null} {"ok":false,"error":"the com {"ok":true,"value":0} '
+
+# A save that cannot be opened is left as it is, and so is a good copy that cannot be read: the game reaches the
+# menu from the copy when it can, in memory, and says once, in the log and in a window, that nothing is kept
+# until the folder is mended.
+game() {
+    "$build/wenla-drive" --size 270x480 "$@"
+}
+# As a user whom rights bind.
+bound() {
+    if ((EUID == 0)); then
+        chmod a+x .
+        chown -R nobody: "$1"
+        shift
+        setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"
+    else
+        shift
+        "$@"
+    fi
+}
+printf '%s\n' 'until scene MainMenu' relaunch 'until scene MainMenu' quit | game --data kept >/dev/null
+coins=$(sqlite3 kept/settings.good.db "SELECT value FROM settings WHERE key = 'CountGold'")
+printf '%s\n' 'until scene MainMenu' 'until visible UnkeptSave/Panel within 2' 'text UnkeptSave/Panel/Message' \
+    'setting CountGold' 'tap UnkeptSave/Panel/Yes until not visible UnkeptSave/Panel within 2' 'setting CountGold 5' \
+    'load MainMenu' 'wait 0.5' 'expect not visible UnkeptSave/Panel' quit >unkept.play
+# The save's files, each with its kind, size, time and bytes.
+saves() {
+    find "$1" -name 'settings*' -printf '%P %y %s %T@ ' -exec sh -c 'test -f "$0" && md5sum <"$0" || echo' {} \;
+}
+# play_unkept FOLDER COINS: plays unkept.play there, and checks what it was told and what it left.
+play_unkept() {
+    local before
+    before=$(saves "$1")
+    bound "$1" "$build/wenla-drive" --size 270x480 --data "$1" unkept.play >answers 2>log ||
+        fail "the game did not play on: $(cat log)"
+    expect_equal "the coins in memory" "$(sed -n 4p answers)" "{\"ok\":true,\"value\":$2}"
+    grep -qF "$PWD/$1" <(sed -n 3p answers) || fail "the window does not name the folder: $(sed -n 3p answers)"
+    expect_equal "the lines that say so" "$(grep -c "Progress cannot be kept until the folder $PWD/$1 is mended" log)" 1
+    expect_equal "what is left of the save in $1" "$(saves "$1")" "$before"
+}
+cp -r kept unopened
+rm unopened/settings.db
+mkdir unopened/settings.db
+play_unkept unopened "$coins"
+cp -r kept unread
+echo garbage >unread/settings.db
+chmod 000 unread/settings.good.db
+play_unkept unread 1000 # a new game
+play_unkept unread 1000 # a new game
+chmod 600 unread/settings.good.db
+printf '%s\n' 'setting CountGold' quit | bound unread "$build/wenla-drive" --data unread >answers 2>/dev/null
+expect_equal "the coins once the copy can be read" "$(head -1 answers)" "{\"ok\":true,\"value\":$coins}"
+
+# A script is read a line at a time, so one that never ends takes no more memory than its longest line: read
+# whole, /dev/zero took all there was and then ran as an empty script. A line too long to be a command fails,
+# and on standard input what follows it goes on.
+status=0
+(
+    # Bounded, so that a reader that keeps all it reads fails here rather than on the computer; the sanitizers
+    # reserve far more than this.
+    [[ $(basename "$build") == *sanitize* ]] || ulimit -v $((4 << 20))
+    timeout 60 "$build/wenla-drive" --fixture hosts /dev/zero
+) >answers 2>/dev/null || status=$?
+expect_equal "the status of an endless line" $status 1
+grep -q 'longer than' answers || fail "the endless line was not named: $(head -c 200 answers)"
+{
+    head -c 100000 /dev/zero | tr '\0' x
+    printf '\n%s\n' 'setting Coins 3' 'setting Coins'
+} | drive >answers
+expect_equal "the answers after a long line" "$(cut -c1-26 answers | tr '\n' ' ')" \
+    '{"ok":false,"error":"the l {"ok":true,"value":null} {"ok":true,"value":3} '

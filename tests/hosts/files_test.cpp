@@ -73,5 +73,49 @@ TEST(UnzipTest, UnpacksASoundArchiveAndNothingOfAnyOther) {
     ResetRunState();
 }
 
+/// Gives the archive's only file another size than it has, where the archive says it.
+std::string WithStatedSize(std::string archive, std::uint32_t size) {
+    const auto put = [&](std::string_view signature, std::size_t offset) {
+        const std::size_t header = archive.find(signature);
+        for (std::size_t byte = 0; byte < 4; ++byte) {
+            archive.at(header + offset + byte) = static_cast<char>(size >> (8 * byte));
+        }
+    };
+    put("PK\x03\x04", 22);
+    put("PK\x01\x02", 24);
+    return archive;
+}
+
+TEST(UnzipTest, AnArchiveMayUnpackOnlyToWhatItsSizeAndItsMakerAllow) {
+    const CapturedLog log;
+    DrivePlatform platform(PlatformStorage::InMemory());
+    Device::Attach(platform);
+    DataFiles& files = platform.Files();
+    const std::string zeros(64 << 20, '\0');
+    const std::string small(1 << 20, 'a');
+    const struct {
+        std::string archive;
+        std::optional<std::uint64_t> largestEntry;
+        bool unpacked;
+    } cases[] = {
+        // 64 MiB from 64 KiB.
+        {DeflatedZip({{"fine", "x"}, {"zeros", zeros}}), {}, false},
+        {WithStatedSize(DeflatedZip({{"zeros", zeros}}), 1024), {}, false},
+        // 40 MiB in a file from 1 MiB, which its maker says holds none larger than 1 MiB.
+        {DeflatedZip({{"noise", Noise(1 << 20)}, {"zeros", zeros.substr(0, 40 << 20)}}), 1 << 20, false},
+        {DeflatedZip({{"noise", Noise(1 << 20)}, {"zeros", zeros.substr(0, 40 << 20)}}), {}, true},
+        // A small package is never held to what it packs to, nor to what its maker says.
+        {DeflatedZip({{"a", small}, {"b", small}}), 1, true},
+        {DeflatedZip({{"zeros", zeros.substr(0, 20 << 20)}}), {}, true},
+    };
+    for (const auto& [archive, largestEntry, unpacked] : cases) {
+        files.Remove("pack");
+        files.Write("pack.zip", archive);
+        EXPECT_EQ(Device::Unzip("pack.zip", "pack", largestEntry), unpacked) << archive.size();
+        EXPECT_EQ(files.List("pack").empty(), !unpacked);
+    }
+    ResetRunState();
+}
+
 } // namespace
 } // namespace wenla

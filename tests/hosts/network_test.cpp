@@ -1,9 +1,14 @@
+#include "engine/core/format.h"
 #include "engine/core/text_tools.h"
 #include "hosts/drive/drive_platform.h"
 #include "hosts/native/curl_client.h"
+#include "shell/content/windows/exception_provider.h"
 #include "support/loopback_server.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
 
 namespace wenla {
 namespace {
@@ -21,17 +26,30 @@ std::string Respond(const std::string& request) {
         const std::string whole = LoopbackServer::Answer(kLargeBody);
         return Contains(request, " /cut ") ? whole.substr(0, whole.size() / 2) : whole;
     }
+    if (Contains(request, " /away ")) {
+        return "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: /secret\r\nContent-Length: 0\r\n\r\n";
+    }
+    if (Contains(request, " /loop ")) {
+        return "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n";
+    }
+    if (Contains(request, " /to-file ")) {
+        return "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: file:///etc/passwd\r\n\r\n";
+    }
+    if (Contains(request, " /long-header ")) {
+        return "HTTP/1.1 200 OK\r\nX-Long: " + std::string(200'000, 'h') + "\r\nContent-Length: 0\r\n\r\n";
+    }
     return LoopbackServer::Answer("", "404 Not Found");
 }
 
 class NetworkTest : public testing::Test {
 protected:
-    HttpHandle Finished(HttpHandle request) {
-        for (curl.Update(); !request->IsDone(); curl.Update()) {
-            curl.WaitForTraffic();
+    HttpHandle Finished(HttpHandle request, CurlClient& client) {
+        for (client.Update(); !request->IsDone(); client.Update()) {
+            client.WaitForTraffic();
         }
         return request;
     }
+    HttpHandle Finished(HttpHandle request) { return Finished(std::move(request), curl); }
 
     LoopbackServer server{&Respond};
     CurlClient curl;
@@ -54,11 +72,58 @@ TEST_F(NetworkTest, NoFailurePassesForSuccess) {
     EXPECT_EQ(Finished(curl.Get(server.Url() + "/missing"))->Error(), "HTTP 404");
     EXPECT_FALSE(Finished(curl.Get(server.Url() + "/cut"))->Succeeded());
     EXPECT_FALSE(Finished(curl.Get("file:///etc/passwd"))->Succeeded());
+    EXPECT_FALSE(Finished(curl.Get(server.Url() + "/loop"))->Succeeded());
+    EXPECT_FALSE(Finished(curl.Get(server.Url() + "/to-file"))->Succeeded());
+    // Only a device that is really full may tell the player so; a server's header line that is too long is
+    // a failed download like any other.
+    const std::string longHeader = Finished(curl.Get(server.Url() + "/long-header"))->Error();
+    EXPECT_NE(longHeader, "");
+    EXPECT_EQ(ExceptionProvider::GetException(longHeader).DisplayedKey, longHeader);
 
     const HttpHandle aborted = curl.Get(server.Url() + "/large");
     curl.Get(server.Url() + "/large"); // Dropped at once.
     aborted->Abort();
     EXPECT_EQ(Finished(aborted)->Error(), kHttpAborted);
+}
+
+TEST_F(NetworkTest, EveryAddressOnTheWayMustBeOneThatMayBeReached) {
+    std::vector<std::string> asked;
+    CurlClient guarded([&](const std::string& url) {
+        asked.push_back(url.substr(server.Url().size()));
+        return !url.ends_with("/secret");
+    });
+    EXPECT_TRUE(Finished(guarded.Get(server.Url() + "/moved"), guarded)->Body() == kLargeBody);
+    EXPECT_EQ(Finished(guarded.Get(server.Url() + "/away"), guarded)->Error(), kHttpCannotResolve);
+    EXPECT_EQ(Finished(guarded.Get(server.Url() + "/secret"), guarded)->Error(), kHttpCannotResolve);
+    EXPECT_THAT(asked, testing::ElementsAre("/moved", "/large", "/away", "/secret", "/secret"));
+}
+
+TEST(AddressTest, WhatOnlyStartsLikeAnAddressIsNotThatAddress) {
+    constexpr const char* kContent = "https://packs.example.org/wenla/";
+    const struct {
+        const char* url;
+        bool loopback;
+        bool content;
+    } cases[] = {
+        {"http://127.0.0.1:8080/x", true, false},
+        {"http://localhost/", true, false},
+        {"https://[::1]:80/", true, false},
+        {"https://packs.example.org/wenla/show.pack", false, true},
+        {"https://packs.example.org/wenla", false, true},
+        {"http://127.0.0.1:80@example.org/", false, false},
+        {"http://localhost.example.org/", false, false},
+        {"ftp://127.0.0.1/", false, false},
+        {"https://packs.example.org/wenlax/show.pack", false, false},
+        {"https://packs.example.org:444/wenla/show.pack", false, false},
+        {"http://packs.example.org/wenla/show.pack", false, false},
+        {"https://packs.example.org.evil.net/wenla/", false, false},
+        {"https://packs.example.org@evil.net/wenla/", false, false},
+        {"not an address", false, false},
+    };
+    for (const auto& [url, loopback, content] : cases) {
+        EXPECT_EQ(IsLoopbackUrl(url), loopback) << url;
+        EXPECT_EQ(IsWithinUrl(url, kContent), content) << url;
+    }
 }
 
 TEST_F(NetworkTest, ADrivenGameDownloadsByTheFrameClockAndNeverLeavesTheComputer) {
@@ -67,6 +132,7 @@ TEST_F(NetworkTest, ADrivenGameDownloadsByTheFrameClockAndNeverLeavesTheComputer
     const HttpHandle large = platform.Http().Get(server.Url() + "/large");
     const HttpHandle cut = platform.Http().Get(server.Url() + "/cut");
     const HttpHandle outside = platform.Http().Get("https://example.org/");
+    const HttpHandle disguised = platform.Http().Get("http://127.0.0.1:80@example.org/");
     for (const float progress : {0.25f, 0.5f, 0.75f, 1.0f}) {
         platform.Http().Update();
         EXPECT_EQ(large->Progress(), progress);
@@ -74,6 +140,50 @@ TEST_F(NetworkTest, ADrivenGameDownloadsByTheFrameClockAndNeverLeavesTheComputer
     EXPECT_TRUE(large->Body() == kLargeBody);
     EXPECT_TRUE(cut->IsDone() && !cut->Succeeded());
     EXPECT_EQ(outside->Error(), kHttpCannotResolve);
+    EXPECT_EQ(disguised->Error(), kHttpCannotResolve);
+}
+
+TEST_F(NetworkTest, DrivenDownloadsAtOnceFromAServerThatAnswersOneAtATimeAllCome) {
+    DrivePlatform platform(PlatformStorage::InMemory());
+    // Far more than the sockets hold, so that the first answer waits for the game to take it.
+    const std::string body(16 << 20, 'b');
+    const LoopbackServer serial([&](const std::string&) { return LoopbackServer::Answer(body); });
+    platform.network.bytesPerFrame = 4 << 20;
+    const HttpHandle first = platform.Http().Get(serial.Url() + "/first");
+    const HttpHandle second = platform.Http().Get(serial.Url() + "/second");
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 10; ++frame) {
+        platform.Http().Update();
+    }
+    EXPECT_TRUE(first->Succeeded() && second->Succeeded());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST(DrivenDownloadTest, ABodyLongerThanTheGameTakesStopsWhereTheGameStopsIt) {
+    constexpr std::int64_t kPromised = std::int64_t{1} << 30;
+    constexpr std::int64_t kTaken = 1'000'000;
+    std::atomic<std::int64_t> sent = 0;
+    const LoopbackServer endless([&](const std::string&, const LoopbackServer::Send& send) {
+        send(Format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", kPromised));
+        const std::string chunk(64 * 1024, 'w');
+        while (sent < kPromised && send(chunk)) {
+            sent += static_cast<std::int64_t>(chunk.size());
+        }
+    });
+    DrivePlatform platform(PlatformStorage::InMemory());
+    const HttpHandle request = platform.Http().Get(endless.Url() + "/pack");
+    // As the game does with a pack, whose length it knows.
+    while (request->BytesReceived() <= kTaken) {
+        platform.Http().Update();
+    }
+    EXPECT_FLOAT_EQ(request->Progress(), static_cast<float>(request->BytesReceived()) / kPromised);
+    request->Abort();
+    platform.Http().Update();
+    platform.Http().Get(endless.Url() + "/next"); // Whose wait lets the server see the first one gone.
+    platform.Http().Update();
+
+    // Whatever lies in the sockets' buffers, far less than the body.
+    EXPECT_LT(sent, 16 << 20);
 }
 
 } // namespace

@@ -4,13 +4,16 @@
 #include "support/captured_log.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 namespace wenla {
 namespace {
+namespace fs = std::filesystem;
 
 constexpr int kKeys = 40;
 
@@ -31,6 +34,31 @@ private:
     void (*formerHandler_)(int);
     rlimit former_{};
 };
+
+/// Runs `play` as a user whom rights bind: as root, in a child process that has become nobody and been given
+/// `folder`. A failure in the child fails the test.
+void WhereRightsBind(const fs::path& folder, const std::function<void()>& play) {
+    if (geteuid() != 0) {
+        play();
+        return;
+    }
+    constexpr uid_t kNobody = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+        bool given = chown(folder.c_str(), kNobody, kNobody) == 0;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            given = given && lchown(entry.path().c_str(), kNobody, kNobody) == 0;
+        }
+        if (!given || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+            _exit(2);
+        }
+        play();
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the play as nobody failed: " << status;
+}
 
 class SqliteSettingsTest : public testing::Test {
 protected:
@@ -62,6 +90,20 @@ protected:
     void PlayRound(int round) {
         SettingsStore store = Launch();
         ASSERT_TRUE(WriteRound(store, round));
+    }
+
+    /// The names in the folder, and each file's bytes.
+    std::map<std::string, std::optional<std::string>> Contents() const {
+        std::map<std::string, std::optional<std::string>> contents;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            const std::string name = entry.path().filename().string();
+            contents[name] = entry.is_regular_file() ? files.Read(name) : std::nullopt;
+        }
+        return contents;
+    }
+
+    std::string Unkept() const {
+        return Format("Progress cannot be kept until the folder {} is mended", folder.Path().string());
     }
 
     CapturedLog log;
@@ -148,6 +190,98 @@ TEST_F(SqliteSettingsTest, ADamagedStoreIsSetAsideAndTheLastGoodLaunchGoesOn) {
     files.Write("settings.db", "garbage");
     files.Write("settings.good.db", "more garbage");
     EXPECT_TRUE(Launch().All().empty());
+}
+
+// Each of these keeps SQLite from opening the store, though the copy may be whole. What the store holds may
+// be a perfectly good save, so nothing is written over it, and the player is told that nothing is kept.
+TEST_F(SqliteSettingsTest, AStoreThatCannotBeOpenedIsLeftAsItIsAndTheGameGoesOnInMemory) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        std::function<void(const fs::path&)> mend;
+        int roundInMemory;
+    };
+    const auto store = [](const fs::path& data) { return data / "settings.db"; };
+    const Case cases[] = {
+        {"a folder in its place",
+         [&](const fs::path& data) {
+             fs::rename(store(data), data / "kept");
+             fs::create_directories(store(data) / "inside");
+         },
+         [&](const fs::path& data) {
+             fs::remove_all(store(data));
+             fs::rename(data / "kept", store(data));
+         },
+         1},
+        {"a pipe in its place",
+         [&](const fs::path& data) {
+             fs::rename(store(data), data / "kept");
+             ASSERT_EQ(mkfifo(store(data).c_str(), 0600), 0);
+         },
+         [&](const fs::path& data) {
+             fs::remove(store(data));
+             fs::rename(data / "kept", store(data));
+         },
+         1},
+        {"a folder in its journal's place",
+         [](const fs::path& data) { fs::create_directory(data / "settings.db-journal"); },
+         [](const fs::path& data) { fs::remove(data / "settings.db-journal"); }, 1},
+        {"a pipe in its journal's place",
+         [](const fs::path& data) { ASSERT_EQ(mkfifo((data / "settings.db-journal").c_str(), 0600), 0); },
+         [](const fs::path& data) { fs::remove(data / "settings.db-journal"); }, 1},
+        {"no right to read it", [&](const fs::path& data) { fs::permissions(store(data), fs::perms::none); },
+         [&](const fs::path& data) {
+             fs::permissions(store(data), fs::perms::owner_read | fs::perms::owner_write);
+         },
+         1},
+        {"no rights to its folder", [](const fs::path& data) { fs::permissions(data, fs::perms::none); },
+         [](const fs::path& data) { fs::permissions(data, fs::perms::owner_all); }, 0},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.what);
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        PlayRound(1);
+        PlayRound(2); // Its launch copies round 1.
+        const auto before = Contents();
+        WhereRightsBind(folder.Path(), [&] {
+            const CapturedLog inMemory;
+            spoilt.spoil(folder.Path());
+            for (int launch = 0; launch < 2; ++launch) {
+                SettingsStore store = Launch();
+                EXPECT_EQ(RoundIn(store), spoilt.roundInMemory);
+                EXPECT_EQ(store.UnusableFolder(), folder.Path().string());
+                EXPECT_FALSE(WriteRound(store, 3));
+                EXPECT_EQ(RoundIn(store), 3) << "the game goes on with what it wrote";
+                EXPECT_FALSE(store.Commit());
+            }
+            EXPECT_EQ(inMemory.Count(Unkept()), 2) << "once a launch";
+            EXPECT_EQ(inMemory.Count("could not be saved"), 0);
+            spoilt.mend(folder.Path());
+            EXPECT_EQ(Contents(), before);
+            EXPECT_EQ(RoundIn(Launch()), 2);
+        });
+    }
+}
+
+TEST_F(SqliteSettingsTest, ADamagedStoreWhoseCopyCannotBeReadNeverReplacesTheCopy) {
+    PlayRound(1);
+    PlayRound(2);
+    WhereRightsBind(folder.Path(), [&] {
+        files.Write("settings.db", "garbage");
+        fs::permissions(folder.Path() / "settings.good.db", fs::perms::none);
+        for (int launch = 0; launch < 2; ++launch) {
+            SettingsStore store = Launch();
+            EXPECT_TRUE(store.All().empty());
+            EXPECT_EQ(store.UnusableFolder(), folder.Path().string());
+            EXPECT_FALSE(WriteRound(store, 3));
+        }
+        EXPECT_EQ(log.Count(Unkept()), 2);
+        EXPECT_TRUE(files.Read("settings.db") == "garbage");
+        fs::permissions(folder.Path() / "settings.good.db", fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(RoundIn(Launch()), 1);
+        EXPECT_EQ(files.Read("settings.damaged-1.db"), "garbage");
+    });
 }
 
 TEST_F(SqliteSettingsTest, AFullDiskLosesNothing) {

@@ -45,42 +45,18 @@ TEST_F(CoinsTest, WhatWasConfirmedIsPaidOnceAndSurvivesARestart) {
     ExpectAfterARestart(1350);
 }
 
-// A continue plays the chapter from its start, which pays everything again.
-TEST_F(CoinsTest, WhatAChapterMadeFinalGoesBackWhenItBeginsAgainAndStaysOnceItEnds) {
-    PlayAStoryFlow();
-    Coins().Confirm();
-    Coins().AddChapterCoins(80); // A show's prize.
-    Coins().AddCoins(40);        // Not the chapter's.
-    EXPECT_EQ(Coins().CoinsCount(), 1470);
-    ExpectAfterARestart(1470);
-    Coins().ReopenChapter();
-    EXPECT_EQ(Coins().CoinsCount(), 1040);
-    Coins().ReopenChapter();
-    EXPECT_EQ(Coins().CoinsCount(), 1040);
-
-    Coins().AddChapterCoins(500);
-    Coins().CloseChapter();
-    Coins().ReopenChapter();
-    EXPECT_EQ(Coins().CoinsCount(), 1540);
-
-    Coins().AddChapterCoins(300);
-    Coins().SetCoinsCount(100); // Spent elsewhere: the balance does not go below nothing.
-    Coins().ReopenChapter();
-    EXPECT_EQ(Coins().CoinsCount(), 0);
-}
-
-TEST_F(CoinsTest, ASalonOfHerOwnChoosingIsKeptByAContinueAndStillCancelsOutUnconfirmed) {
-    Coins().AddPendingRewardBesideChapter(100);
-    ExpectAfterARestart(1000);
-    Coins().ReopenChapter();
-    EXPECT_EQ(Coins().CoinsCount(), 1000);
-
+// An earlier version kept what each chapter had paid, to take it back when the chapter began again. Its keys
+// may still be in a save; they mean nothing now.
+TEST_F(CoinsTest, ASaveWithTheOldChapterKeysSettlesByTheBufferAlone) {
+    Device::Settings().SetInt("CountGold", 1500);
+    Device::Settings().SetInt("GoldDebet", 100);
+    Device::Settings().SetInt("GoldRollBack", -400);
+    Device::Settings().SetInt("GoldChapterPaid", 380);
+    Device::Settings().SetInt("GoldDebetBesideChapter", 100);
+    ExpectAfterARestart(1200);
     Coins().AddPendingReward(100);
-    Coins().AddPendingRewardBesideChapter(100);
     Coins().Confirm();
-    EXPECT_EQ(Coins().CoinsCount(), 1200);
-    Coins().ReopenChapter();
-    EXPECT_EQ(Coins().CoinsCount(), 1100);
+    EXPECT_EQ(Coins().CoinsCount(), 1300);
 }
 
 TEST_F(CoinsTest, TheFirstRunGiftIsPaidOnceEvenWhenItsFlagIsSpoilt) {

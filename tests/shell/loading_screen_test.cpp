@@ -1,4 +1,5 @@
 #include "shell/shell_test.h"
+#include "shell/transitions/loading_back_ground.h"
 #include "shell/transitions/loading_screen.h"
 
 namespace wenla {
@@ -91,23 +92,66 @@ TEST_F(LoadingScreenTest, AHolderThatReportsLateDoesNotBlockTheNextChange) {
     EXPECT_FALSE(Screen().IsCovering());
 }
 
-TEST_F(LoadingScreenTest, AChangeBegunAtAnyMomentOfAnotherStaysCoveredUntilItsOwnSceneIsThere) {
-    for (const Style style : {Style::Black, Style::Clouds}) {
-        for (const float delay : {0.1f, 0.5f, 1.f, 1.5f, 2.f}) {
-            SCOPED_TRACE(Format("{} after {} s", style, delay));
-            Screen().LoadNewScene("Park", style);
-            RunFor(delay);
-            Screen().LoadNewScene("Beach", style);
-            const int loads = log.Count("Scene Beach loaded");
-            for (int frame = 0; frame < 600 && log.Count("Scene Beach loaded") == loads; ++frame) {
-                ASSERT_TRUE(Screen().inLoading && Named(EnumName(style)).IsActive());
-                Step();
-            }
-            RunFor(kAmple);
-            EXPECT_EQ(World::SceneName(), "Beach");
-            EXPECT_FALSE(Screen().IsCovering());
-        }
+TEST_F(LoadingScreenTest, AChangeOvertakenAfterItsTimerStillLoadsItsSceneAndTheLatestStays) {
+    Screen().LoadNewScene("Park");
+    RunFor(0.5f);
+    Screen().LoadNewScene("Beach");
+    RunFor(kAmple);
+    EXPECT_EQ(log.Count("Scene Park loaded successfully"), 1);
+    EXPECT_EQ(World::SceneName(), "Beach");
+    EXPECT_FALSE(Screen().IsCovering());
+
+    // Within its timer, it never loads.
+    Screen().LoadNewScene("Park");
+    RunFor(0.1f);
+    Screen().LoadNewScene("Beach");
+    RunFor(kAmple);
+    EXPECT_EQ(log.Count("Loading scene: Park"), 1);
+}
+
+TEST_F(LoadingScreenTest, AChangeBegunWhileAnotherUncoversIsLoadingUntilItsOwnSceneIsReady) {
+    Screen().LoadNewScene("Park");
+    RunUntilIn("Park");
+    RunFor(0.5f);
+    Screen().LoadNewScene("Beach");
+    RunUntilIn("Beach");
+    EXPECT_TRUE(Screen().inLoading);
+    Screen().SubscribeInitObj(Named("Shell"));
+    RunFor(kAmple);
+    EXPECT_TRUE(Screen().inLoading) << "held by the new scene";
+    Screen().UnsubscribeInitObj(Named("Shell"));
+    RunFor(1.1f);
+    EXPECT_FALSE(Screen().IsCovering());
+}
+
+TEST_F(LoadingScreenTest, AFadeShownWhileItFadesOutIsPutAwayWhenThatFadeEndsButCloudsStay) {
+    for (const auto& [style, stays] : {std::pair{Style::Black, false}, std::pair{Style::Clouds, true}}) {
+        SCOPED_TRACE(EnumName(style));
+        const Ref<LoadingBackGround> cover = Named(EnumName(style)).Get<LoadingBackGround>();
+        cover->Show(0.2f);
+        RunFor(0.8f);
+        cover->Hide(1);
+        RunFor(0.5f);
+        cover->Show(0.2f);
+        RunFor(0.3f);
+        EXPECT_TRUE(cover->Owner().IsActive());
+        RunFor(0.3f);
+        EXPECT_EQ(cover->Owner().IsActive(), stays);
+        RunFor(0.2f);
+        EXPECT_FALSE(cover->InAnimation());
+        cover->Hide(1);
+        RunFor(kAmple);
     }
+}
+
+TEST_F(LoadingScreenTest, AHolderThatReportsBeforeTheSceneHasSettledLiftsTheCoversTwice) {
+    Screen().LoadNewScene("Park");
+    RunUntilIn("Park");
+    Screen().SubscribeInitObj(Named("Swing"));
+    Screen().UnsubscribeInitObj(Named("Swing"));
+    RunFor(kAmple);
+    EXPECT_EQ(timesReady, 2);
+    EXPECT_FALSE(Screen().inLoading);
 }
 
 TEST_F(LoadingScreenTest, ASceneThatCannotBeLoadedIsReportedAndTheCoverLifts) {

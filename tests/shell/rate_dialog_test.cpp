@@ -78,8 +78,9 @@ TEST_F(RateDialogTest, FewStarsOnlyThankHerAndManyPayHerOnceWhenSheIsBackFromThe
         EnterTheRoom();
         Phone().record.links.clear();
         Play(Format("tap Star{}\nwait 0.3\ntap {}/Ok", stars, kDialog));
-        // Neither the close button nor another star counts while her answer is being celebrated.
-        Play(Format("wait 0.2\ntap {}/Close\ntap Star1\nwait 0.2", kDialog));
+        // The stars are gone at once, and the close button does not count while her answer is celebrated.
+        EXPECT_FALSE(Visible("Star1")) << stars;
+        Play(Format("wait 0.2\ntap {}/Close\nwait 0.2", kDialog));
         EXPECT_TRUE(Asked()) << stars;
         Play("wait 2");
         EXPECT_TRUE(Visible("Thanks/Panel")) << stars;

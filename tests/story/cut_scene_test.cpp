@@ -1,6 +1,8 @@
 #include "engine/localization/localization.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "story/cutscenes/cut_scene_dialog_panel.h"
+#include "story/cutscenes/cut_scene_follow_activation.h"
 #include "story/story_test.h"
 
 namespace wenla {
@@ -47,6 +49,18 @@ TEST_F(CutSceneTest, EachTapFinishesWhatIsUnderWayBeforeItMovesOn) {
     TapAndWait();
     EXPECT_FALSE(CutScenes().inCutScene);
     EXPECT_FALSE(World::FindNamed("Bob", Search::IncludeInactive));
+}
+
+TEST_F(CutSceneTest, AFollowingCanvasIsHiddenOnlyByItsSceneAndComesBackAfterEveryCutScene) {
+    LoadObjects("[{name: Hud, Canvas: {}, CutSceneFollowActivation: {canvas: .}}]");
+    const Canvas& canvas = On<Canvas>("Hud");
+    Begin("chat");
+    EXPECT_TRUE(canvas.IsEnabled());
+    On<CutSceneFollowActivation>("Hud").HideObject();
+    PageThrough();
+    RunFor(kAmple);
+    EXPECT_FALSE(CutScenes().inCutScene);
+    EXPECT_TRUE(canvas.IsEnabled());
 }
 
 TEST_F(CutSceneTest, ASpeakerComesBackAfterANarration) {

@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "engine/core/format.h"
 #include "engine/render/camera.h"
 #include "story/cutscenes/cut_scene_manager.h"
@@ -10,6 +11,7 @@
 #include "story/map/traffic/car.h"
 #include "story/map/traffic/road_map_traffic.h"
 #include "story/rewards/achievement_data_base.h"
+#include "story/rewards/room/reward_room.h"
 #include "story/steps/story_action.h"
 #include "support/game_test.h"
 
@@ -132,6 +134,26 @@ TEST_F(RoadMapTest, ACarFacesTheWayItGoes) {
     for (const auto& [heading, drawing] : cases) {
         car.ChooseCarSprite(car.Position() + heading);
         EXPECT_TRUE(drawing->IsActive()) << drawing->Name();
+    }
+}
+
+class RewardRoomWayOutTest : public GameTest {};
+
+TEST_F(RewardRoomWayOutTest, TheRoomShowsOnlyTheWayBackToWhereSheCameFrom) {
+    struct Case {
+        const char* from;
+        const char* shown;
+        const char* hidden;
+    };
+    Play("load MainMenu");
+    // A place that is neither way out leads to the first, the city.
+    for (const Case room : {Case{"home", "WayOut/Home", "WayOut/City"},
+                            {"map", "WayOut/City", "WayOut/Home"},
+                            {"spa", "WayOut/City", "WayOut/Home"}}) {
+        SCOPED_TRACE(room.from);
+        RewardRoom::exitLocation = Assets::Load<Location>(Format("story/locations#{}", room.from));
+        Play("load RewardRoom");
+        Play(Format("expect visible {}\nexpect not visible {}", room.shown, room.hidden));
     }
 }
 

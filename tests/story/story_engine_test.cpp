@@ -9,7 +9,10 @@
 #include "story/engine/location.h"
 #include "story/engine/story_mod_controller.h"
 #include "story/rewards/sticker_service.h"
+#include "story/steps/reward_actions.h"
+#include "story/steps/salon_actions.h"
 #include "story/steps/story_action.h"
+#include "story/steps/story_builders.h"
 #include "story/story_test.h"
 #include "story/tutorial/tutor_brain.h"
 
@@ -26,6 +29,7 @@ home: {asset: Location, scene: Home}
 map: {asset: Location, scene: Home}
 park: {asset: Location, scene: Home}
 bench: {asset: Location}
+salon_park: {asset: Location, scene: Home}
 hat: {EquippableItem: {neededSlots: [Hats]}}
 Hats: {EquippableItemGroup: {groupSlot: Hats, closed: true, items: ["#hat"]}}
 Wardrobe: {EquippableItemGroupList: {groups: ["#Hats"]}}
@@ -161,16 +165,17 @@ TEST_F(StoryEngineTest, AContinueUndoesTheChapterAndReplaysIt) {
     EXPECT_TRUE(Prefs::CheckLocationOpen(*Place("home")));
 }
 
-TEST_F(StoryEngineTest, WhatAFinishedChapterOpenedSurvivesALostFlag) {
+// Only the chapter that plays again locks and opens its categories again; the room shows the others as
+// they were stored, with no unlock to sit through.
+TEST_F(StoryEngineTest, AContinueLeavesTheCategoriesOfFinishedChaptersAsStored) {
     ReachMiddle("{name: a, StoryAction: {location: world#park, groupsToUnlock: [world#Hats]}}");
     Visit("park");
     ASSERT_EQ(Saved().currentChapterID, "last");
     const Ref<EquippableItemGroup> hats = Assets::Load<EquippableItemGroup>("world#Hats");
-    for (const SettingValue& spoilt : {SettingValue(std::string("}{")), SettingValue(7)}) {
-        Device::Settings().Set("HatsGroupNeedOpen", spoilt);
-        Continue();
-        EXPECT_TRUE(Prefs::CheckGroupNeedOpen(*hats)) << "the room must still open the hats";
-    }
+    ASSERT_TRUE(Prefs::CheckGroupNeedOpen(*hats));
+    Prefs::SetNeedGroupOpen(*hats, false);
+    Continue();
+    EXPECT_FALSE(Prefs::CheckGroupNeedOpen(*hats));
 }
 
 TEST_F(StoryEngineTest, ASaveFromAnotherVersionStartsTheFirstChapterThatIsKnown) {
@@ -213,27 +218,24 @@ TEST_F(StoryEngineTest, ARewardMakesASalonsPayFinal) {
     EXPECT_EQ(gold.CoinsCount(), before + 130);
 }
 
-// Killing the game after a payment, and continuing, must not pay it twice.
-TEST_F(StoryEngineTest, AContinueTakesBackWhatTheChapterPaidAndItsReplayPaysItOnce) {
+// What a step confirmed is hers; a continue plays the chapter from its start, and it pays again.
+TEST_F(StoryEngineTest, AContinueKeepsWhatWasConfirmedAndTheReplayPaysAgain) {
     ReachMiddle(
         "{name: pay, RewardAction: {location: world#park, coins: 30}}, {name: b, StoryAction: {location: "
         "world#map}}");
-    EXPECT_TRUE(Story().ChapterGoesTo(Place("park")));
-    EXPECT_FALSE(Story().ChapterGoesTo(Place("home")));
     GoldCounter& gold = GoldCounter::Inst();
     const int before = gold.CoinsCount();
     gold.AddPendingReward(100);
     Visit("park");
     EXPECT_EQ(gold.CoinsCount(), before + 130);
 
+    Device::Settings().SetInt("GoldChapterPaid", 130); // Left by an earlier version.
     Continue();
-    EXPECT_EQ(gold.CoinsCount(), before);
+    EXPECT_EQ(CurrentStep(), "pay");
+    EXPECT_EQ(gold.CoinsCount(), before + 130);
     gold.AddPendingReward(100);
     Visit("park");
-    Visit("map");
-    EXPECT_EQ(Saved().currentChapterID, "last");
-    Continue();
-    EXPECT_EQ(gold.CoinsCount(), before + 130) << "a finished chapter's coins are hers";
+    EXPECT_EQ(gold.CoinsCount(), before + 260);
 }
 
 /// A kind of step that waits at the park, and what ends its wait.
@@ -299,6 +301,41 @@ TEST_F(StoryEngineTest, StickersWonOutsideTheStoryDoNotMoveItOn) {
     Continue();
     PageThrough();
     EXPECT_EQ(CurrentStep(), "come_home");
+}
+
+TEST_F(StoryEngineTest, TheChapterBuilderLaysOutASalonsStepsBelowItself) {
+    LoadObjects(R"(
+- {name: Covers, template: world#Covers}
+- name: Story
+  template: world#Story
+  with: {middle: [], waits: false}
+  children:
+    - name: Builder
+      ChapterPatternBuilder: {salonLocation: world#salon_park, exitLocation: world#home, chapterPrefix: My, keepOpen: true}
+)");
+    ChapterPatternBuilder& builder = On<ChapterPatternBuilder>("Builder");
+    builder.startingCutScene.str = "park_hello";
+    const SceneObject& chapter = builder.Build();
+
+    EXPECT_EQ(chapter.Name(), "Mypark_Chapter");
+    EXPECT_EQ(chapter.Parent(), &builder.Owner());
+    std::vector<std::string> steps;
+    for (const Ref<SceneObject>& step : chapter.Children()) {
+        steps.push_back(step->Name());
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("MyQ-park", "MyEnterpark", "MyPlaypark", "MyCheckGoldpark"));
+
+    const StoryAction& invitation = *chapter.Child(0).Get<StoryAction>();
+    EXPECT_TRUE(invitation.keepOpenOnReset);
+    EXPECT_EQ(invitation.location, Place("map"));
+    EXPECT_EQ(invitation.openingLocation, Place("salon_park"));
+    EXPECT_EQ(invitation.actionType, StoryAction::StoryActionType::cutSceneAction);
+    EXPECT_EQ(invitation.myCutScene.str, "park_hello");
+    EXPECT_EQ(chapter.Child(1).Get<EnterStorySaloon>()->location, Place("salon_park"));
+    EXPECT_EQ(chapter.Child(2).Get<SalonGamePlayAction>()->exitLocation, Place("home"));
+    const RewardAction& pay = *chapter.Child(3).Get<RewardAction>();
+    EXPECT_EQ(pay.coins, 0);
+    EXPECT_EQ(pay.location, Place("home"));
 }
 
 TEST_F(StoryEngineTest, TheBakerRefusesDeadEnds) {

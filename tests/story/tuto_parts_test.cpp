@@ -118,16 +118,16 @@ TEST_F(TutoPartsTest, AScrollStepGoesOnlyAsFarAsItsPlace) {
 }
 
 // A little way along a long list would be over in a few frames.
-TEST_F(TutoPartsTest, AShortScrollStillGlidesLongEnoughToBeSeen) {
+TEST_F(TutoPartsTest, TheListScrollsDownAtSixTenthsASecondUntilItPassesItsMark) {
     Load("originalButton: Real");
     ScrollView& scroll = On<ScrollView>("Scroller");
-    On<TutoPartScroll>("Scroll").ItemPosOnRect = 0.96f;
+    On<TutoPartScroll>("Scroll").ItemPosOnRect = 0.7f;
     On<Button>("FakeA").onClick.Raise();
     scroll.SetNormalizedPosition({0, 1});
-    RunFor(0.5f + 0.6f);
+    RunFor(0.5f + 0.4f);
     EXPECT_EQ(Current(), "ScrollDown");
-    EXPECT_GT(scroll.VerticalPosition(), 0.96f);
-    RunFor(0.4f);
+    EXPECT_NEAR(scroll.VerticalPosition(), 1 - 0.6f * 0.4f, 0.02f);
+    RunFor(0.2f);
     EXPECT_EQ(Current(), "PressGroupDresses");
 }
 

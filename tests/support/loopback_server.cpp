@@ -9,7 +9,12 @@
 namespace wenla {
 
 LoopbackServer::LoopbackServer(Responder responder)
-    : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    : LoopbackServer(
+          Streamer([responder = std::move(responder)](const std::string& request, const Send& send) {
+              send(responder(request));
+          })) {}
+
+LoopbackServer::LoopbackServer(Streamer streamer) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t length = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -18,7 +23,7 @@ LoopbackServer::LoopbackServer(Responder responder)
         throw std::runtime_error("no loopback port could be had");
     }
     url_ = Format("http://127.0.0.1:{}", ntohs(address.sin_port));
-    thread_ = std::thread([this, responder = std::move(responder)] { Serve(responder); });
+    thread_ = std::thread([this, streamer = std::move(streamer)] { Serve(streamer); });
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -32,14 +37,22 @@ std::string LoopbackServer::Answer(std::string_view body, std::string_view statu
         .append(body);
 }
 
-void LoopbackServer::Serve(const Responder& responder) const {
+void LoopbackServer::Serve(const Streamer& streamer) const {
     for (int connection = 0; (connection = accept(socket_, nullptr, nullptr)) >= 0; close(connection)) {
         std::string request;
         for (char letter = 0; !request.ends_with("\r\n\r\n") && read(connection, &letter, 1) == 1;) {
             request += letter;
         }
-        const std::string answer = responder(request);
-        send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        streamer(request, [connection](std::string_view bytes) {
+            while (!bytes.empty()) {
+                const ssize_t sent = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+                if (sent <= 0) {
+                    return false;
+                }
+                bytes.remove_prefix(static_cast<std::size_t>(sent));
+            }
+            return true;
+        });
     }
 }
 

@@ -45,7 +45,7 @@ bool CrossPromoImplementation::IsExecutionNow(AdsType type) const {
 
 void BackFillImplementation::Init(const std::vector<AdsType>& adsTypes) {
     CrossPromoImplementation::Init(adsTypes);
-    Log::Info("CrossPromo lang - {}", CrossPromoLocalizator::CurrentLangCode());
+    Log::Info("CrossPromo lang - {}", CrossPromoLocalizator().CurrentLangCode());
 }
 
 } // namespace wenla

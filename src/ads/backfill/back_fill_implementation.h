@@ -7,7 +7,7 @@ namespace wenla {
 
 class CrossPromoAdsView;
 
-class CrossPromoImplementation : public IAdsImplementation {
+class CrossPromoImplementation : public IAdsImplementation, public AppOpenNotices {
 public:
     explicit CrossPromoImplementation(Ref<CrossPromoAdsView> view) : view_(std::move(view)) {}
 

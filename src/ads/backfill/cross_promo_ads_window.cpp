@@ -118,11 +118,12 @@ void CrossPromoAdsWindowFullScreen::OnEnabled() {
     StartRoutine(Animate::DoRealTime(
         kFadeInSeconds, [this](float, float progress) { bgImage->SetAlpha(kBackgroundAlpha * progress); }));
 
-    Log::Info("CrossPomo - appname lang: '{}'", CrossPromoLocalizator::CurrentLangCode());
+    Log::Info("CrossPomo - appname lang: '{}'", CrossPromoLocalizator().CurrentLangCode());
     AppConfig app = crossPromoAppConfig_.value_or(AppConfig());
-    appNameText->SetText(CrossPromoLocalizator::Localize(
-                             {app.LocalizedAppNameStores[TargetStore::StoreId()], app.LocalizedAppName})
-                             .value_or("Can't localize AppName"));
+    appNameText->SetText(
+        CrossPromoLocalizator()
+            .Localize({app.LocalizedAppNameStores[TargetStore::StoreId()], app.LocalizedAppName})
+            .value_or("Can't localize AppName"));
     StartRoutine(RunDown());
 }
 

@@ -5,18 +5,11 @@
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_text.h"
 
-#include <map>
+#include <set>
 
 namespace wenla {
 
 namespace {
-
-/// Sorted by code.
-using Texts = std::map<std::string, std::string>;
-
-/// Old and new codes of one language.
-constexpr std::pair<const char*, const char*> kAlternativeCodes[] = {
-    {"nb", "no"}, {"he", "iw"}, {"id", "in"}};
 
 // clang-format off
 constexpr std::pair<const char*, const char*> kInstall[] = {
@@ -60,41 +53,89 @@ constexpr std::pair<const char*, const char*> kInstall[] = {
 };
 // clang-format on
 
-std::optional<std::string> BeginningWith(const Texts& texts, const std::string& language) {
-    const auto first = texts.lower_bound(language);
-    return first != texts.end() && first->first.starts_with(language) ? std::optional(first->second)
-                                                                      : std::nullopt;
-}
-
-std::optional<std::string> Closest(const Texts& texts, const std::string& code) {
-    const std::vector<std::string> parts = Split(code, '-');
-    for (const std::string& exact : {code, parts.size() > 2 ? parts[0] + '-' + parts[1] : code, parts[0]}) {
-        if (texts.contains(exact)) {
-            return texts.at(exact);
+/// The text of the first map that holds exactly that code.
+std::optional<std::string> Find(const std::vector<CrossPromoLocalizator::LanguageMap>& maps,
+                                const std::string& code) {
+    for (const CrossPromoLocalizator::LanguageMap& map : maps) {
+        if (const std::string* text = map.Find(code)) {
+            return *text;
         }
     }
-    std::optional<std::string> similar = BeginningWith(texts, parts[0]);
-    for (const auto& [one, other] : kAlternativeCodes) {
-        if (!similar && (parts[0] == one || parts[0] == other)) {
-            similar = BeginningWith(texts, parts[0] == one ? other : one);
-        }
-    }
-    return similar;
+    return std::nullopt;
 }
 
 } // namespace
 
-std::string CrossPromoLocalizator::CurrentLangCode() {
-    return ReplaceAll(Device::Facts().language, "_", "-");
+std::string CrossPromoLocalizator::CurrentLangCode() const {
+    return ReplaceAll(Device::Facts().locale, "_", "-");
 }
 
-std::optional<std::string> CrossPromoLocalizator::Localize(const std::vector<LanguageMap>& maps) {
-    Texts texts;
-    for (const LanguageMap& map : maps) {
-        texts.insert(map.begin(), map.end());
+std::optional<std::string>
+CrossPromoLocalizator::SimilarCode(std::string code, bool withAlternatives,
+                                   const std::vector<std::string>& allCodes) const {
+    code = code.substr(0, code.find('-'));
+    for (const std::string& each : allCodes) {
+        if (each.starts_with(code)) {
+            return each;
+        }
     }
-    const std::optional<std::string> own = Closest(texts, CurrentLangCode());
-    return own ? own : Closest(texts, DEFAULT_LANG_CODE);
+    if (!withAlternatives) {
+        return std::nullopt;
+    }
+    for (const std::vector<std::string>& group : alternativeCodes) {
+        if (!Contains(group, code)) {
+            continue;
+        }
+        for (const std::string& other : group) {
+            if (other == code) {
+                continue;
+            }
+            if (std::optional<std::string> similar = SimilarCode(other, false, allCodes)) {
+                return similar;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CrossPromoLocalizator::Localize(const std::vector<LanguageMap>& maps) const {
+    std::set<std::string> sorted;
+    for (const LanguageMap& map : maps) {
+        for (const auto& [code, text] : map) {
+            sorted.insert(code);
+        }
+    }
+    const std::vector<std::string> allCodes(sorted.begin(), sorted.end());
+    const std::string code = CurrentLangCode();
+    const std::vector<std::string> parts = Split(code, '-');
+    std::vector<std::string> tries{code};
+    if (parts.size() > 2) {
+        tries.push_back(parts[0] + '-' + parts[1]);
+    }
+    if (parts.size() >= 2) {
+        tries.push_back(parts[0]);
+    }
+    for (const std::string& exact : tries) {
+        if (std::optional<std::string> text = Find(maps, exact)) {
+            return text;
+        }
+    }
+    if (const std::optional<std::string> similar = SimilarCode(code, true, allCodes)) {
+        return Find(maps, *similar);
+    }
+    if (std::optional<std::string> text = Find(maps, DEFAULT_LANG_CODE)) {
+        return text;
+    }
+    if (const std::optional<std::string> similar = SimilarCode(DEFAULT_LANG_CODE, true, allCodes)) {
+        return Find(maps, *similar);
+    }
+    return std::nullopt;
+}
+
+IndependentTranslationForInstall::IndependentTranslationForInstall() : dicts_(1) {
+    for (const auto& [code, word] : kInstall) {
+        dicts_.front()[code] = word;
+    }
 }
 
 void IndependentTranslationForInstall::Describe(TypeTable<IndependentTranslationForInstall>& type) {
@@ -103,11 +144,7 @@ void IndependentTranslationForInstall::Describe(TypeTable<IndependentTranslation
 }
 
 void IndependentTranslationForInstall::Translate() const {
-    CrossPromoLocalizator::LanguageMap words;
-    for (const auto& [code, word] : kInstall) {
-        words[code] = word;
-    }
-    text->SetText(CrossPromoLocalizator::Localize({words}).value_or("not translated"));
+    text->SetText(localizator_.Localize(dicts_).value_or("not translated"));
 }
 
 } // namespace wenla

@@ -14,7 +14,9 @@ public:
     void Init(const Component& component);
     bool IsInited() const { return static_cast<bool>(canScl_); }
 
-    float pixels2canvas() const { return 1 / canvas2pixels(); }
+    /// Exact for any blend of width and height: the inverse of the canvas's own scale.
+    float pixels2canvas() const;
+    /// Throws for a blend of width and height other than all of one: nothing asks for one yet.
     float canvas2pixels() const;
 
 private:

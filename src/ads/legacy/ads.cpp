@@ -5,17 +5,15 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/device/device.h"
+#include "engine/types/type_table.h"
 
 #include <algorithm>
 
 namespace wenla {
 
-namespace {
-
-constexpr float retryToLoadSingleDelay = 10;
-constexpr float retryToLoadAllDelay = 30;
-
-} // namespace
+void Ads::Describe(TypeTable<Ads>& type) {
+    type.Field("preloadDelay", &Ads::preloadDelay);
+}
 
 bool Ads::Initialize() {
     if (Instatnce) {

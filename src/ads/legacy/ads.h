@@ -10,7 +10,11 @@ namespace wenla {
 
 class Ads final : public Component {
 public:
+    WENLA_NESTED_ENUM(PluginsByOrder, AdMob, Yandex)
     WENLA_NESTED_ENUM(LoadingStatus, NotLoaded, Loading, Loaded)
+
+    /// Seconds; nothing reads it.
+    float preloadDelay = 30;
 
     struct IBanner : Object {
         int Priority = 0;
@@ -43,21 +47,35 @@ public:
     public:
         using List = std::vector<Ref<IBanner>>;
 
+        // Kept for the plug-ins that were to come; nothing reads them.
+        static constexpr float considerShownedTime = 20;
+        static constexpr float retryToLoadSingleDelay = 10;
+        static constexpr float retryToLoadAllDelay = 30;
+
         static Banner& Inst();
+
+        /// Of the banner on show; 0 while there is none, and nothing sets one.
+        float GetBannerHeight() const { return curBanner ? curBanner->myHeight : 0; }
 
         /// The new listener, and all the others, are told at once.
         void AddListener(Object& owner, Callback<const List&> onBannerUpdate);
         void RemoveListener(const Object& owner) { onUpdate_.Remove(owner); }
         void Confirm(const Ref<IBanner>& banner);
 
+        Ref<IBanner> curBanner;
+
     private:
         List banners_;
         Event<const List&> onUpdate_;
+        TaskHandle loading_;
     };
 
     /// Plug-ins in order of priority, of which it keeps one loaded.
     class PluginGroup : public Object {
     public:
+        static constexpr float retryToLoadSingleDelay = 10;
+        static constexpr float retryToLoadAllDelay = 30;
+
         bool Remove(const IPlugin& plugin);
         bool IsShowning() const;
         /// One is showing, or closed less than that long ago.
@@ -76,21 +94,31 @@ public:
         void StampClose();
         void Say(std::string_view text) const;
 
+        /// Sorted by priority.
+        std::vector<Ref<IPlugin>> plugins_;
+        /// In real seconds.
+        double lastClosed_ = std::numeric_limits<double>::lowest();
+
     private:
         Routine KeepLoading();
 
         const char* prefix_;
-        std::vector<Ref<IPlugin>> plugins_;
         TaskHandle loading_;
-        double lastClosed_ = std::numeric_limits<double>::lowest();
     };
 
     class Interstitials final : public PluginGroup {
     public:
         static constexpr float minPauseBtwInterstitialsSec = 120;
+        /// Nothing reads it.
+        static constexpr float considerShownedTime = 10;
 
         Interstitials() : PluginGroup("Ads.Interstitials: ") {}
         static Interstitials& Inst();
+
+        const std::vector<Ref<IPlugin>>& interstitials() const { return plugins_; }
+        double timestampLastInterstitialClosed() const { return lastClosed_; }
+        /// Nothing shows one, so it stays where it starts.
+        double timestampLastInterstitialOpened = std::numeric_limits<double>::lowest();
 
         /// False for none, and for a second one of a name.
         bool Add(const Ref<IInterstitial>& interstitial) { return AddPlugin(interstitial, "Add"); }
@@ -100,8 +128,14 @@ public:
 
     class Rewarded final : public PluginGroup {
     public:
+        /// Nothing reads it.
+        static constexpr float considerShownedTime = 20;
+
         Rewarded() : PluginGroup("Ads.Rewarded: ") {}
         static Rewarded& Inst();
+
+        const std::vector<Ref<IPlugin>>& rewardedAds() const { return plugins_; }
+        double timestampLasRewardedClosed() const { return lastClosed_; }
 
         bool Add(const Ref<IRewarded>& rewarded) { return AddPlugin(rewarded, "AddRewarded"); }
         bool Loaded() const { return static_cast<bool>(FirstThatIs(LoadingStatus::Loaded)); }
@@ -119,6 +153,8 @@ public:
 
     /// Makes it the instance, which hosts the loading, unless there is one.
     bool Initialize();
+
+    static void Describe(TypeTable<Ads>& type);
 };
 
 } // namespace wenla

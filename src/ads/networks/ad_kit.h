@@ -20,6 +20,8 @@ struct AdEvent {
     std::string message = {};
     /// With `Closed`: it was watched to its end.
     bool completed = false;
+    /// The name of what went wrong, for a kit that has names for it.
+    std::string errorName = {};
 };
 
 struct AdKitSettings {
@@ -33,6 +35,8 @@ struct AdKitSettings {
 /// What a kit says once it has tried to start: its error, or else its own words.
 struct AdKitAnswer {
     std::optional<std::string> error = {};
+    /// The name of the error, for a kit that has names for it.
+    std::string errorName = {};
     std::string text = {};
 };
 
@@ -42,7 +46,8 @@ struct AdRequest {
     BannerPos position = BannerPos::TOP_CENTER;
 };
 
-/// It holds one ad of each format. Its answers and events may come on any thread.
+/// It holds one ad of each format. Its events may come on any thread, and so may AdMob's answer to its start;
+/// the other networks answer on the game's thread, where their adapters take the answer as it comes.
 class IAdKit {
 public:
     virtual ~IAdKit() = default;

@@ -39,7 +39,7 @@ void NetworkAdScript::Dispose() {
 
 void NetworkAdScript::LoadAd() {
     ScriptLog("LoadAd");
-    AdRequest request = HasAdObjects() ? AdmobRequestCreator::CreateAdRequest(settings_) : AdRequest();
+    AdRequest request = HasAdObjects() ? AdmobRequestCreator::Inst().CreateAdRequest(settings_) : AdRequest();
     request.unit = UnitId();
     Kit().Load(adsType, request);
 }
@@ -60,12 +60,17 @@ void NetworkAdScript::RequestNewAdAfter(bool error) {
 
 std::string NetworkAdScript::Reason(const AdEvent& event) const {
     if (network_ == AdNetwork::EngineAds) {
-        return Format("{} - {}", UnitId(), event.message);
+        return Format("{} - {} - {}", UnitId(), event.errorName, event.message);
     }
     return event.message.empty() && HasAdObjects() ? "null" : event.message;
 }
 
-AdRequest AdmobRequestCreator::CreateAdRequest(const MobileStoreConfig& settings) {
+AdmobRequestCreator& AdmobRequestCreator::Inst() {
+    static AdmobRequestCreator inst;
+    return inst;
+}
+
+AdRequest AdmobRequestCreator::CreateAdRequest(const MobileStoreConfig& settings) const {
     AdRequest request;
     if (settings.Admob_useNpa) {
         request.extras["npa"] = "1";
@@ -76,7 +81,7 @@ AdRequest AdmobRequestCreator::CreateAdRequest(const MobileStoreConfig& settings
     return request;
 }
 
-AdKitSettings AdmobRequestCreator::CreateRequestConfiguration(const MobileStoreConfig& settings) {
+AdKitSettings AdmobRequestCreator::CreateRequestConfiguration(const MobileStoreConfig& settings) const {
     // Not the ids themselves: they identify people's devices.
     Log::Info("AdMob: mobileStoreConfig.Admob_testDevices = {0}", "list");
     Log::Info("AdMob: mobileStoreConfig.Admob_testDevicesCnt = {0}", settings.Admob_testDevices.size());

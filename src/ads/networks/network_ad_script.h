@@ -43,10 +43,16 @@ private:
     TaskHandle reload_;
 };
 
+/// Holds nothing: one is made, when first asked for.
 class AdmobRequestCreator {
 public:
-    static AdRequest CreateAdRequest(const MobileStoreConfig& settings);
-    static AdKitSettings CreateRequestConfiguration(const MobileStoreConfig& settings);
+    static AdmobRequestCreator& Inst();
+
+    AdRequest CreateAdRequest(const MobileStoreConfig& settings) const;
+    AdKitSettings CreateRequestConfiguration(const MobileStoreConfig& settings) const;
+
+private:
+    AdmobRequestCreator() = default;
 };
 
 } // namespace wenla

@@ -9,6 +9,8 @@
 #include "frame/root/global_coroutine_player.h"
 #include "frame/root/i_main_thread_executor.h"
 
+#include <map>
+
 namespace wenla {
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 constexpr float kStartCheckSeconds = 0.5f;
 
 /// A kit can be started only once in a run, however many adapters there are.
-RunValue<std::vector<AdNetwork>> startedNetworks;
+RunValue<std::map<AdNetwork, NetworkImplementation::InitState>> initStates;
 
 template <class Service>
 Service& The() {
@@ -34,40 +36,58 @@ Callback<bool> IgnoringResult(Callback<> callback) {
 
 } // namespace
 
+NetworkImplementation::WaitForInternetReachability::WaitForInternetReachability()
+    : AWaitFor([] { return !Device::IsOnline(); }, kStartCheckSeconds) {}
+
+NetworkImplementation::WaitForCanRequestAds::WaitForCanRequestAds()
+    : AWaitFor([] { return !IConsentKit::Current().CanRequestAds(); }, kStartCheckSeconds) {}
+
+void NetworkImplementation::AWaitFor::Wait(Component& host, Callback<> onFinish) {
+    if (running_.IsRunning()) {
+        return;
+    }
+    running_ = host.StartRoutine(Cor_WaitFor(predicate_, delay_, [this, onFinish = std::move(onFinish)] {
+        running_ = {};
+        onFinish();
+    }));
+}
+
+Routine NetworkImplementation::AWaitFor::Cor_WaitFor(std::function<bool()> predicate, float delay,
+                                                     Callback<> onFinish) {
+    while (predicate && predicate()) {
+        co_await RealSeconds(delay);
+    }
+    onFinish();
+}
+
 void NetworkImplementation::Init(const std::vector<AdsType>& adsTypes) {
-    if (!startUp_.IsRunning()) {
-        wanted_ = adsTypes;
-        Component& host = The<GlobalCoroutinePlayer>();
-        startUp_ = host.StartRoutine(StartWhenAllowed(host));
-    }
+    wanted_ = adsTypes;
+    executor_ = &The<IMainThreadExecutor>();
+    AwaitStart(The<GlobalCoroutinePlayer>(), [this] { InitAds(); });
 }
 
-bool NetworkImplementation::MayStart() const {
-    return Device::IsOnline();
+void NetworkImplementation::AwaitStart(Component& host, Callback<> start) {
+    internetReachability.Wait(host, std::move(start));
 }
 
-Routine NetworkImplementation::StartWhenAllowed(Component& host) {
-    while (!MayStart()) {
-        co_await RealSeconds(kStartCheckSeconds);
-    }
+void NetworkImplementation::InitAds() {
     Log::Info("{}Implementation Init", network_);
-    if (Contains(*startedNetworks, network_)) {
+    InitState& state = (*initStates)[network_];
+    if (state != InitState::NotStarted) {
         throw std::logic_error(network_ == AdNetwork::Admob ? "AdMob init error!"
                                                             : Format("{} init error!", network_));
     }
-    startedNetworks->push_back(network_);
-    // Adapters and the executor last for the run, so another thread may hold plain pointers to them.
+    state = InitState::Started;
     Kit().Start(KitSettings(The<IAppConfigProvider>().AppConfig().ForTargetStore()),
-                [this, executor = &The<IMainThreadExecutor>()](AdKitAnswer answer) {
-                    executor->ExecuteInMainThread([this, answer] { OnKitAnswered(answer); });
-                });
-    OnKitStarting(host);
+                [this](AdKitAnswer answer) { OnStartReply(answer); });
+    OnKitStarting(The<GlobalCoroutinePlayer>());
 }
 
 bool NetworkImplementation::StartScripts() {
     if (std::exchange(scriptsStarted_, true)) {
         return false;
     }
+    (*initStates)[network_] = InitState::Finished;
     for (const Hold<NetworkAdScript>& script : scripts_) {
         if (Contains(wanted_, script->adsType)) {
             script->Init(The<GlobalCoroutinePlayer>(), The<IMainThreadExecutor>(),
@@ -123,7 +143,6 @@ bool NetworkImplementation::IsExecutionNow(AdsType type) const {
 }
 
 void NetworkImplementation::Dispose() {
-    startUp_.Stop();
     for (const Hold<NetworkAdScript>& script : scripts_) {
         script->Dispose();
     }
@@ -139,12 +158,18 @@ AdmobAppOpen& AdmobImplementation::AppOpen() const {
     return dynamic_cast<AdmobAppOpen&>(*Script(AdsType::AppOpen));
 }
 
-bool AdmobImplementation::MayStart() const {
-    return NetworkImplementation::MayStart() && IConsentKit::Current().CanRequestAds();
+void AdmobImplementation::AwaitStart(Component& host, Callback<> start) {
+    internetReachability.Wait(host,
+                              [this, &host, start = std::move(start)] { canRequestAds.Wait(host, start); });
+}
+
+// Adapters last for the run, so another thread may hold a plain pointer to one.
+void AdmobImplementation::OnStartReply(const AdKitAnswer& answer) {
+    executor_->ExecuteInMainThread([this, answer] { OnKitAnswered(answer); });
 }
 
 AdKitSettings AdmobImplementation::KitSettings(const MobileStoreConfig& settings) const {
-    return AdmobRequestCreator::CreateRequestConfiguration(settings);
+    return AdmobRequestCreator::Inst().CreateRequestConfiguration(settings);
 }
 
 // This kit's start always completes; what is wrong shows when an ad is loaded.
@@ -170,10 +195,21 @@ AdKitSettings KidozImplementation::KitSettings(const MobileStoreConfig& settings
 
 void KidozImplementation::OnKitAnswered(const AdKitAnswer& answer) {
     if (answer.error) {
-        Log::Info("Kidoz Initialization Failed: {}", *answer.error);
-    } else if (StartScripts()) {
-        Log::Info("Kidoz initialization complete. ('{}')", answer.text);
+        OnInitError(*answer.error);
+    } else {
+        OnInitSucces(answer.text);
     }
+}
+
+void KidozImplementation::OnInitSucces(const std::string& text) {
+    if (!ScriptsStarted()) {
+        Log::Info("Kidoz initialization complete. ('{}')", text);
+        StartScripts();
+    }
+}
+
+void KidozImplementation::OnInitError(const std::string& text) const {
+    Log::Info("Kidoz Initialization Failed: {}", text);
 }
 
 EngineAdsImplementation::EngineAdsImplementation()
@@ -186,19 +222,34 @@ AdKitSettings EngineAdsImplementation::KitSettings(const MobileStoreConfig& sett
 
 void EngineAdsImplementation::OnKitAnswered(const AdKitAnswer& answer) {
     if (answer.error) {
-        Log::Info("Engine Ads Initialization Failed: {}", *answer.error);
-    } else if (StartScripts()) {
-        Log::Info("Engine Ads initialization complete.");
+        OnInitializationFailed(answer.errorName, *answer.error);
+    } else {
+        OnInitializationComplete();
     }
 }
 
+void EngineAdsImplementation::OnInitializationComplete() {
+    if (!ScriptsStarted()) {
+        Log::Info("Engine Ads initialization complete.");
+        startPoll_.Stop();
+        StartScripts();
+    }
+}
+
+void EngineAdsImplementation::OnInitializationFailed(const std::string& error,
+                                                     const std::string& message) const {
+    Log::Info("Engine Ads Initialization Failed: {} - {}", error, message);
+}
+
 void EngineAdsImplementation::OnKitStarting(Component& host) {
-    host.StartRoutine(WaitInit());
+    if (!startPoll_.IsRunning()) {
+        startPoll_ = host.StartRoutine(WaitInit());
+    }
 }
 
 Routine EngineAdsImplementation::WaitInit() {
     co_await Until([this] { return Kit().IsStarted(); });
-    OnKitAnswered({});
+    OnInitializationComplete();
 }
 
 } // namespace wenla

@@ -5,10 +5,44 @@
 #include "ads/networks/banner_ad_scripts.h"
 #include "ads/networks/fullscreen_ad_scripts.h"
 
+#include <functional>
+
 namespace wenla {
+
+class IMainThreadExecutor;
 
 class NetworkImplementation : public IAdsImplementation {
 public:
+    /// Of each network's kit, for the whole run.
+    WENLA_NESTED_ENUM(InitState, NotStarted, Started, Finished)
+
+    /// Tests its condition at once, and again every `delay` seconds of real time for as long as it holds;
+    /// then calls back. A wait asked for while one runs is dropped.
+    class AWaitFor {
+    public:
+        virtual ~AWaitFor() = default;
+        void Wait(Component& host, Callback<> onFinish);
+
+    protected:
+        AWaitFor(std::function<bool()> predicate, float delay)
+            : predicate_(std::move(predicate)), delay_(delay) {}
+
+    private:
+        static Routine Cor_WaitFor(std::function<bool()> predicate, float delay, Callback<> onFinish);
+
+        TaskHandle running_;
+        std::function<bool()> predicate_;
+        float delay_;
+    };
+    class WaitForInternetReachability final : public AWaitFor {
+    public:
+        WaitForInternetReachability();
+    };
+    class WaitForCanRequestAds final : public AWaitFor {
+    public:
+        WaitForCanRequestAds();
+    };
+
     std::string ImplId() const override { return EnumName(network_); }
 
     /// Waits, for as long as it takes, until the kit may be started.
@@ -36,26 +70,33 @@ protected:
     NetworkImplementation(AdNetwork network, std::vector<Hold<NetworkAdScript>> scripts)
         : network_(network), scripts_(std::move(scripts)) {}
 
-    virtual bool MayStart() const;
+    /// Runs `start` once the kit may be started: here, once there is a network.
+    virtual void AwaitStart(Component& host, Callback<> start);
     virtual AdKitSettings KitSettings(const MobileStoreConfig& settings) const = 0;
+    /// Called with the kit's answer to its start on whatever thread the kit gives it on.
+    virtual void OnStartReply(const AdKitAnswer& answer) { OnKitAnswered(answer); }
     virtual void OnKitAnswered(const AdKitAnswer& answer) = 0;
     /// The kit has just been asked to start.
     virtual void OnKitStarting(Component& /*host*/) {}
 
     /// Once; says whether this was the time.
     bool StartScripts();
+    bool ScriptsStarted() const { return scriptsStarted_; }
     NetworkAdScript* Script(AdsType type) const;
     IAdKit& Kit() const { return IAdKits::Current(network_); }
 
+    WaitForInternetReachability internetReachability;
+    /// Taken by `Init`. It lasts for the run, so another thread may hold it.
+    IMainThreadExecutor* executor_ = nullptr;
+
 private:
-    Routine StartWhenAllowed(Component& host);
+    void InitAds();
     void Show(AdsType type, Callback<bool> closeCallback) const;
     BannerAdScript& Banner() const;
 
     AdNetwork network_;
     std::vector<Hold<NetworkAdScript>> scripts_;
     std::vector<AdsType> wanted_;
-    TaskHandle startUp_;
     bool scriptsStarted_ = false;
 };
 
@@ -71,15 +112,19 @@ public:
     void Dispose() override;
 
 private:
-    /// Also waits for consent.
-    bool MayStart() const override;
+    /// Waits for a network, and then for consent.
+    void AwaitStart(Component& host, Callback<> start) override;
     AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
+    /// This kit may answer on any thread.
+    void OnStartReply(const AdKitAnswer& answer) override;
     void OnKitAnswered(const AdKitAnswer& answer) override;
     void HandleAppOpenRequest();
     AdmobAppOpen& AppOpen() const;
+
+    WaitForCanRequestAds canRequestAds;
 };
 
-class KidozImplementation final : public NetworkImplementation {
+class KidozImplementation final : public NetworkImplementation, public AppOpenNotices {
 public:
     KidozImplementation();
 
@@ -89,9 +134,11 @@ public:
 private:
     AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
     void OnKitAnswered(const AdKitAnswer& answer) override;
+    void OnInitSucces(const std::string& text);
+    void OnInitError(const std::string& text) const;
 };
 
-class EngineAdsImplementation final : public NetworkImplementation {
+class EngineAdsImplementation final : public NetworkImplementation, public AppOpenNotices {
 public:
     EngineAdsImplementation();
 
@@ -101,9 +148,14 @@ public:
 private:
     AdKitSettings KitSettings(const MobileStoreConfig& settings) const override;
     void OnKitAnswered(const AdKitAnswer& answer) override;
+    /// Whichever reports it first, the kit or the poll.
+    void OnInitializationComplete();
+    void OnInitializationFailed(const std::string& error, const std::string& message) const;
     void OnKitStarting(Component& host) override;
     /// This kit may start without saying so, even after it has reported a failure.
     Routine WaitInit();
+
+    TaskHandle startPoll_;
 };
 
 } // namespace wenla

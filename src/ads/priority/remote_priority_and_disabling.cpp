@@ -25,6 +25,7 @@ constexpr float TIMEOUT = 1;
 constexpr float ABORT_TIMEOUT = 60;
 constexpr std::string_view LOG_NAME = "RemotePriority";
 constexpr std::string_view StoreFilePath = "RemotePriority.json";
+constexpr std::string_view kListPath = "ads/ads.php";
 
 constexpr std::pair<StoreId, std::string_view> kAliases[] = {
     {StoreId::STORE_HUAWEI, "huawei"},    {StoreId::STORE_APPSTORE, "ios"},
@@ -115,7 +116,7 @@ std::optional<Ids> TakeAnswer(const HttpRequest& request) {
     }
     std::optional<Ids> ids = Parse(request.Body(), "Can't parse DOWNLOADED json file '{}'");
     if (ids) {
-        Device::Files().Write(StoreFilePath, request.Body());
+        RemotePriorityAndDisabling::Inst().SaveToFile(request.Body());
     }
     return ids;
 }
@@ -158,19 +159,29 @@ Routine Download(List all, std::string link, RemotePriorityAndDisabling::Answer 
 std::string RemotePriorityUriProvider::GetLink(std::string_view endpoint, StoreId store) {
     return endpoint.empty() || AliasOf(store).empty()
                ? ""
-               : Format("{}?id={}&store={}", endpoint, AppStatic::UniqueAppId, AliasOf(store));
+               : Format("{}{}{}?id={}&store={}", endpoint, endpoint.ends_with('/') ? "" : "/", kListPath,
+                        AppStatic::UniqueAppId, AliasOf(store));
 }
 
 std::string RemotePriorityUriProvider::GetFileNameWithoutXtFor(StoreId store) {
     return Format("remotePriority_{}", AliasOf(store));
 }
 
-bool RemotePriorityAndDisabling::CheckResourceRemotePriorityFile() {
+RemotePriorityAndDisabling& RemotePriorityAndDisabling::Inst() {
+    static RemotePriorityAndDisabling inst;
+    return inst;
+}
+
+void RemotePriorityAndDisabling::SaveToFile(const std::string& text) const {
+    Device::Files().Write(StoreFilePath, text);
+}
+
+bool RemotePriorityAndDisabling::CheckResourceRemotePriorityFile() const {
     return FromJson<InfoFile>(BuiltInText().value_or("")).value_or(InfoFile()).ads_priority.has_value();
 }
 
 void RemotePriorityAndDisabling::Process(List all, std::string link, Component& host, Answer onTimeOut,
-                                         Answer onFinish) {
+                                         Answer onFinish) const {
     if (!CheckResourceRemotePriorityFile()) {
         Say(LogLevel::Error, "Be carefull! 'Resources/{}.json' are not exist or not valid!",
             ResourcesFilePath());

@@ -10,12 +10,14 @@ class IAdsImplementation;
 
 class RemotePriorityUriProvider {
 public:
-    /// `endpoint` is the configured address. Empty when that is, or the store has no list.
+    /// `endpoint` is the configured address of the ad configuration site. Empty when that is, or the store
+    /// has no list.
     static std::string GetLink(std::string_view endpoint, StoreId store);
     static std::string GetFileNameWithoutXtFor(StoreId store);
     static std::string GetFileNameFor(StoreId store) { return GetFileNameWithoutXtFor(store) + ".json"; }
 };
 
+/// One is made, when first asked for.
 class RemotePriorityAndDisabling {
 public:
     using List = std::vector<Ref<IAdsImplementation>>;
@@ -29,8 +31,15 @@ public:
 
     /// Downloads the list, falling back on the last good one and then on the built-in one. If that takes
     /// long, `onTimeOut` gets the fall-back meanwhile. Without a network it waits for one, however long.
-    static void Process(List all, std::string link, Component& host, Answer onTimeOut, Answer onFinish);
-    static bool CheckResourceRemotePriorityFile();
+    void Process(List all, std::string link, Component& host, Answer onTimeOut, Answer onFinish) const;
+    bool CheckResourceRemotePriorityFile() const;
+    /// Keeps that text as the last good list.
+    void SaveToFile(const std::string& text) const;
+
+    static RemotePriorityAndDisabling& Inst();
+
+private:
+    RemotePriorityAndDisabling() = default;
 };
 
 } // namespace wenla

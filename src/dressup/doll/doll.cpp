@@ -55,7 +55,8 @@ bool IsRecoloured(Color color) {
 
 void Doll::StageCorrespondingItems::Describe(TypeTable<StageCorrespondingItems>& type) {
     type.Required("stage", &StageCorrespondingItems::stage)
-        .Field("currentStageItems", &StageCorrespondingItems::currentStageItems);
+        .Field("currentStageItems", &StageCorrespondingItems::currentStageItems)
+        .Field("disableOnStage", &StageCorrespondingItems::disableOnStage);
 }
 
 void Doll::Describe(TypeTable<Doll>& type) {
@@ -74,10 +75,15 @@ void Doll::Describe(TypeTable<Doll>& type) {
         .Field("terrableFace", &Doll::terrableFace)
         .Field("nightide", &Doll::nightide)
         .Field("underPants", &Doll::underPants)
+        .Field("anotherDollPosPanel", &Doll::anotherDollPosPanel)
+        .Field("storyGoodHairs", &Doll::storyGoodHairs)
+        .Field("fingers", &Doll::fingers)
         .State("lastEqiped", &Doll::lastEqiped)
         .State("worn", &Doll::WornNames)
         .Marked(CanBeEmpty)
-        .Operation("InitDoll", &Doll::InitDoll);
+        .Operation("InitDoll", &Doll::InitDoll)
+        .Operation("EquipRandomItems", &Doll::EquipRandomItems)
+        .Operation("UpdateZeroPointDollPosPanel", &Doll::UpdateZeroPointDollPosPanel);
 }
 
 void Doll::Validate(ContentCheck& check) const {
@@ -482,10 +488,21 @@ void Doll::WearWhatHasArrived() {
 }
 
 void Doll::FillRequiredSlots() {
-    // A saved hairstyle may be in a pack that is no longer on the device; she must not stay bald for it.
-    for (const Ref<EquippableItem>& item : defaultDollSpecificItems) {
-        if (!CheckItemCanUnequip(item) && !ItemIn(item->neededSlots.front())) {
-            EquipItem(item);
+    // A saved hairstyle may wait for a pack that has not come yet; she must not stay bald until it does.
+    // What the record left empty stays empty.
+    const auto awaited = [&](Slot slot) {
+        return std::any_of(waiting_.begin(), waiting_.end(),
+                           [&](const auto& entry) { return Contains(entry.first->neededSlots, slot); });
+    };
+    for (const Slot slot : slotsThatCantBeEmpty) {
+        if (ItemIn(slot) || !awaited(slot)) {
+            continue;
+        }
+        for (const Ref<EquippableItem>& item : defaultDollSpecificItems) {
+            if (Contains(item->neededSlots, slot)) {
+                EquipItem(item);
+                break;
+            }
         }
     }
 }

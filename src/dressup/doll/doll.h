@@ -26,6 +26,8 @@ public:
     struct StageCorrespondingItems {
         StoryDollStages stage = StoryDollStages::Start;
         std::vector<Ref<SceneObject>> currentStageItems;
+        /// Authored, and read by nothing.
+        std::vector<Ref<SceneObject>> disableOnStage;
 
         static void Describe(TypeTable<StageCorrespondingItems>& type);
     };
@@ -46,6 +48,10 @@ public:
     Ref<SceneObject> terrableFace;
     Ref<EquippableItem> nightide;
     Ref<EquippableItem> underPants;
+    /// Authored on some dolls, and read by nothing.
+    Ref<SceneObject> anotherDollPosPanel;
+    Ref<EquippableItem> storyGoodHairs;
+    Ref<SceneObject> fingers;
 
     bool IsNpc() const { return dollType == DollType::npc; }
     bool Zooming() const;
@@ -87,6 +93,9 @@ public:
 
     void SaveDollData() const;
     void LoadDollData();
+    /// Both do nothing: her look is never drawn at random, and the panel's zero point is never moved.
+    void EquipRandomItems() {}
+    void UpdateZeroPointDollPosPanel() {}
 
     static bool CheckOnSpriteExist(const Ref<EquippableItem>& item);
     static Ref<Doll> GetEquippableItemToWhichSpriteBelongs(const Ref<SpriteRenderer>& renderer);
@@ -117,6 +126,7 @@ private:
     /// Puts on a saved item, in its saved colour.
     void WearSaved(const Ref<EquippableItem>& item, const EquippableItemData& saved);
     void WearWhatHasArrived();
+    /// Stand-ins for what waits for its pack in a slot that cannot be empty.
     void FillRequiredSlots();
     void ForgetWaitingFor(const EquippableItem& item);
     std::string WornNames() const;

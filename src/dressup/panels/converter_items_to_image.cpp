@@ -3,6 +3,7 @@
 #include "dressup/wardrobe/equippable_item.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
@@ -17,8 +18,24 @@ void ConverterItemsToImage::Describe(TypeTable<ConverterItemsToImage>& type) {
 }
 
 void ConverterItemsToImage::GetPictureItem(const EquippableItem& item, Callback<Ref<Texture>> OnComplited) {
-    RemoveItem();
-    myItem_ = World::Instantiate(item.Owner(), placeForSpawn);
+    RemoveShowedObjects();
+    myItem = World::Instantiate(item.Owner(), placeForSpawn);
+    showedObjects.push_back(myItem);
+
+    maxWidth = 0;
+    maxHeight = 0;
+    avgPos = {};
+    count = 0;
+    CheckBounds(*myItem);
+    for (const Ref<SceneObject>& child : myItem->Children()) {
+        CheckBounds(*child);
+    }
+    maxWidth *= offset;
+    maxHeight *= offset;
+    cameraCutterImage->cam->size = Max(maxWidth, maxHeight);
+    if (count > 0) {
+        cameraCutterImage->SetPosition(avgPos / static_cast<float>(count));
+    }
     MakePicture(std::move(OnComplited));
 }
 
@@ -28,47 +45,43 @@ void ConverterItemsToImage::MakePicture(Callback<Ref<Texture>> OnComplited) {
 }
 
 Routine ConverterItemsToImage::Photograph(Callback<Ref<Texture>> OnComplited) {
-    // The colliders follow the sprites, which arrive as the copy starts.
     co_await NextFrame();
-    if (myItem_) {
-        Frame(*myItem_);
-    }
     const Ref<Texture> picture = cameraCutterImage->MakePicture(0);
     co_await NextFrame();
-    RemoveItem();
+    RemoveShowedObjects();
     co_await NextFrame();
     OnComplited(picture);
 }
 
-void ConverterItemsToImage::RemoveItem() {
-    if (myItem_) {
-        std::exchange(myItem_, {})->Destroy();
+void ConverterItemsToImage::RemoveShowedObjects() {
+    for (const Ref<SceneObject>& copy : std::exchange(showedObjects, {})) {
+        if (copy) {
+            copy->Destroy();
+        }
     }
 }
 
-void ConverterItemsToImage::Frame(const SceneObject& item) const {
-    Measure measure;
-    measure.CheckBounds(item);
-    for (const Ref<SceneObject>& child : item.Children()) {
-        measure.CheckBounds(*child);
-    }
-    if (measure.count > 0) {
-        cameraCutterImage->cam->size = Max(measure.largest.x, measure.largest.y) * offset;
-        cameraCutterImage->SetPosition(measure.centers / static_cast<float>(measure.count));
-    }
-}
-
-void ConverterItemsToImage::Measure::CheckBounds(const SceneObject& object) {
+void ConverterItemsToImage::CheckBounds(const SceneObject& object) {
     Ref<Collider> collider = object.Get<PolygonCollider>();
     if (!collider) {
         collider = object.Get<BoxCollider>();
     }
-    if (collider) {
-        const Rect bounds = collider->Bounds();
-        largest = {Max(largest.x, bounds.Width()), Max(largest.y, bounds.Height())};
-        centers += bounds.Center();
-        ++count;
+    if (!collider) {
+        return;
     }
+    const Rect bounds = collider->Bounds();
+    ++count;
+    avgPos += bounds.Center();
+    maxWidth = Max(maxWidth, bounds.Width());
+    maxHeight = Max(maxHeight, bounds.Height());
+}
+
+Ref<Sprite> ConverterItemsToImage::CreateItemImage(int id, const CameraCutterImage& cutter) {
+    return Sprite::Create(cutter.MakePicture(id));
+}
+
+Ref<Texture> ConverterItemsToImage::GetTextureImage(int id, const CameraCutterImage& cutter) {
+    return cutter.MakePicture(id);
 }
 
 } // namespace wenla

@@ -7,8 +7,11 @@ namespace wenla {
 
 class CameraCutterImage;
 class EquippableItem;
+class Sprite;
 class Texture;
 
+/// The camera is framed to the colliders of the copy's own object and of its children. A copy that has
+/// none leaves the camera where it was, with nothing in sight.
 class ConverterItemsToImage final : public Component {
 public:
     Ref<SceneObject> placeForSpawn;
@@ -16,27 +19,28 @@ public:
     /// The camera's size, for each unit of the item's.
     float offset = 1;
 
+    Ref<SceneObject> myItem;
+    /// The copies for the picture under way.
+    std::vector<Ref<SceneObject>> showedObjects;
+    float maxWidth = 0;
+    float maxHeight = 0;
+    Vec2 avgPos;
+    int count = 0;
+
     /// The picture comes three frames later, unless another is asked for first.
     void GetPictureItem(const EquippableItem& item, Callback<Ref<Texture>> OnComplited);
     /// The same, of whatever is in front of the camera.
     void MakePicture(Callback<Ref<Texture>> OnComplited);
+    void CheckBounds(const SceneObject& object);
+    static Ref<Sprite> CreateItemImage(int id, const CameraCutterImage& cutter);
+    static Ref<Texture> GetTextureImage(int id, const CameraCutterImage& cutter);
 
     static void Describe(TypeTable<ConverterItemsToImage>& type);
 
 private:
-    struct Measure {
-        Vec2 largest;
-        Vec2 centers;
-        int count = 0;
-
-        void CheckBounds(const SceneObject& object);
-    };
-
-    void Frame(const SceneObject& item) const;
-    void RemoveItem();
+    void RemoveShowedObjects();
     Routine Photograph(Callback<Ref<Texture>> OnComplited);
 
-    Ref<SceneObject> myItem_;
     TaskHandle cor_;
 };
 

@@ -7,6 +7,7 @@
 #include "dressup/wardrobe/equippable_item_group_list.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "minigames/frame/panels/choose_panel_item_info.h"
@@ -44,7 +45,8 @@ void Locking::Describe(TypeTable<Locking>& type) {
         .Operation("BtnGetRewardItem", &Locking::BtnGetRewardItem)
         .Operation("LockGold", &Locking::LockGold)
         .Operation("BthStore", &Locking::BthStore)
-        .Operation("BtnSpendGold", &Locking::BtnSpendGold);
+        .Operation("BtnSpendGold", &Locking::BtnSpendGold)
+        .Operation("UnLockObject", &Locking::UnLockObject);
 }
 
 void Locking::OnStart() {
@@ -122,6 +124,12 @@ void Locking::BtnSpendGold() {
 
 void Locking::AddCoins() const {
     GoldCounter::Inst().AddCoins(videoReward);
+}
+
+void Locking::UnlockPurchaseItem() {
+    for (const Ref<SceneObject>& mark : World::FindTagged("pur")) {
+        mark->SetActive(false);
+    }
 }
 
 void Locking::UnlockObjInProgress(int itemgroup, int item) {

@@ -45,6 +45,10 @@ public:
     void BthStore();
     void BtnSpendGold();
     void AddCoins() const;
+    /// Every item is open already.
+    void UnLockObject(int /*slot*/) {}
+    /// Hides the purchase marks, those tagged "pur".
+    static void UnlockPurchaseItem();
     static void UnlockObjInProgress(int itemgroup, int item);
     static void UnlockPanelItem(ChoosePanelItemInfo& item);
 

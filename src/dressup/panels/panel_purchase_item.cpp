@@ -1,6 +1,7 @@
 #include "dressup/panels/panel_purchase_item.h"
 
 #include "ads/loading_reward.h"
+#include "dressup/doll/check_item_complect.h"
 #include "dressup/doll/doll.h"
 #include "dressup/doll/doll_undo_redo.h"
 #include "dressup/panels/converter_items_to_image.h"
@@ -42,7 +43,8 @@ void PanelPurchaseItem::Describe(TypeTable<PanelPurchaseItem>& type) {
         .Required("converterItemsToImage", &Self::converterItemsToImage)
         .Operation("PressRewardBtn", &Self::PressRewardBtn)
         .Operation("PressNoButton", &Self::PressNoButton)
-        .Operation("PressEquipButton", &Self::PressEquipButton);
+        .Operation("PressEquipButton", &Self::PressEquipButton)
+        .Operation("PressYesButton", &Self::PressYesButton);
 }
 
 void PanelPurchaseItem::FillPanelValidData(EquippableItem& item, const UiImage& img,
@@ -156,19 +158,23 @@ void PanelPurchaseItem::PlayerGetItem() {
                })};
 }
 
+// The equip part's own animation brings it up from nothing.
 void PanelPurchaseItem::GivePlayerChoose() {
     coinsBlock->SetActive(false);
     videorewardBlock->SetActive(false);
+    panelEquipItem->SetLocalScale({});
     panelEquipItem->SetActive(true);
     canCloseWindow = true;
 }
 
 void PanelPurchaseItem::ClosePanel() {
     if (!canCloseWindow) {
+        // Where they stand: the offer is left as it was, and the equip part comes at once.
         if (++countPress_ > 1) {
             for (const Tween& tween : std::exchange(tweens_, {})) {
-                tween.Complete();
+                tween.Kill();
             }
+            GivePlayerChoose();
         }
     } else if (itemOpen) {
         PressEquipButton();
@@ -184,8 +190,8 @@ void PanelPurchaseItem::PressEquipButton() {
     GameDressUp& room = *GameDressUp::Instance;
     DollUndoRedo::Inst().BeginNewAction();
     room.DollInGame()->EquipItem(myItem, false, true);
+    room.checkComplect->Check(*room.DollInGame(), false);
     room.bWM->RepalceButtonFromShopToWarobe(*myItem);
-    room.CheckOutfit();
     Hide();
 }
 

@@ -47,6 +47,8 @@ public:
     /// While the item is being shown off, a second press skips to the end.
     void ClosePanel();
     void PressEquipButton();
+    /// The window has no yes of its own.
+    void PressYesButton() {}
     void DecreaseRewardCount(EquippableItem& item) const;
 
     static void Describe(TypeTable<PanelPurchaseItem>& type);

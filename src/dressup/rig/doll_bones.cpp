@@ -32,6 +32,9 @@ void DollBones::Describe(TypeTable<DollBones>& type) {
 
 Ref<DollBones> DollBones::Inst() {
     static Ref<DollBones> found;
+    if (*destroyed_) {
+        return {};
+    }
     if (!found) {
         found = World::Find<DollBones>(Search::IncludeInactive);
     }
@@ -39,42 +42,73 @@ Ref<DollBones> DollBones::Inst() {
 }
 
 Ref<Lipsync> DollBones::lipsing() const {
-    return Get<Lipsync>();
+    return *destroyed_ ? Ref<Lipsync>() : Get<Lipsync>();
 }
 
 void DollBones::AddAnchor(TrackingPoint& point) {
     if (const Ref<TrackingPoint> namesake = FindPoint(anchoLookDirection, point.name)) {
         anchoLookDirection.at(IndexOf(anchoLookDirection, namesake)) = point;
+        anchors_.reset();
     } else {
         anchoLookDirection.emplace_back(point);
     }
 }
 
-Ref<TrackingPoint> DollBones::GetAnchor(std::string_view key) const {
-    const Ref<TrackingPoint> point = FindPoint(anchoLookDirection, key);
-    if (!point) {
-        ReportMissing(key);
-    }
-    return point;
-}
-
-Ref<ShiftRiging> DollBones::GetShifts(std::string_view key) const {
-    for (const Ref<ShiftRiging>& follower : shifts) {
-        if (follower && follower->Name() == key) {
-            return follower;
+Ref<TrackingPoint> DollBones::GetAnchor(const std::string& key) {
+    if (!anchors_) {
+        anchors_.emplace();
+        for (const Ref<TrackingPoint>& point : anchoLookDirection) {
+            if (point) {
+                anchors_->emplace(point->name, point);
+            }
         }
     }
-    ReportMissing(key);
-    return {};
+    const auto found = anchors_->find(key);
+    if (found == anchors_->end()) {
+        ReportMissing(key);
+        return {};
+    }
+    return found->second;
 }
 
-void DollBones::RemoveShifts(const ShiftRiging& follower) {
-    std::erase_if(shifts, [&](const Ref<ShiftRiging>& listed) { return !listed || listed == &follower; });
+Ref<ShiftRiging> DollBones::GetShifts(const std::string& key) {
+    if (!followers_) {
+        followers_.emplace();
+        for (const Ref<ShiftRiging>& follower : shifts) {
+            if (follower) {
+                followers_->emplace(follower->Name(), follower);
+            }
+        }
+    }
+    const auto found = followers_->find(key);
+    if (found == followers_->end()) {
+        ReportMissing(key);
+        return {};
+    }
+    return found->second;
+}
+
+void DollBones::RemoveShifts(const std::string& key) {
+    if (!followers_) {
+        return;
+    }
+    if (!followers_->erase(key)) {
+        ReportMissing(key);
+        return;
+    }
+    followers_.reset();
+    for (const Ref<TrackingPoint>& point : std::vector(anchoLookDirection)) {
+        if (point) {
+            point->OnEquip();
+        }
+    }
 }
 
 void DollBones::Reset() {
     anchoLookDirection.clear();
     shifts.clear();
+    anchors_.reset();
+    followers_.reset();
 }
 
 void DollFace::Describe(TypeTable<DollFace>& type) {

@@ -51,6 +51,12 @@ void Lipsync::OnWake() {
     LoadSong();
 }
 
+void Lipsync::OnStart() {
+    if (!inst) {
+        inst = this;
+    }
+}
+
 void Lipsync::Say(SoundClip& clip) {
     Get<SoundEmitter>()->clip = clip;
     newSound = true;

@@ -13,6 +13,11 @@ class Lipsync final : public Component {
 public:
     /// Levels measured in a second of sound.
     static constexpr int quality = 500;
+    /// For drawing the measured levels while tuning a voice.
+    static constexpr int debugLineWidth = 5;
+
+    /// The first that starts.
+    static inline Ref<Lipsync> inst;
 
     /// Set these to start the clip, or to measure a new one, on the next frame.
     bool play = false;
@@ -35,6 +40,7 @@ public:
 
 private:
     void OnWake() override;
+    void OnStart() override;
     void OnUpdate() override;
     /// None beyond the end of what was measured.
     std::optional<char> LetterAt(int bucket) const;

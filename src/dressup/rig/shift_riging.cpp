@@ -35,8 +35,10 @@ void ShiftRiging::OnWake() {
 }
 
 void ShiftRiging::OnDestroyed() {
-    if (bones_) {
-        bones_->RemoveShifts(*this);
+    if (const Ref<DollBones> bones = bones_ ? DollBones::Inst() : nullptr) {
+        bones->RemoveShifts(Name());
+        std::erase_if(bones->shifts,
+                      [&](const Ref<ShiftRiging>& listed) { return !listed || listed == this; });
     }
 }
 

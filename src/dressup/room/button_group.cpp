@@ -9,6 +9,7 @@
 #include "dressup/room/shop_dress_up_controller.h"
 #include "dressup/wardrobe/equippable_item.h"
 #include "dressup/wardrobe/equippable_item_group.h"
+#include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite.h"
@@ -32,11 +33,13 @@ void ButtonGroup::Describe(TypeTable<ButtonGroup>& type) {
 
 void ButtonGroup::Activate(EquippableItemGroup& group, GameType gType, Queue* unlockQueue) {
     myGroup = group;
+    groupItems = group.items;
+    gDU = GameDressUp::Instance;
     Owner().SetName(group.Name());
     groupImage->sprite = group.icon;
     blockGroupImage->sprite = group.blockedIcon ? group.blockedIcon : group.icon;
-    if (const GroupGetter* row =
-            GameDressUp::Instance->groupIconGetter->GetGroupInfoFromSlot(group.groupSlot)) {
+    if (const GroupGetter* row = gDU->groupIconGetter->GetGroupInfoFromSlot(group.groupSlot)) {
+        groupName = row->name.Text();
         groupText->SetTerm(row->name);
     }
 
@@ -51,6 +54,10 @@ void ButtonGroup::Activate(EquippableItemGroup& group, GameType gType, Queue* un
     } else {
         UnlockButton();
     }
+}
+
+bool ButtonGroup::GroupIsOpen() const {
+    return Device::Settings().GetInt(groupName) == 1;
 }
 
 void ButtonGroup::UnlockButton() {

@@ -6,7 +6,9 @@
 
 namespace wenla {
 
+class EquippableItem;
 class EquippableItemGroup;
+class GameDressUp;
 class ParticleEffect;
 class UiImage;
 class UiText;
@@ -24,6 +26,13 @@ public:
     Event<> onUnlock;
 
     Ref<EquippableItemGroup> myGroup;
+    std::vector<Ref<EquippableItem>> groupItems;
+    /// As the player reads it.
+    std::string groupName;
+    Ref<GameDressUp> gDU;
+
+    /// Whether the setting under its shown name is 1.
+    bool GroupIsOpen() const;
 
     /// A category that the story has just opened joins the queue; with none, it unlocks at once.
     void Activate(EquippableItemGroup& group, GameType gType, Queue* unlockQueue);

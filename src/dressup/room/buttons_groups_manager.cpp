@@ -14,7 +14,6 @@
 #include "shell/dev/debug_modules.h"
 #include "shell/save/prefs.h"
 #include "shell/sound/sfx.h"
-#include "shell/transitions/loading_screen.h"
 
 namespace wenla {
 
@@ -55,8 +54,6 @@ void ButtonsGroupsManager::UnlockNewButtons() {
 Routine ButtonsGroupsManager::UnlockingButtons() {
     constexpr float kPauseSeconds = 0.4f;
     GameDressUp::Instance->SetBlockScreen(true);
-    // It is there to be seen.
-    co_await While([] { return LoadingScreen::Instance->inLoading; });
     for (const Ref<ButtonGroup>& button : buttonsToUnlcok) {
         co_await ScrollTo(*button);
         Sfx::Play(SoundManager::SharedSounds::shine_1);
@@ -67,6 +64,9 @@ Routine ButtonsGroupsManager::UnlockingButtons() {
     buttonsToUnlcok.clear();
 }
 
+// The button is brought to the middle of the view. Reckoning the place by the list's depth in thousands of
+// units and the button's share of the rows, as some lists are laid out, sends the top rows of ours out of
+// sight at the bottom.
 Routine ButtonsGroupsManager::ScrollTo(ButtonGroup& button) {
     constexpr float kScrollSeconds = 0.4f;
     constexpr float kNearEnough = 0.01f;
@@ -77,23 +77,23 @@ Routine ButtonsGroupsManager::ScrollTo(ButtonGroup& button) {
         co_return;
     }
     const float start = scroll->VerticalPosition();
-    const float middle =
+    const float target =
         InverseLerp(list.min.y + halfView, list.max.y - halfView, button.Owner().LocalPosition().y);
-    if (Abs(start - middle) < kNearEnough) {
+    if (Abs(start - target) < kNearEnough) {
         co_return;
     }
     for (float progress = 0; progress < 1; progress += Time::Delta() / kScrollSeconds) {
-        scroll->SetVerticalPosition(Lerp(start, middle, progress));
+        scroll->SetVerticalPosition(start + (target - start) * progress);
+        Layout::Rebuild(scroll->Owner());
         co_await NextFrame();
     }
-    scroll->SetVerticalPosition(middle);
 }
 
 void ButtonsGroupsManager::OnDestroyed() {
     // The player left before she had seen them all.
     for (const Ref<ButtonGroup>& button : buttonsToUnlcok) {
         if (button) {
-            Prefs::SetGroupUnLock(*button->myGroup, true);
+            button->UnlockButton();
         }
     }
 }

@@ -2,46 +2,41 @@
 
 #include "dressup/doll/doll.h"
 #include "dressup/show/model_show_rule.h"
-#include "dressup/wardrobe/colorized_sprite.h"
 #include "dressup/wardrobe/equippable_item.h"
 #include "dressup/wardrobe/equippable_item_group.h"
 #include "dressup/wardrobe/equippable_item_group_list.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "frame/util/list_extensions.h"
 
 #include <algorithm>
+#include <array>
 
 namespace wenla {
 namespace {
 
 constexpr Slot kFaceSlots[] = {Slot::Eye, Slot::Lips, Slot::Brows, Slot::Hair, Slot::Irises};
-constexpr float kTwinHueTurn = 0.3f;
 
 Slot FirstSlot(const EquippableItem& item) {
     return item.neededSlots.empty() ? Slot::NUM_OF : item.neededSlots.front();
 }
 
+/// A category's hidden items are the heroine's story pieces (the frightening hair among them), which the
+/// wardrobe keeps only so that her saved outfit can name them.
 EnemyDoll::Items WearableItems(const Ref<EquippableItemGroup>& group) {
     EnemyDoll::Items items = group ? group->items : EnemyDoll::Items();
-    std::erase_if(items, [](const auto& item) { return item->hidden || !item->CheckDownloadStatus(); });
+    std::erase_if(items, [](const auto& item) { return item->hidden; });
     return items;
 }
 
 } // namespace
 
-void LookItem::Describe(TypeTable<LookItem>& type) {
-    type.Required("item", &LookItem::item).Field("color", &LookItem::color);
-}
-
 void EnemyDoll::Describe(TypeTable<EnemyDoll>& type) {
     type.Required("doll", &EnemyDoll::doll)
         .Required("itemsGroupList", &EnemyDoll::itemsGroupList)
-        .Required("scaryHairs", &EnemyDoll::scaryHairs)
-        .Field("skin", &EnemyDoll::skin);
+        .Required("scaryHairs", &EnemyDoll::scaryHairs);
 }
 
 void EnemyDoll::Validate(ContentCheck& check) const {
@@ -64,41 +59,27 @@ void EnemyDoll::ExpectAnswerTo(ContentCheck& check, const EquippableItemGroupLis
 void EnemyDoll::GenerateClothWith(const Items& playerDollItems, const std::vector<StyleSlots>& style,
                                   const ModelShowRule& rule, Slot dopQuestGroup, StyleSlots dopQuestStyle,
                                   bool playerWin) {
+    // Only what answers the player's outfit counts for her face: a frightening hair piece is worn over
+    // whatever hair that leaves her.
+    std::array<bool, std::size(kFaceSlots)> faceFilled{};
     for (const Ref<EquippableItem>& item : playerDollItems) {
-        WearOneOf(AnswersTo(*item, ListExtensions::GetRandomItem(style), playerWin));
-    }
-    if (!IsCovered(TypeItem::Body) || !IsCovered(TypeItem::Legs)) {
-        // The player may come in her nightie, but the rival has none.
-        WearOneOf(WearableItems(GetGroupBySlot(Slot::Dresses)));
+        const Ref<EquippableItem> answer =
+            WearOneOf(AnswersTo(*item, ListExtensions::GetRandomItem(style), playerWin));
+        for (std::size_t face = 0; answer && face < faceFilled.size(); ++face) {
+            faceFilled[face] |= Contains(answer->neededSlots, kFaceSlots[face]);
+        }
     }
     if (rule.enemyScaryItems) {
         WearOneOf(scaryHairs);
     }
-    for (const Slot slot : kFaceSlots) {
-        if (!Fills(slot)) {
-            WearOneOf(WearableItems(GetGroupBySlot(slot)));
+    for (std::size_t face = 0; face < faceFilled.size(); ++face) {
+        if (!faceFilled[face]) {
+            WearOneOf(WearableItems(GetGroupBySlot(kFaceSlots[face])));
         }
     }
     if (dopQuestGroup != Slot::NUM_OF &&
         !WearOneOf(GetItemsWithStyleSlot(WearableItems(GetGroupBySlot(dopQuestGroup)), dopQuestStyle))) {
         Log::Error("failed to load {}", dopQuestGroup);
-    }
-    for (const Ref<EquippableItem>& item : playerDollItems) {
-        RecolourTwinOf(*item);
-    }
-}
-
-// Two girls in the very same dress are hard to tell apart.
-void EnemyDoll::RecolourTwinOf(const EquippableItem& item) const {
-    if (!item.colorizedSprite || FirstSlot(item) == Slot::Hair) {
-        return;
-    }
-    for (const Ref<EquippableItem>& own : doll->GetDisplayedItemsList()) {
-        if (own->Name() == item.Name()) {
-            Color shift = own->colorizedSprite->colorSprites;
-            shift.r = Repeat(item.colorizedSprite->colorSprites.r + kTwinHueTurn, 1);
-            own->colorizedSprite->SetColorToSprites(shift);
-        }
     }
 }
 
@@ -115,64 +96,19 @@ EnemyDoll::Items EnemyDoll::AnswersTo(const EquippableItem& item, StyleSlots sty
     return matched.empty() ? styled : matched;
 }
 
-bool EnemyDoll::WearOneOf(const Items& items) const {
+Ref<EquippableItem> EnemyDoll::WearOneOf(const Items& items) const {
     if (items.empty()) {
-        return false;
+        return {};
     }
-    Wear(ListExtensions::GetRandomItem(items));
-    return true;
-}
-
-Ref<EquippableItem> EnemyDoll::Wear(const Ref<EquippableItem>& item) const {
-    const Ref<EquippableItem> copy = doll->EquipItem(item);
+    const Ref<EquippableItem> chosen = ListExtensions::GetRandomItem(items);
+    const Ref<EquippableItem> copy = doll->EquipItem(chosen, false, false);
     if (copy && FirstSlot(*copy) == Slot::Eye && doll->IsNpc()) {
         // So that the two girls do not blink together.
         if (const Ref<Animator> eyes = copy->Get<Animator>()) {
             eyes->SetBool("Asinhron", true);
         }
     }
-    return copy;
-}
-
-void EnemyDoll::WearOwnLook(const std::vector<LookItem>& look, bool keepHair) const {
-    for (const LookItem& piece : look) {
-        if (keepHair && FirstSlot(*piece.item) == Slot::Hair) {
-            continue;
-        }
-        const Ref<EquippableItem> copy = Wear(piece.item);
-        if (copy && copy->colorizedSprite && piece.color != Color::White()) {
-            copy->colorizedSprite->SetColorToSprites(piece.color);
-        }
-    }
-}
-
-bool EnemyDoll::Fills(Slot slot) const {
-    const Items worn = doll->GetEquipedPrefItems();
-    return std::any_of(worn.begin(), worn.end(),
-                       [&](const auto& item) { return Contains(item->neededSlots, slot); });
-}
-
-bool EnemyDoll::IsCovered(TypeItem part) const {
-    const Items worn = doll->GetEquipedPrefItems();
-    return std::any_of(worn.begin(), worn.end(),
-                       [&](const auto& item) { return Contains(item->typeItem, part); });
-}
-
-void EnemyDoll::DyeHair(Color shift) const {
-    if (shift == Color::White()) {
-        return;
-    }
-    for (const Ref<EquippableItem>& own : doll->GetDisplayedItemsList()) {
-        if (own->colorizedSprite && FirstSlot(*own) == Slot::Hair) {
-            own->colorizedSprite->SetColorToSprites(shift);
-        }
-    }
-}
-
-void EnemyDoll::SetSkinTone(Color tone) const {
-    for (const Ref<SpriteRenderer>& part : skin) {
-        part->SetColor(tone);
-    }
+    return chosen;
 }
 
 void EnemyDoll::ResetAllClothes() const {

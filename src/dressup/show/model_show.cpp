@@ -26,7 +26,6 @@
 #include "frame/coins/coins_stream.h"
 #include "shell/util/set_all_active.h"
 #include "story/engine/story_mod_controller.h"
-#include "story/steps/competition_actions.h"
 #include "story/tutorial/fake_quest_system.h"
 
 namespace wenla {
@@ -36,6 +35,12 @@ namespace {
 constexpr int kPlayerImage = 0;
 constexpr int kEnemyImage = 1;
 
+// The pictures' sizes on the widest screen, and what they gain on the narrowest.
+constexpr float kPlayerPictureScale = 0.525088f;
+constexpr float kPlayerPictureGain = 0.083967865f;
+constexpr float kEnemyPictureScale = 0.53026515f;
+constexpr float kEnemyPictureGain = 0.078790724f;
+
 /// A style that she does not wear at all counts as 1.
 int ValueOf(const OrderedMap<StyleSlots, int>& values, StyleSlots style) {
     const int* value = values.Find(style);
@@ -43,13 +48,6 @@ int ValueOf(const OrderedMap<StyleSlots, int>& values, StyleSlots style) {
 }
 
 } // namespace
-
-void ModelShow::Rival::Describe(TypeTable<Rival>& type) {
-    type.Required("name", &Rival::name)
-        .Field("skinTone", &Rival::skinTone)
-        .Field("hairShift", &Rival::hairShift)
-        .Field("look", &Rival::look);
-}
 
 void ModelShow::Describe(TypeTable<ModelShow>& type) {
     type.Required("player", &ModelShow::player)
@@ -73,6 +71,8 @@ void ModelShow::Describe(TypeTable<ModelShow>& type) {
         .Required("starFly", &ModelShow::starFly)
         .Required("instaStar", &ModelShow::instaStar)
         .Required("winnerTablet", &ModelShow::winnerTablet)
+        .Field("wenlaDollImage", &ModelShow::wenlaDollImage)
+        .Field("wenlaDollImageSprite", &ModelShow::wenlaDollImageSprite)
         .Required("progressParParticle", &ModelShow::progressParParticle)
         .Required("backGroundSprite", &ModelShow::backGroundSprite)
         .Field("panelWin", &ModelShow::panelWin)
@@ -127,16 +127,26 @@ Ref<Judge> ModelShow::JudgeOf(StyleSlots style) const {
     return {};
 }
 
+Ref<GameDressUp> ModelShow::GameDressUpInst() {
+    return GameDressUp::Instance;
+}
+
+const std::array<int, 5>& ModelShow::achievementScores() {
+    return Formuls::ModelShowAchievementScores;
+}
+
+Ref<FakeQuestSystem> ModelShow::fakeQuestSystem() {
+    return World::Find<FakeQuestSystem>(Search::IncludeInactive);
+}
+
 void ModelShow::Initiate() {
-    storyCompetition_ = false;
     if (StoryModController::InStoryMod()) {
         currentRule = StoryModController::Instance->GetCurrentModelShowRule();
-        storyCompetition_ = bool(StoryModController::Instance->CurrentAction().As<CompetitionAction>());
     } else {
         currentRule = ModelShowRuleDispatcher::GetRule(ModelShowRuleType::Default);
     }
     if (currentRule.questIsFake) {
-        World::Find<FakeQuestSystem>(Search::IncludeInactive)->Initialize(false);
+        fakeQuestSystem()->Initialize(false);
     }
     showEnd_ = false;
     inModelShow = true;
@@ -151,6 +161,7 @@ void ModelShow::Initiate() {
 }
 
 void ModelShow::ClearStage() {
+    SetAllActive({wenlaDollImage, wenlaDollImageSprite}, false);
     SetAllActive({playerDoll->Owner(), enemyDoll->doll->Owner()}, true);
     SetAllActive({panelGold->Owner(), buttonExit, buttonExitNoReward, progressParParticle, panelWin,
                   panelDefeat, enemyFaceScrollImg->Owner(), enemy.faceImg->Owner()},
@@ -159,11 +170,15 @@ void ModelShow::ClearStage() {
     progressBarsCG->SetAlpha(0);
     backGroundSprite->SetAlpha(0);
     enemyNameTxt->SetText({});
+    enemyName = {};
+    const float narrowness = 1 - GameDressUp::GetScreenModeficator();
     for (Contestant* side : {&player, &enemy}) {
         side->progressBar->Init();
-        side->dollShowTr->SetLocalPosition(side->startDollShowPosition);
-        side->SetDollSize(1 - GameDressUp::GetScreenModeficator());
+        side->dollShowTr->SetPosition(side->startDollShowPosition);
+        side->SetDollSize(narrowness);
     }
+    player.SetPictureScale(kPlayerPictureScale, kPlayerPictureGain, narrowness);
+    enemy.SetPictureScale(kEnemyPictureScale, kEnemyPictureGain, narrowness);
     instaStar->Init(*this);
     starPanel->DeafultState();
 }
@@ -194,18 +209,12 @@ void ModelShow::CheckScores() {
                            .hearts = ValueOf(checkPlayerComplect->hartsScoreStyles, style),
                            .lacksQuestItem = style == questGroupStyle_ && !questGroupItemHave_});
     }
-    scores.CheckScores(entries, currentRule.playerResult);
+    scores.CheckScores(entries, ShowScores::ForcedBy(currentRule));
 }
 
 void ModelShow::DressRival() {
-    const bool isStoryRival = currentRule.ruleType != ModelShowRuleType::Default;
-    const Rival& rival = enemyNames.at(isStoryRival ? 0 : Random::Int(0, Count(enemyNames)));
-    enemyName_ = rival.name;
-    enemyDoll->SetSkinTone(rival.skinTone);
     enemyDoll->GenerateClothWith(playerDoll->GetDisplayedItemsList(), questStyles_, currentRule, questGroups_,
                                  questGroupStyle_, scores.playerWin);
-    enemyDoll->DyeHair(rival.hairShift);
-    enemyDoll->WearOwnLook(rival.look, currentRule.enemyScaryItems);
     enemyDoll->doll->SetTerrableFace(false);
     enemyDollItemComplect->Check(*enemyDoll->doll, false);
 }

@@ -5,15 +5,18 @@
 #include "dressup/show/show_scores.h"
 #include "dressup/show/stage/contestant.h"
 #include "dressup/wardrobe/slot.h"
-#include "engine/core/color.h"
 #include "engine/core/per_run.h"
 #include "engine/localization/term.h"
 #include "engine/scene/component.h"
+
+#include <array>
 
 namespace wenla {
 
 class CheckItemComplect;
 class CompetitionSoundBox;
+class FakeQuestSystem;
+class GameDressUp;
 class GroupIconGetter;
 class InstaStar;
 class Judge;
@@ -29,20 +32,11 @@ class WindowsManager;
 /// three files: the set-up, the judging (model_show_judging.cpp) and the end (model_show_finale.cpp).
 class ModelShow final : public Component {
 public:
+    using ModelShowResult = wenla::ModelShowResult;
+
     /// Each one that arrives brings its share of the points.
     static constexpr int kStarsInFlight = 15;
     static constexpr int kHeartsInFlight = 10;
-
-    struct Rival {
-        Term name;
-        Color skinTone;
-        /// A dye for whatever hair she is given, so that she looks like her own portrait; white leaves it.
-        Color hairShift;
-        /// Worn over what answers the player's outfit, so that she looks like her drawing.
-        std::vector<LookItem> look;
-
-        static void Describe(TypeTable<Rival>& type);
-    };
 
     /// From the show's set-up until its reward is claimed.
     static inline RunValue<bool> inModelShow;
@@ -57,8 +51,8 @@ public:
     Ref<Doll> playerDoll;
     Ref<EnemyDoll> enemyDoll;
     Ref<CheckItemComplect> enemyDollItemComplect;
-    /// The first is the story's own rival, who comes to every show that has a special rule.
-    std::vector<Rival> enemyNames;
+    /// The rival is given one of them when she walks on, unless `enemyName` has been set.
+    std::vector<Term> enemyNames;
     Ref<UiText> enemyNameTxt;
     /// The roulette.
     Ref<Animator> enemyFaceScrollImg;
@@ -78,6 +72,9 @@ public:
     Ref<InstaStar> instaStar;
 
     Ref<SceneObject> winnerTablet;
+    /// Pictures of the heroine that a scene may keep on the stage; both are hidden at the set-up.
+    Ref<SceneObject> wenlaDollImage;
+    Ref<SceneObject> wenlaDollImageSprite;
     Ref<SceneObject> progressParParticle;
     /// Dims the theatre behind the heroine at the end.
     Ref<UiImage> backGroundSprite;
@@ -106,12 +103,19 @@ public:
 
     ShowScores scores;
     ModelShowRule currentRule;
+    /// Empty at each set-up.
+    Term enemyName;
 
     Contestant& Side(bool isPlayer) { return isPlayer ? player : enemy; }
     /// This is the show that teaches the boost.
     bool NeedHelpWithInstaStar() const {
         return currentRule.ruleType == ModelShowRuleType::SecondCompetition;
     }
+    static Ref<GameDressUp> GameDressUpInst();
+    /// For one to five stars.
+    static const std::array<int, 5>& achievementScores();
+    /// The tutorial's scripted quest, which a story show may be judged on.
+    static Ref<FakeQuestSystem> fakeQuestSystem();
 
     /// Dresses and scores both girls, and uses up the quest. Once for each scene.
     void Initiate();
@@ -168,12 +172,9 @@ private:
     Slot questGroups_ = Slot::NUM_OF;
     bool questGroupItemHave_ = false;
 
-    Term enemyName_;
     Ref<Judge> showingJudge_;
     TaskHandle mainCor_;
     int goldWin_ = 0;
-    /// The story asked for this show, and pays its prize again if the chapter begins again.
-    bool storyCompetition_ = false;
     int achievementScoreGained_ = 0;
     bool paused_ = false;
     bool competitionFinished_ = false;

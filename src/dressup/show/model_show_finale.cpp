@@ -29,6 +29,7 @@ constexpr float kWinnerSeconds = 2.5f;
 constexpr float kBarsPunch = 0.2f;
 constexpr float kBarsPunchSeconds = 0.5f;
 constexpr float kDimmedAlpha = 0.8f;
+constexpr float kWinPanelScale = 0.82172f;
 constexpr float kCounterSlideSeconds = 0.5f;
 constexpr float kButtonHideSeconds = 0.1f;
 /// The expansion whose shows always lead home.
@@ -87,6 +88,13 @@ Routine ModelShow::EndModelShow() {
     // The last word is hers, whoever won.
     co_await player.WalkTo({}, animSpeed).Ended();
     player.Strike(Contestant::Pose::Shine);
+    // After a loss too. The set-up hid it and nothing here shows it; a scene without one still waits as long.
+    if (panelWin) {
+        panelWin->SetLocalScale({});
+        co_await Tweens::Scale(*panelWin, kWinPanelScale, animSpeed).WithEase(Ease::OutElastic).Ended();
+    } else {
+        co_await Tweens::Timer(*this, animSpeed).Ended();
+    }
     Tweens::Fade(*backGroundSprite, kDimmedAlpha, animSpeed);
     onFinale.Raise();
 
@@ -125,11 +133,7 @@ void ModelShow::EndShow(bool extendedReward) {
     }
     CheckAchievementScore();
     panelGoldText->SetText(Format("x{}", goldWin_));
-    if (storyCompetition_) {
-        GoldCounter::Inst().AddChapterCoins(goldWin_);
-    } else {
-        GoldCounter::Inst().AddCoins(goldWin_);
-    }
+    GoldCounter::Inst().AddCoins(goldWin_);
 
     for (const Ref<SceneObject>& button : {buttonExit, buttonExitNoReward}) {
         Tweens::KillAllOf(*button);

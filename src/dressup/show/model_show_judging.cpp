@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_group.h"
+#include "frame/util/list_extensions.h"
 #include "shell/sound/competition_sound_box.h"
 #include "shell/sound/sfx.h"
 
@@ -77,7 +78,7 @@ Routine ModelShow::StartShowSequence() {
     enemyFaceScrollImg->Owner().SetActive(false);
 
     enemy.faceImg->Owner().SetActive(true);
-    enemyNameTxt->SetTerm(enemyName_);
+    enemyNameTxt->SetTerm(enemyName ? enemyName : ListExtensions::GetRandomItem(enemyNames));
     onRivalChosen.Raise();
     co_await enemy.WalkTo(enemy.dollShowPosition, animSpeed).Ended();
     co_await Tweens::Fade(*progressBarsCG, 1, animSpeed * kBarsFadeShare).Ended();

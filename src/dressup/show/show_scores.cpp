@@ -43,6 +43,17 @@ ShowScores::Luck ShowScores::Luck::Draw() {
     return {Random::Float(0, 100), Random::Int(0, kChances) < kProfitableChances};
 }
 
+ModelShowResult ShowScores::ForcedBy(const ModelShowRule& rule) {
+    switch (rule.playerResult) {
+    case ModelShowRule::Result::MustWin:
+        return ModelShowResult::PlayerNeedWeen;
+    case ModelShowRule::Result::MustLose:
+        return ModelShowResult::PlayerNeedLose;
+    default:
+        return ModelShowResult::Random;
+    }
+}
+
 StyleVerdict ShowScores::Judge(const Entry& entry, ModelShowResult result, Luck luck) {
     int shown = entry.level;
     int lead = AsLevel(entry.level + LeadFor(luck.percent)) - entry.level;
@@ -50,9 +61,9 @@ StyleVerdict ShowScores::Judge(const Entry& entry, ModelShowResult result, Luck 
         shown = entry.level % kBestLevelWithoutItem + 1;
         lead = luck.profits ? 1 : 0;
     }
-    if (result == ModelShowResult::MustWin && lead >= 0) {
+    if (result == ModelShowResult::PlayerNeedWeen && lead >= 0) {
         lead = -1;
-    } else if (result == ModelShowResult::MustLose && lead <= 0) {
+    } else if (result == ModelShowResult::PlayerNeedLose && lead <= 0) {
         lead = 1;
     }
     const float rate = static_cast<float>(entry.level * entry.hearts) * kPointsPerHeartAndLevel;

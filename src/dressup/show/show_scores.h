@@ -7,6 +7,9 @@
 
 namespace wenla {
 
+/// The result that a rule forces on the scoring.
+WENLA_ENUM(ModelShowResult, Random, PlayerNeedWeen, PlayerNeedLose)
+
 /// One judge's opinion of both outfits.
 struct StyleVerdict {
     /// The levels on her tablet, from 1 to 5.
@@ -20,8 +23,6 @@ struct StyleVerdict {
 /// Only the player's outfit is rated. The rival's levels are drawn near hers, so that every show is close.
 class ShowScores {
 public:
-    using ModelShowResult = ModelShowRule::Result;
-
     /// How the player did in one of the quest's styles.
     struct Entry {
         StyleSlots style = StyleSlots::All;
@@ -52,6 +53,7 @@ public:
     /// A tie goes to her.
     bool playerWin = true;
 
+    static ModelShowResult ForcedBy(const ModelShowRule& rule);
     static StyleVerdict Judge(const Entry& entry, ModelShowResult result, Luck luck);
     void CheckScores(const std::vector<Entry>& entries, ModelShowResult result);
     void CheckMaxScore();

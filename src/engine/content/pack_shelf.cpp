@@ -110,7 +110,10 @@ std::string PackShelf::Keep(Slot& slot, const HttpRequest& answer) {
         return kWrongHash;
     }
     if (!Device::Files().Write(DownloadedName(slot.pack), answer.Body())) {
-        return kCannotStore;
+        // Only a device without room may be told that it has none.
+        const std::optional<std::int64_t> room = Device::Files().FreeSpace();
+        const bool hadRoom = room && *room >= static_cast<std::int64_t>(answer.Body().size());
+        return hadRoom ? kCannotKeep : kCannotStore;
     }
     slot.presence = Presence::Here;
     return {};

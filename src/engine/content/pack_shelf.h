@@ -25,6 +25,8 @@ class PackShelf {
 public:
     /// The game's windows tell this failure from the others by its text.
     static constexpr const char* kCannotStore = "Unable to write data";
+    /// A pack that could not be kept although the device has room for it: the folder may not be written.
+    static constexpr const char* kCannotKeep = "The pack could not be kept in the data folder";
     static constexpr const char* kWrongHash = "The downloaded content is damaged";
 
     /// With an empty `contentUrl` every pack is looked for in `builtIn`. Otherwise the remote ones come

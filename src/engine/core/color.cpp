@@ -9,10 +9,12 @@
 namespace wenla {
 
 std::optional<Color> Color::Parse(std::string_view text) {
+    // Red and grey are the ones that texts mark words with, so they are softened to sit beside the
+    // drawings' rose and lilac rather than glare: a deep raspberry, and a grey with lilac in it.
     static constexpr std::pair<std::string_view, Color> kNamed[] = {
         {"white", White()},        {"black", Black()},        {"clear", Clear()},
-        {"red", Rgb(0xFF0000)},    {"green", Rgb(0x008000)},  {"blue", Rgb(0x0000FF)},
-        {"yellow", Rgb(0xFFFF00)}, {"orange", Rgb(0xFFA500)}, {"grey", Rgb(0x808080)},
+        {"red", Rgb(0xCE2C55)},    {"green", Rgb(0x008000)},  {"blue", Rgb(0x0000FF)},
+        {"yellow", Rgb(0xFFFF00)}, {"orange", Rgb(0xFFA500)}, {"grey", Rgb(0x8C7E9E)},
         {"cyan", Rgb(0x00FFFF)},   {"magenta", Rgb(0xFF00FF)}};
     for (const auto& [name, color] : kNamed) {
         if (name == text) {

@@ -30,6 +30,8 @@ public:
     virtual std::vector<std::string> List(std::string_view folder) const = 0;
     /// Where the file lies, for showing to a person.
     virtual std::string FullPath(std::string_view name) const = 0;
+    /// The bytes that new files may still take, where the host can tell.
+    virtual std::optional<std::int64_t> FreeSpace() const { return std::nullopt; }
 
     std::optional<std::string> Read(std::string_view name) const;
     bool Exists(std::string_view name) const { return Size(name).has_value(); }

@@ -49,6 +49,18 @@ bool IsOutsideAddress(std::string_view url) {
     return false;
 }
 
+bool OpenCheckedLink(const std::string& url, bool (Platform::*open)(const std::string&)) {
+    if (!IsOutsideAddress(url)) {
+        Log::Warning("The link '{}' is no web or store address, and was not opened", url);
+        return false;
+    }
+    const bool opened = (Device::CurrentPlatform().*open)(url);
+    if (!opened) {
+        Log::Warning("Opening {} is not available here", url);
+    }
+    return opened;
+}
+
 void WriteEntries(DataFiles& files, const std::vector<ArchiveEntry>& entries, std::string_view folder) {
     for (const ArchiveEntry& entry : entries) {
         if (!DataFiles::IsSafeName(entry.name)) {
@@ -113,13 +125,15 @@ const DeviceFacts& Device::Facts() {
     return CurrentPlatform().facts;
 }
 
-bool Device::Unzip(std::string_view archive, std::string_view folder) {
+bool Device::Unzip(std::string_view archive, std::string_view folder,
+                   std::optional<std::uint64_t> largestEntry) {
     try {
         const std::optional<std::string> bytes = Files().Read(archive);
         if (!bytes) {
             throw std::runtime_error("there is no such file");
         }
-        WriteEntries(Files(), CurrentPlatform().ReadZip(*bytes), folder);
+        const ArchiveLimits limits = ArchiveLimits::Of(bytes->size(), largestEntry);
+        WriteEntries(Files(), CurrentPlatform().ReadZip(*bytes, limits), folder);
         return true;
     } catch (const std::runtime_error& error) {
         Log::Warning("Could not unpack {}: {}", archive, error.what());
@@ -136,15 +150,15 @@ void Device::RequestPermission(std::string_view name) {
 }
 
 bool Device::OpenLink(const std::string& url) {
-    if (!IsOutsideAddress(url)) {
-        Log::Warning("The link '{}' is no web or store address, and was not opened", url);
-        return false;
-    }
-    const bool opened = CurrentPlatform().OpenLink(url);
-    if (!opened) {
-        Log::Warning("Opening {} is not available here", url);
-    }
-    return opened;
+    return OpenCheckedLink(url, &Platform::OpenLink);
+}
+
+bool Device::OpenLinkInTopPage(const std::string& url) {
+    return OpenCheckedLink(url, &Platform::OpenLinkInTopPage);
+}
+
+bool Device::CopyToClipboard(const std::string& text) {
+    return CurrentPlatform().CopyToClipboard(text);
 }
 
 bool Device::HasWifiSettings() {

@@ -6,6 +6,7 @@
 #include "engine/device/device_requests.h"
 #include "engine/device/settings_store.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,8 +36,10 @@ public:
     static bool IsOnline() { return Facts().online; }
 
     /// Unpacks one file of the data folder into a folder there. An archive with a name that
-    /// leads out of that folder is refused whole.
-    static bool Unzip(std::string_view archive, std::string_view folder);
+    /// leads out of that folder, or that unpacks to more than its size and `largestEntry` allow
+    /// (`ArchiveLimits`), is refused whole.
+    static bool Unzip(std::string_view archive, std::string_view folder,
+                      std::optional<std::uint64_t> largestEntry = {});
 
     static bool HasPermission(std::string_view name);
     /// The game loses the focus while the player is asked; look again when the focus changes.
@@ -45,7 +48,12 @@ public:
     /// Opens a web or store address outside the game.
     static bool OpenLink(const std::string& url);
     static bool HasWifiSettings();
+    /// In the top browsing context of the page that hosts the game, in its place. A host without a page
+    /// opens it as `OpenLink` does.
+    static bool OpenLinkInTopPage(const std::string& url);
     static bool OpenWifiSettings();
+    /// For the player to paste elsewhere. False where there is no clipboard.
+    static bool CopyToClipboard(const std::string& text);
     /// `name` is a bare file name and `bytes` the encoded picture. Answers where the picture went.
     static std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes);
     /// `onResult` is called once, on a later frame.

@@ -60,6 +60,7 @@ void DeviceFacts::Set(std::string_view key, std::string_view value) {
     } else if (key == "language") {
         // A locale such as "es_ES.UTF-8" or "es-MX" begins with its language.
         language = ToLower(value.substr(0, value.find_first_of("_-.@")));
+        locale = value.substr(0, value.find_first_of(".@"));
     } else if (key == "memory") {
         memoryMiB = text.Count();
     } else if (key == "api") {

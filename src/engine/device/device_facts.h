@@ -15,6 +15,9 @@ struct DeviceFacts {
     PlatformId platform = PlatformId::Desktop;
     /// A two-letter code in lower case.
     std::string language = "en";
+    /// The locale as the system names it, region and script included ("pt_BR", "zh-TW", "zh_CN_#Hans"),
+    /// less the encoding and modifier of a POSIX name. Readers that want less take less.
+    std::string locale = "en";
     int memoryMiB = 4096;
     /// The Android API level; 0 on anything else.
     int apiLevel = 0;

@@ -39,6 +39,8 @@ public:
     /// From 0 to 1; stays 0 until the end when the server does not tell the length.
     float Progress() const;
     std::int64_t BytesReceived() const { return bytesReceived_; }
+    /// The length of the body as the server told it; 0 or less until then, and when it does not.
+    std::int64_t BytesExpected() const { return bytesExpected_; }
     /// Whole once it is done, empty before.
     const std::string& Body() const { return body_; }
     /// A header of the answer, by a name in any case.

@@ -14,7 +14,7 @@ std::optional<std::string> MemoryFiles::ReadRange(std::string_view name, std::in
 }
 
 bool MemoryFiles::Write(std::string_view name, std::string_view bytes) {
-    if (full || !IsSafeName(name)) {
+    if (full || readOnly || !IsSafeName(name)) {
         Log::Warning("Could not write {}", name);
         return false;
     }
@@ -60,6 +60,11 @@ std::vector<std::string> MemoryFiles::List(std::string_view folder) const {
 
 std::string MemoryFiles::FullPath(std::string_view name) const {
     return "data/" + std::string(name);
+}
+
+std::optional<std::int64_t> MemoryFiles::FreeSpace() const {
+    constexpr std::int64_t kRoomOfATest = std::int64_t{1} << 30;
+    return full ? 0 : kRoomOfATest;
 }
 
 } // namespace wenla

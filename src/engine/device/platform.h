@@ -7,13 +7,26 @@
 #include "engine/device/http.h"
 #include "engine/device/settings_store.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace wenla {
 
 struct ArchiveEntry {
     std::string name;
     std::string bytes;
+};
+
+/// How much an archive may unpack to. One that says it holds more, or turns out to, is refused before
+/// anything of it is kept.
+struct ArchiveLimits {
+    std::uint64_t mostBytes = 0;
+    std::uint64_t mostEntryBytes = 0;
+
+    /// What an honest archive of that many bytes may hold, whose maker says that none of its files is
+    /// larger than `largestEntry`. A small package is never held to that, so that nobody has to count.
+    static ArchiveLimits Of(std::uint64_t archiveBytes, std::optional<std::uint64_t> largestEntry = {});
 };
 
 /// The places where a platform keeps things.
@@ -41,8 +54,8 @@ public:
     const DataFiles& BuiltInFiles() const { return *builtIn_; }
     virtual HttpClient& Http() = 0;
 
-    /// The files of a ZIP archive. Throws when it cannot be read.
-    virtual std::vector<ArchiveEntry> ReadZip(std::string_view archive);
+    /// The files of a ZIP archive. Throws when it cannot be read, or would unpack to more than `limits`.
+    virtual std::vector<ArchiveEntry> ReadZip(std::string_view archive, const ArchiveLimits& limits);
 
     virtual bool HasPermission(std::string_view /*name*/) const { return true; }
     virtual void RequestPermission(std::string_view /*name*/) {}
@@ -51,7 +64,9 @@ public:
     virtual bool OpenLink(const std::string& /*url*/) { return false; }
     /// False where there is no screen of network settings to send the player to, as in a browser.
     virtual bool HasWifiSettings() const { return false; }
+    virtual bool OpenLinkInTopPage(const std::string& url) { return OpenLink(url); }
     virtual bool OpenWifiSettings() { return false; }
+    virtual bool CopyToClipboard(const std::string& /*text*/) { return false; }
     /// Where the picture went, or none when it could not be saved.
     virtual std::optional<std::string> SaveToGallery(const std::string& /*name*/,
                                                      std::string_view /*bytes*/) {

@@ -92,6 +92,16 @@ bool RecordingPlatform::OpenLink(const std::string& url) {
     return true;
 }
 
+bool RecordingPlatform::OpenLinkInTopPage(const std::string& url) {
+    record.topPageLinks.push_back(url);
+    return true;
+}
+
+bool RecordingPlatform::CopyToClipboard(const std::string& text) {
+    record.clipboard = text;
+    return true;
+}
+
 bool RecordingPlatform::OpenWifiSettings() {
     ++record.wifiSettingsOpened;
     return true;

@@ -11,10 +11,14 @@ public:
     /// All that was asked, oldest first.
     struct Record {
         std::vector<std::string> links;
+        /// Those opened in place of the hosting page.
+        std::vector<std::string> topPageLinks;
         std::vector<ShareRequest> shares;
         /// The pictures themselves are in the data folder, under "gallery".
         std::vector<std::string> gallery;
         std::vector<std::string> permissionRequests;
+        /// What was copied last.
+        std::string clipboard;
         std::vector<Notification> notificationsShown;
         std::vector<std::string> pageCalls;
         int wifiSettingsOpened = 0;
@@ -45,6 +49,8 @@ public:
     bool ShowNotification(const Notification& notification) override;
     bool OpenLink(const std::string& url) override;
     bool HasWifiSettings() const override { return true; }
+    bool OpenLinkInTopPage(const std::string& url) override;
+    bool CopyToClipboard(const std::string& text) override;
     bool OpenWifiSettings() override;
     std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes) override;
     void Share(const ShareRequest& request, std::function<void(ShareResult)> answer) override;

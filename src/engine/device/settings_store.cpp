@@ -12,6 +12,7 @@ constexpr int kFramesBetweenRetries = 60;
 SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend) : backend_(std::move(backend)) {
     if (backend_) {
         values_ = backend_->Load();
+        unusableFolder_ = backend_->UnusableFolder();
     }
 }
 
@@ -74,6 +75,10 @@ void SettingsStore::EndFrame() {
 bool SettingsStore::Commit() {
     if (changed_.empty()) {
         return true;
+    }
+    // Trying again cannot mend it, and the launch has said so once.
+    if (!unusableFolder_.empty()) {
+        return false;
     }
     try {
         if (backend_) {

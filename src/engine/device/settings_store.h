@@ -23,6 +23,9 @@ public:
     /// Stores every key of `changed`, wholly or not at all; one that `all` lacks was deleted.
     /// Throws when nothing was stored.
     virtual void Store(const SettingValues& all, const SettingKeys& changed) = 0;
+    /// After `Load`: the folder where nothing can be kept in this run, because what lies there could not be
+    /// read, and writing would replace it unread. Empty while all is well.
+    virtual std::string UnusableFolder() const { return {}; }
 };
 
 /// Nobody calls "save": the engine commits each frame's writes together when the frame ends.
@@ -46,6 +49,9 @@ public:
     const SettingValue* Find(std::string_view key) const;
     void Set(std::string_view key, SettingValue value);
     const SettingValues& All() const { return values_; }
+    /// Where the save should be, when the game goes on in memory because nothing can be kept there in this
+    /// run; empty while the save is kept. The backend has logged why.
+    const std::string& UnusableFolder() const { return unusableFolder_; }
 
     /// The engine's call at the end of a frame. After a failure it rests a while before trying again.
     void EndFrame();
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<SettingsBackend> backend_;
     SettingValues values_;
     SettingKeys changed_;
+    std::string unusableFolder_;
     int framesUntilRetry_ = 0;
     bool failing_ = false;
 };

@@ -2,6 +2,19 @@
 
 namespace wenla {
 
+namespace {
+
+SimulatedNetwork::Answer Settled(const HttpRequest& real) {
+    if (real.Status() == 0) {
+        // What came before the failure still trickles in first.
+        return {.body = std::string(static_cast<std::size_t>(real.BytesReceived()), '\0'),
+                .error = real.Error()};
+    }
+    return {.status = real.Status(), .body = real.Body(), .headers = real.ResponseHeaders()};
+}
+
+} // namespace
+
 void SimulatedNetwork::Start(const HttpHandle& request) {
     sent.push_back(*request);
     transfers_.push_back({request, AnswerTo(*request)});
@@ -39,8 +52,16 @@ bool SimulatedNetwork::Advance(Transfer& transfer) const {
         return false;
     }
     Answer& answer = transfer.answer;
-    const auto length = static_cast<std::int64_t>(answer.body.size());
     const std::int64_t received = request->BytesReceived() + bytesPerFrame;
+    if (online_ && answer.arriving) {
+        const HttpRequest& real = answer.arriving(received);
+        if (!real.IsDone()) {
+            request->ReportProgress(received, real.BytesExpected());
+            return true;
+        }
+        answer = Settled(real);
+    }
+    const auto length = static_cast<std::int64_t>(answer.body.size());
     if (!online_) {
         request->Fail(kHttpCannotConnect);
     } else if (received < length) {

@@ -16,6 +16,11 @@ public:
         HttpHeaders headers{};
         /// When set, the request ends with this error after `body` has trickled in.
         std::string error{};
+        /// When set, the answer is still on its way from a real server, and the rest is taken from the
+        /// request that this gives once it is done. It is asked on each frame for as much of the body as
+        /// the frame clock has reached so far, and waits for that, so that a body longer than any caller
+        /// takes is never held whole, and a slow server makes a run longer but never different.
+        std::function<const HttpRequest&(std::int64_t bytes)> arriving{};
     };
 
     /// `online` is read on every frame; while it is false every request fails.

@@ -109,7 +109,7 @@ const std::string& Localization::CurrentCode() {
     if (code.empty()) {
         const Language* language = FindLanguage(Device::Settings().GetText(kSettingKey));
         language = language ? language : FindLanguage(Device::Facts().language);
-        code = (language ? *language : Languages().front()).code;
+        code = language ? language->code : std::string(kDefaultCode);
     }
     return code;
 }

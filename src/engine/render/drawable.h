@@ -1,7 +1,10 @@
 /// The base of every component that is sorted and drawn: sprites, lines, particles and canvases.
 #pragma once
 
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
+
+#include <optional>
 
 namespace wenla {
 
@@ -30,6 +33,9 @@ public:
 
     /// Adds its quads. Only called while it is running.
     void Draw(DrawList& list, const DrawView& view);
+
+    /// The box in the world that its drawing takes up; none for a canvas, which is laid out, not drawn there.
+    virtual std::optional<Rect> WorldBounds() const { return std::nullopt; }
 
     static void Describe(TypeTable<Drawable>& type);
 

@@ -228,4 +228,17 @@ void LineRenderer::Describe(TypeTable<LineRenderer>& type) {
         .Field("textureOffset", &LineRenderer::textureOffset);
 }
 
+std::optional<Rect> LineRenderer::WorldBounds() const {
+    if (points.empty()) {
+        return Rect::Around(Owner().Position(), {});
+    }
+    const Affine toWorld = worldSpace ? Affine() : Owner().WorldMatrix();
+    const float halfWidth = width / 2 * (worldSpace ? 1 : std::sqrt(Abs(toWorld.Determinant())));
+    Rect bounds = Rect::Around(toWorld.Apply(points.front()), {});
+    for (const Vec2 point : points) {
+        bounds = bounds.Union(Rect::Around(toWorld.Apply(point), Vec2::All(2 * halfWidth)));
+    }
+    return bounds;
+}
+
 } // namespace wenla

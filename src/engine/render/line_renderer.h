@@ -27,6 +27,8 @@ public:
     float textureOffset = 0;
 
     void SetWorldPoints(std::vector<Vec2> worldPoints);
+    /// Its points, and half its width round them; without points, where its object is.
+    std::optional<Rect> WorldBounds() const override;
 
     static void Describe(TypeTable<LineRenderer>& type);
 

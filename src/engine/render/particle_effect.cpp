@@ -242,6 +242,20 @@ void ParticleEffect::OnDraw(DrawList& list, const DrawView& view) {
     }
 }
 
+std::optional<Rect> ParticleEffect::WorldBounds() const {
+    if (particles_.empty()) {
+        return Rect::Around(Owner().Position(), {});
+    }
+    const Affine frame = Frame();
+    std::optional<Rect> bounds;
+    for (const Particle& particle : particles_) {
+        const Rect each =
+            Placement(particle, attached ? frame : particle.frame).Apply(Rect::Around({}, Vec2::All(1)));
+        bounds = bounds ? bounds->Union(each) : each;
+    }
+    return bounds;
+}
+
 void ParticleEffect::Validate(ContentCheck& check) const {
     check.Expect(burst > 0 || rate > 0, "a particle effect needs a burst or a rate");
     check.Expect(duration > 0 && lifetime.low > 0,

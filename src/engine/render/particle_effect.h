@@ -98,6 +98,8 @@ public:
     void SetColor(Color value) override { color = value; }
     /// Under a canvas, unless it has an order of its own.
     bool FollowsCanvas() const override { return order == 0 && underCanvas_; }
+    /// Where its living particles are; while it has none, where its object is.
+    std::optional<Rect> WorldBounds() const override;
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<ParticleEffect>& type);

@@ -29,6 +29,7 @@ public:
     Rect LocalBounds() const;
     /// Upright, in the world.
     Rect Bounds() const { return Owner().WorldMatrix().Apply(LocalBounds()); }
+    std::optional<Rect> WorldBounds() const override { return Bounds(); }
 
     static void Describe(TypeTable<SpriteRenderer>& type);
 

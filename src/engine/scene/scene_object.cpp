@@ -14,6 +14,7 @@ namespace wenla {
 void SceneObject::Describe(TypeTable<SceneObject>& type) {
     type.Property("active", &SceneObject::IsActive, &SceneObject::SetActive)
         .Property("layer", &SceneObject::GetLayer, &SceneObject::SetLayer)
+        .Property("tag", &SceneObject::Tag, &SceneObject::SetTag)
         .Property("at", &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition)
         .Property("rotation", &SceneObject::LocalRotation, &SceneObject::SetLocalRotation)
         .Property("scale", &SceneObject::LocalScale, &SceneObject::SetLocalScale)

@@ -37,6 +37,9 @@ public:
     std::string Label() const override { return Path(); }
     Layer GetLayer() const { return layer_; }
     void SetLayer(Layer layer) { layer_ = layer; }
+    /// A word that content gives to objects that code looks for together; empty when it has none.
+    std::string Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
 
     /// Its own switch, whatever its ancestors' are.
     bool IsActive() const { return active_; }
@@ -148,6 +151,7 @@ private:
     std::vector<Hold<SceneObject>> children_;
     std::vector<Hold<Component>> components_;
     Layer layer_;
+    std::string tag_;
     bool active_ = true;
     bool activeInWorld_ = false;
     bool inWorld_ = false; // Read on roots only, as is the next.

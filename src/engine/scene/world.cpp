@@ -37,6 +37,18 @@ Ref<SceneObject> FindNamedBelow(SceneObject& object, std::string_view name, Sear
     return {};
 }
 
+void FindTaggedBelow(SceneObject& object, std::string_view tag, std::vector<Ref<SceneObject>>& found) {
+    if (!object.IsActive()) {
+        return;
+    }
+    if (object.Tag() == tag) {
+        found.push_back(object);
+    }
+    for (const Hold<SceneObject>& child : object.ChildList()) {
+        FindTaggedBelow(*child, tag, found);
+    }
+}
+
 /// Returns the reason when it cannot.
 std::string ReplaceScene(const std::string& key) {
     const std::optional<std::string> id = Assets::Store().IdOf(key);
@@ -112,6 +124,14 @@ std::vector<Ref<SceneObject>> World::RootsFor(Search search) {
         }
     }
     return roots;
+}
+
+std::vector<Ref<SceneObject>> World::FindTagged(std::string_view tag) {
+    std::vector<Ref<SceneObject>> found;
+    for (const Hold<SceneObject>& root : Lifecycle::Roots()) {
+        FindTaggedBelow(*root, tag, found);
+    }
+    return found;
 }
 
 Ref<SceneObject> World::FindNamed(std::string_view name, Search search) {

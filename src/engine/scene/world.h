@@ -30,6 +30,8 @@ public:
     static std::vector<Ref<SceneObject>> Roots();
     /// The first object of that name, depth-first.
     static Ref<SceneObject> FindNamed(std::string_view name, Search search = Search::ActiveOnly);
+    /// The active objects with that tag, depth-first.
+    static std::vector<Ref<SceneObject>> FindTagged(std::string_view tag);
 
     template <class T>
     static Ref<T> Find(Search search = Search::ActiveOnly) {

@@ -37,6 +37,7 @@ public:
 
     /// Reads the file on first use.
     const Typeface& Face() const;
+    const std::string& File() const { return file_; }
     const Glyph& GlyphOf(char32_t character);
 
     /// The default font must have every character of every translation.

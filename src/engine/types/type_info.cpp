@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <typeindex>
 #include <unordered_map>
 
@@ -193,6 +194,25 @@ void TypeRegistry::Register(const TypeInfo& type) {
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
     const auto found = NamedTypes().find(name);
     return found == NamedTypes().end() ? nullptr : found->second;
+}
+
+std::set<const TypeInfo*>& BuiltInTypes() {
+    static std::set<const TypeInfo*> types;
+    return types;
+}
+
+void TypeRegistry::MarkBuiltIn() {
+    // Only the first time: the engine registers its types again whenever a game is set up.
+    if (!BuiltInTypes().empty()) {
+        return;
+    }
+    for (const auto& [name, type] : NamedTypes()) {
+        BuiltInTypes().insert(type);
+    }
+}
+
+bool TypeRegistry::IsBuiltIn(const TypeInfo& type) const {
+    return BuiltInTypes().contains(&type);
 }
 
 std::vector<std::string> TypeRegistry::Names() const {

@@ -19,6 +19,11 @@ public:
     const TypeInfo* Find(std::string_view name) const;
     std::vector<std::string> Names() const;
 
+    /// Makes the types registered so far the engine's own, the first time; those that come later are scripts
+    /// of the game.
+    void MarkBuiltIn();
+    bool IsBuiltIn(const TypeInfo& type) const;
+
 private:
     TypeRegistry() = default;
     void Register(const TypeInfo& type);

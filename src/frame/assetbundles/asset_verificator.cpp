@@ -28,6 +28,19 @@ std::string UnfinishedFileOf(const AssetBundlePackage& package) {
     return FileOf(package) + "~";
 }
 
+/// The bundles that the list names are the package's files, so none of them may unpack to more than the
+/// largest; a list that names none says nothing of them.
+std::optional<std::uint64_t> LargestFileOf(const AssetBundlePackage& package) {
+    if (package.Bundles.empty()) {
+        return std::nullopt;
+    }
+    std::int64_t largest = 0;
+    for (const AssetBundleFile& bundle : package.Bundles) {
+        largest = std::max(largest, bundle.FileSize);
+    }
+    return static_cast<std::uint64_t>(largest);
+}
+
 } // namespace
 
 void AssetVerificator::VerificateAndDownloadIfNeed(AssetBundlesConfig config,
@@ -68,7 +81,7 @@ void AssetVerificator::LoadAndVerificate(const AssetBundlePackage& package, floa
 void AssetVerificator::OnLoadSuccess(const AssetBundlePackage& package) {
     DataFiles& files = Device::Files();
     if (files.Remove(FileOf(package)) && files.Remove(FolderOf(package)) &&
-        Device::Unzip(UnfinishedFileOf(package), FolderOf(package)) &&
+        Device::Unzip(UnfinishedFileOf(package), FolderOf(package), LargestFileOf(package)) &&
         files.Rename(UnfinishedFileOf(package), FileOf(package))) {
         VerificateNext();
         return;

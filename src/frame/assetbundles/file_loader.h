@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/enums.h"
+#include "engine/device/http.h"
 #include "engine/scene/component.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@ class GlobalCoroutinePlayer;
 /// Both are written byte for byte.
 WENLA_ENUM(FileType, Text, Bytes)
 WENLA_ENUM(ErrorType, LoaderIsBusy, DownloadedBytesNotValid, WritedFileNotFound, WritedFileDamaged, WwwError)
+/// For callers that sum a download up in one word.
+WENLA_ENUM(LoadResult, Success, Failed)
 
 struct FileRequest {
     std::string uri;
@@ -39,6 +42,11 @@ public:
 
 class FileLoader final : public Object, public IFileLoader {
 public:
+    /// Sent with every download: some content servers turn away what does not look like a browser.
+    static inline const HttpHeaders Headers = {
+        {"User-Agent", "Mozilla/5.0 (Windows NT 10.0; WOW64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                       "Chrome/55.0.2883.87 Safari/537.36"}};
+
     explicit FileLoader(GlobalCoroutinePlayer& globalCoroutinePlayer);
 
     float Progress() const override { return progress_; }
@@ -46,8 +54,12 @@ public:
 
 private:
     Routine Download(FileRequest request);
+    /// Every frame, for as long as `request` is the current one.
+    Routine ObserveProgress(HttpHandle request, Callback<float> onProgressUpdated);
+    void Finish(const FileRequest& request, std::optional<ErrorType> error);
 
     Ref<Component> player_;
+    HttpHandle request_;
     float progress_ = 0;
     bool busy_ = false;
 };

@@ -1,6 +1,7 @@
 #include "frame/cheats/cheat_buttons.h"
 
 #include "engine/types/type_table.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 
@@ -14,6 +15,10 @@ void CheatButton::SetUp(const std::string& text, Callback<> onTap) {
     Owner().SetName(text);
     label->SetText(text);
     onTap_ = std::move(onTap);
+}
+
+void CheatDaysBtn::Describe(TypeTable<CheatDaysBtn>& type) {
+    type.Required("button", &CheatDaysBtn::button).Required("text", &CheatDaysBtn::text);
 }
 
 void AdsBtn::Describe(TypeTable<AdsBtn>& type) {

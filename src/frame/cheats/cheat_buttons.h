@@ -11,6 +11,7 @@
 
 namespace wenla {
 
+class Button;
 class UiImage;
 class UiText;
 
@@ -60,6 +61,15 @@ public:
 
 private:
     std::string implId_;
+};
+
+/// The daily events panel's button between days and minutes. The panel gives it its handler.
+class CheatDaysBtn final : public Component {
+public:
+    Ref<Button> button;
+    Ref<UiText> text;
+
+    static void Describe(TypeTable<CheatDaysBtn>& type);
 };
 
 /// A copy of a reference button, under the same parent.

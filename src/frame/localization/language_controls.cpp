@@ -14,7 +14,8 @@ void BaseButtonSetLanguage::Describe(TypeTable<BaseButtonSetLanguage>& type) {
         .Required("langCode", &BaseButtonSetLanguage::langCode)
         .Inject(&BaseButtonSetLanguage::localizationService_)
         .Operation("Click", &BaseButtonSetLanguage::Click)
-        .Operation("UpdateView", &BaseButtonSetLanguage::UpdateView);
+        .Operation("UpdateView", &BaseButtonSetLanguage::UpdateView)
+        .Operation("Test", &BaseButtonSetLanguage::Test);
 }
 
 void BaseButtonSetLanguage::Validate(ContentCheck& check) const {
@@ -28,6 +29,10 @@ void BaseButtonSetLanguage::Click() {
 
 void BaseButtonSetLanguage::UpdateView() {
     selected->SetActive(langCode == localizationService_->CurrentLangCode());
+}
+
+void BaseButtonSetLanguage::Test() const {
+    [[maybe_unused]] const Ref<IButton> found = Get<IButton>();
 }
 
 void ButtonSetLanguage::Describe(TypeTable<ButtonSetLanguage>& type) {

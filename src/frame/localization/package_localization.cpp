@@ -14,6 +14,8 @@ namespace wenla {
 
 namespace {
 
+constexpr const char* kFallbackCode = "en";
+
 /// The nearest language, for one that the game does not have.
 constexpr std::pair<std::string_view, std::string_view> kLangCodeAliases[] = {
     {"zh", "zh-CN"},  {"fr-CA", "fr"}, {"zh-HK", "zh-TW"}, {"pt-BR", "pt"}, {"es-MX", "es"},
@@ -27,7 +29,16 @@ std::string_view CodeToUse(std::string_view code) {
         }
     }
     const auto& ignored = LocalizationIgnore::List;
-    return std::find(ignored.begin(), ignored.end(), code) == ignored.end() ? code : "en";
+    return std::find(ignored.begin(), ignored.end(), code) == ignored.end() ? code : kFallbackCode;
+}
+
+/// The engine tells of a change only when there is one; the service's listeners hear of every request.
+void SwitchLanguage(std::string_view codeOrName) {
+    const std::string before = Localization::CurrentCode();
+    Localization::SetLanguage(codeOrName);
+    if (Localization::CurrentCode() == before) {
+        Localization::Changed().Raise();
+    }
 }
 
 } // namespace
@@ -62,11 +73,15 @@ std::vector<std::string> PackageLocalization::GetAllLanguages() const {
     for (const Language& language : Localization::Languages()) {
         names.push_back(language.name);
     }
+    if (names.empty()) {
+        names.emplace_back(kFallbackCode);
+    }
     return names;
 }
 
 std::string PackageLocalization::CurrentLangCode() const {
-    return Localization::CurrentCode();
+    const std::string& code = Localization::CurrentCode();
+    return code.empty() ? kFallbackCode : code;
 }
 
 std::string PackageLocalization::GetText(std::string_view key) const {
@@ -74,13 +89,11 @@ std::string PackageLocalization::GetText(std::string_view key) const {
 }
 
 void PackageLocalization::SetLanguageAndCode(std::string_view langId, std::string_view langCode) {
-    if (!Localization::SetLanguage(langCode)) {
-        Localization::SetLanguage(langId);
-    }
+    SwitchLanguage(Localization::FindLanguage(langCode) ? langCode : langId);
 }
 
 void PackageLocalization::SetLanguageCode(std::string_view langCode) {
-    Localization::SetLanguage(langCode);
+    SwitchLanguage(langCode);
 }
 
 std::string PackageLocalization::GetLanguageCode(std::string_view language) const {

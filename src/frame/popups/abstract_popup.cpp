@@ -40,11 +40,11 @@ void AbstractPopup::Close(PopupCloseResult result) {
 }
 
 bool AbstractPopup::PressEscapeButton() const {
-    return Press(escapeNativeBtn, defaultCloseButton);
+    return Press(escapeNativeBtn, EscapeCloseButton());
 }
 
 bool AbstractPopup::PressReturnButton() const {
-    return Press(returnNativeBtn, returnCloseButton);
+    return Press(returnNativeBtn, ReturnCloseButton());
 }
 
 void AbstractPopup::ShowAnimation() {

@@ -17,6 +17,9 @@ public:
     Ref<BasePopupCloseButton> defaultCloseButton;
     Ref<BasePopupCloseButton> returnCloseButton;
 
+    const Ref<BasePopupCloseButton>& EscapeCloseButton() const { return defaultCloseButton; }
+    const Ref<BasePopupCloseButton>& ReturnCloseButton() const { return returnCloseButton; }
+
     void Open(Callback<PopupCloseResult> closeCallback);
     /// Ignored while it is still appearing, already leaving, or locked.
     void Close(PopupCloseResult result = PopupCloseResult::Cancel);

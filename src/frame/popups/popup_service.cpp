@@ -26,6 +26,8 @@ Ref<BasePopup> PopupService::Open(PopupId popupId, Callback<PopupCloseResult> cl
     popup.Open({*this, [this, &popup, closeCallback](PopupCloseResult result) {
                     OnPopupClosed(popup);
                     closeCallback(result);
+                    // After the opener, which may take up what the popup leaves behind.
+                    Assets::Sweep();
                 }});
     container_->Canvas().SetActive(true);
     onPopupOpened_.Raise(popupId);
@@ -39,7 +41,6 @@ void PopupService::OnPopupClosed(BasePopup& popup) {
     if (popupsQueue_.empty()) {
         container_->Canvas().SetActive(false);
     }
-    Assets::Sweep();
 }
 
 void PopupService::ClosePopups() {

@@ -55,13 +55,6 @@ void MusicPlayer::Describe(TypeTable<MusicPlayer>& type) {
 
 void MusicPlayer::OnStart() {
     musicService_->UpdatePlayList(playList);
-    handedOver_ = true;
-}
-
-void MusicPlayer::OnDestroyed() {
-    if (handedOver_ && musicService_) {
-        musicService_->UpdatePlayList({});
-    }
 }
 
 } // namespace wenla

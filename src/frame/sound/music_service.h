@@ -29,8 +29,8 @@ private:
     bool changingTrack_ = false;
 };
 
-/// Hands its scene's playlist, ids of the sound configuration, to the service, and takes it back when the
-/// scene goes: the other scenes have music of their own, which must not play over a tune of this one.
+/// Hands its scene's playlist, ids of the sound configuration, to the service when it starts. The service
+/// keeps it after the scene has gone, so that the next scene with a `MusicPlayer` carries on its track.
 class MusicPlayer final : public Component {
 public:
     std::vector<std::string> playList;
@@ -39,10 +39,8 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroyed() override;
 
     Ref<MusicService> musicService_;
-    bool handedOver_ = false;
 };
 
 } // namespace wenla

@@ -11,7 +11,6 @@ namespace wenla {
 
 namespace {
 
-constexpr const char* IOS_MORE_GAMES = "https://apps.example.org/developer/wenla";
 /// With the top-level domain that the portal is being played on.
 constexpr std::string_view kPortalPage = "https://games.example.{}/developer/wenla";
 
@@ -46,7 +45,7 @@ void MoreGamesService::OpenMoreGames() {
         externalCmdsService_->Send(ExternalSendingCmdId::GetCurrentDomain);
         break;
     case StoreId::STORE_GOOGLEPLAY:
-        Device::OpenLink(AccountLinks::GetLinkOf(AccountId::Main));
+        Device::OpenLink(ANDROID_MORE_GAMES);
         break;
     case StoreId::STORE_APPSTORE:
         Device::OpenLink(IOS_MORE_GAMES);
@@ -65,8 +64,9 @@ void MoreGamesService::ExternalCmdRecievedHandler(ExternalRecieveCmdId cmdId,
         return;
     }
     const std::string_view domain = WithoutQuotes(currentDomain);
+    // The page is where the game is played, so the portal takes its place rather than a new tab.
     if (IsPlainDomain(domain)) {
-        Device::OpenLink(Format(kPortalPage, domain));
+        Device::OpenLinkInTopPage(Format(kPortalPage, domain));
     } else {
         Log::Warning("MoreGamesService: the page's domain '{}' is refused", domain);
     }

@@ -19,6 +19,12 @@ class MoreGamesService final : public Object,
                                public IInitializeHook,
                                public IDisposeHook {
 public:
+    /// The store app's own search for the publisher's games.
+    static constexpr const char* ANDROID_MORE_GAMES = "market://search?q=pub:Wenla";
+    static constexpr const char* IOS_MORE_GAMES = "https://apps.example.org/developer/wenla";
+    /// With the publisher's id. Kept for a store page that the Huawei build does not open yet.
+    static constexpr const char* HUAWEI_MORE_GAMES = "https://gallery.example.org/developer/{0}";
+
     void Construct(IExternalCmdsService& externalCmdsService, AppConfigProvider& appConfigProvider);
     void Initialize() override;
     void Dispose() override;

@@ -6,6 +6,10 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/text_tools.h"
+#include "frame/scenes/scene_id.h"
+
+#include <algorithm>
+#include <array>
 
 namespace wenla {
 
@@ -19,6 +23,10 @@ public:
     template <class T>
     static bool IsOneOf(const T& value, const std::vector<T>& list) {
         return Contains(list, value);
+    }
+    template <class T, std::size_t N>
+    static bool IsOneOf(const T& value, const std::array<T, N>& array) {
+        return std::find(array.begin(), array.end(), value) != array.end();
     }
 
     template <class T>
@@ -41,17 +49,19 @@ public:
         }
     }
 
-    template <NamedEnum E>
-    static std::vector<E> GetValues() {
-        return EnumValues<E>();
+    template <NamedEnum TEnum>
+    static std::vector<TEnum> GetValues() {
+        return EnumValues<TEnum>();
     }
 
     /// From a member's name, or from any whole number.
-    template <NamedEnum E>
-    static std::optional<E> TryParse2(std::string_view text) {
+    template <NamedEnum TEnum>
+    static std::optional<TEnum> TryParse2(std::string_view text) {
         const std::optional<int> number = ParseInt(text);
-        return number ? static_cast<E>(*number) : ParseEnum<E>(text);
+        return number ? static_cast<TEnum>(*number) : ParseEnum<TEnum>(text);
     }
+
+    static SceneId TryParse3(SceneId sceneId) { return sceneId; }
 
 private:
     struct Shuffler {

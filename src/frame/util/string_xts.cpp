@@ -1,9 +1,7 @@
 #include "frame/util/string_xts.h"
 
-#include "engine/core/log.h"
+#include "engine/core/format.h"
 #include "engine/core/maths.h"
-#include "engine/device/device.h"
-#include "engine/device/device_facts.h"
 
 namespace wenla {
 
@@ -16,15 +14,13 @@ int ToByte(float channel) {
 
 } // namespace
 
-void StringXts::LogEditor(std::string_view text) {
-    if (Device::Facts().development) {
-        Log::Info(text);
-    }
-}
+void StringXts::LogEditor(std::string_view) {}
+
+void StringXts::LogEditor(std::string_view, wenla::Color) {}
 
 std::string StringXts::Color(std::string_view text, wenla::Color color) {
-    return Format("<color=#{:02X}{:02X}{:02X}>{}</color>", ToByte(color.r), ToByte(color.g), ToByte(color.b),
-                  text);
+    const std::string hex = Format("{:02X}{:02X}{:02X}", ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    return Format("<color=#{0}>{1}</color>", hex, text);
 }
 
 } // namespace wenla

@@ -9,9 +9,9 @@ namespace wenla {
 
 class StringXts {
 public:
-    /// Written only in a development build.
+    /// Notes for whoever is laying out a scene. The game itself writes none of them, in any build.
     static void LogEditor(std::string_view text);
-    static void LogEditor(std::string_view text, wenla::Color color) { LogEditor(Color(text, color)); }
+    static void LogEditor(std::string_view text, wenla::Color color);
     /// "<color=#FF0000>OK</color>"; the alpha is ignored.
     static std::string Color(std::string_view text, wenla::Color color);
 };

@@ -10,7 +10,7 @@ class SceneObject;
 
 class TweenXtsVexa {
 public:
-    /// Those on and below `target` that are active now, linearly. It ends with `target`.
+    /// Those on and below `target` that are active now, linearly. It ends with the last of the sprites.
     static Tween DOChangeAlphas(const SceneObject& target, float alphaFrom, float alphaTo, float time,
                                 Callback<> completeCallback = {});
 };

@@ -36,23 +36,66 @@ void WorldSpriteFullScreen::OnUpdate() {
 void WorldCameraAnchor::Describe(TypeTable<WorldCameraAnchor>& type) {
     type.Field("anchorId", &WorldCameraAnchor::anchorId)
         .Required("camera", &WorldCameraAnchor::camera)
-        .Operation("Rebuild", &WorldCameraAnchor::Rebuild);
+        .Operation("Rebuild", &WorldCameraAnchor::Rebuild)
+        .Operation("Top", &WorldCameraAnchor::Top)
+        .Operation("Middle", &WorldCameraAnchor::Middle)
+        .Operation("Bottom", &WorldCameraAnchor::Bottom)
+        .Operation("Left", &WorldCameraAnchor::Left)
+        .Operation("Center", &WorldCameraAnchor::Center)
+        .Operation("Right", &WorldCameraAnchor::Right);
+}
+
+void WorldCameraAnchor::OnWake() {
+    // So that a rebuild asked for before the first frame already knows the screen.
+    screenRatio_ = ScreenRatio();
 }
 
 void WorldCameraAnchor::OnUpdate() {
-    const float ratio = ScreenRatio();
-    if (Abs(ratio - lastScreenRatio_) > kNoticeableRatioChange || anchorId != lastAnchorId_) {
+    screenRatio_ = ScreenRatio();
+    if (Abs(screenRatio_ - lastScreenRatio_) > kNoticeableRatioChange || anchorId != lastAnchorId_) {
         Rebuild();
     }
-    lastScreenRatio_ = ratio;
+    lastScreenRatio_ = screenRatio_;
     lastAnchorId_ = anchorId;
 }
 
-void WorldCameraAnchor::Rebuild() const {
-    const int row = static_cast<int>(anchorId) / kAnchorsInRow;
-    const int column = static_cast<int>(anchorId) % kAnchorsInRow;
-    const Vec2 side{static_cast<float>(column - 1), static_cast<float>(1 - row)};
-    Owner().SetLocalPosition(side * camera->HalfView());
+float WorldCameraAnchor::HalfHeight() const {
+    return camera->HalfView().y;
+}
+
+void WorldCameraAnchor::Top() {
+    newPosition_.y = HalfHeight();
+}
+
+void WorldCameraAnchor::Middle() {
+    newPosition_.y = 0;
+}
+
+void WorldCameraAnchor::Bottom() {
+    newPosition_.y = -HalfHeight();
+}
+
+void WorldCameraAnchor::Left() {
+    newPosition_.x = -HalfHeight() * screenRatio_;
+}
+
+void WorldCameraAnchor::Center() {
+    newPosition_.x = 0;
+}
+
+void WorldCameraAnchor::Right() {
+    newPosition_.x = HalfHeight() * screenRatio_;
+}
+
+void WorldCameraAnchor::Rebuild() {
+    constexpr void (WorldCameraAnchor::*kRows[])() = {&WorldCameraAnchor::Top, &WorldCameraAnchor::Middle,
+                                                      &WorldCameraAnchor::Bottom};
+    constexpr void (WorldCameraAnchor::*kColumns[])() = {&WorldCameraAnchor::Left, &WorldCameraAnchor::Center,
+                                                         &WorldCameraAnchor::Right};
+    const int anchor = static_cast<int>(anchorId);
+    (this->*kRows[anchor / kAnchorsInRow])();
+    (this->*kColumns[anchor % kAnchorsInRow])();
+    Owner().SetLocalPosition(newPosition_);
 }
 
 } // namespace wenla

@@ -34,14 +34,29 @@ public:
     AnchorId anchorId = AnchorId::TopLeft;
     Ref<Camera> camera;
 
-    void Rebuild() const;
+    void Rebuild();
+    // Each sets one coordinate of the place being built; the object moves only at the end of `Rebuild`.
+    void Top();
+    void Middle();
+    void Bottom();
+    void Left();
+    void Center();
+    void Right();
 
     static void Describe(TypeTable<WorldCameraAnchor>& type);
 
 private:
-    void OnUpdate() override;
+    /// No screen has it, so the first frame rebuilds.
+    static constexpr float kUnseenRatio = 15478;
 
-    float lastScreenRatio_ = 0;
+    void OnWake() override;
+    void OnUpdate() override;
+    /// Half the height that the camera sees.
+    float HalfHeight() const;
+
+    Vec2 newPosition_;
+    float screenRatio_ = 0;
+    float lastScreenRatio_ = kUnseenRatio;
     AnchorId lastAnchorId_ = AnchorId::TopLeft;
 };
 

@@ -74,6 +74,12 @@ bool FolderFiles::Write(std::string_view name, std::string_view bytes) {
     return true;
 }
 
+std::optional<std::int64_t> FolderFiles::FreeSpace() const {
+    std::error_code error;
+    const fs::space_info space = fs::space(root_, error);
+    return error ? std::nullopt : std::optional(static_cast<std::int64_t>(space.available));
+}
+
 std::optional<std::int64_t> FolderFiles::Size(std::string_view name) const {
     std::error_code error;
     if (!IsSafeName(name) || !fs::is_regular_file(root_ / name, error)) {

@@ -24,6 +24,7 @@ public:
     bool Rename(std::string_view from, std::string_view to) override;
     std::vector<std::string> List(std::string_view folder) const override;
     std::string FullPath(std::string_view name) const override;
+    std::optional<std::int64_t> FreeSpace() const override;
 
 private:
     void NoteChange() const;

@@ -84,8 +84,8 @@ bool DesktopPlatform::StartProgram(std::vector<std::string> words) {
     return true;
 }
 
-std::vector<ArchiveEntry> DesktopPlatform::ReadZip(std::string_view archive) {
-    return ReadZipArchive(archive);
+std::vector<ArchiveEntry> DesktopPlatform::ReadZip(std::string_view archive, const ArchiveLimits& limits) {
+    return ReadZipArchive(archive, limits);
 }
 
 bool DesktopPlatform::ShowNotification(const Notification& notification) {
@@ -116,6 +116,10 @@ std::optional<std::string> DesktopPlatform::IconFile(const std::string& name) {
 bool DesktopPlatform::OpenLink(const std::string& url) {
     // A phone's store schemes mean nothing here, though xdg-open would start all the same.
     return (url.starts_with("http") || url.starts_with("mailto:")) && StartProgram({"xdg-open", url});
+}
+
+bool DesktopPlatform::CopyToClipboard(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 bool DesktopPlatform::OpenWifiSettings() {

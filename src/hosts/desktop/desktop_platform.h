@@ -21,11 +21,12 @@ public:
     void Refresh();
 
     HttpClient& Http() override { return http_; }
-    std::vector<ArchiveEntry> ReadZip(std::string_view archive) override;
+    std::vector<ArchiveEntry> ReadZip(std::string_view archive, const ArchiveLimits& limits) override;
     bool ShowNotification(const Notification& notification) override;
     bool OpenLink(const std::string& url) override;
     bool HasWifiSettings() const override { return true; }
     bool OpenWifiSettings() override;
+    bool CopyToClipboard(const std::string& text) override;
     std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes) override;
     void TurnScreen(Orientation orientation) override { onTurn(orientation); }
     void SetFrameRate(int framesPerSecond) override;

@@ -1,36 +1,46 @@
 #include "hosts/drive/drive_platform.h"
 
-#include "hosts/native/curl_client.h"
 #include "hosts/native/zip_reader.h"
 
 namespace wenla {
+namespace {
+
+/// How long a download waits for its server before it lets the others that are held back run on.
+constexpr int kHeldBackPatienceMilliseconds = 2;
+
+} // namespace
 
 DrivePlatform::DrivePlatform(PlatformStorage storage) : RecordingPlatform(std::move(storage)) {
     network.elsewhere = [this](const HttpRequest& request) { return Fetch(request); };
 }
 
-std::vector<ArchiveEntry> DrivePlatform::ReadZip(std::string_view archive) {
-    return ReadZipArchive(archive);
+std::vector<ArchiveEntry> DrivePlatform::ReadZip(std::string_view archive, const ArchiveLimits& limits) {
+    return ReadZipArchive(archive, limits);
 }
 
-// The whole answer is fetched between two frames and then trickles in by the frame clock, so a
-// slow server makes a run longer but never different.
-SimulatedNetwork::Answer DrivePlatform::Fetch(const HttpRequest& request) const {
-    const bool isContent = !facts.contentUrl.empty() && request.Url().starts_with(facts.contentUrl);
-    if (!isContent && !IsLoopbackUrl(request.Url())) {
-        return {.error = kHttpCannotResolve};
-    }
-    CurlClient client;
-    const auto real = std::make_shared<HttpRequest>(request);
-    client.Start(real);
-    for (client.Update(); !real->IsDone(); client.Update()) {
-        client.WaitForTraffic();
-    }
-    if (real->Status() == 0) {
-        return {.body = std::string(static_cast<std::size_t>(real->BytesReceived()), '\0'),
-                .error = real->Error()};
-    }
-    return {.status = real->Status(), .body = real->Body(), .headers = real->ResponseHeaders()};
+bool DrivePlatform::MayReach(const std::string& url) const {
+    return IsLoopbackUrl(url) || (!facts.contentUrl.empty() && IsWithinUrl(url, facts.contentUrl));
+}
+
+// The answer is waited for between frames, as far as the frame clock has reached, and then trickles in
+// by that clock. So a slow server makes a run longer but never different, and the game's own checks
+// stop a body that is too long as they would on a phone, before it is all here.
+SimulatedNetwork::Answer DrivePlatform::Fetch(const HttpRequest& request) {
+    auto real = std::make_shared<HttpRequest>(request.Method(), request.Url(), request.RequestHeaders());
+    curl_.Start(real);
+    return {.arriving = [this, real](std::int64_t bytes) -> const HttpRequest& {
+        curl_.TakeAtMost(real, bytes);
+        for (curl_.Update(); !real->IsDone() && real->BytesReceived() < bytes; curl_.Update()) {
+            if (!curl_.IsHoldingBack()) {
+                curl_.WaitForTraffic();
+            } else {
+                // A server that answers one request at a time may be busy with one that is held back.
+                curl_.WaitForTraffic(kHeldBackPatienceMilliseconds);
+                curl_.TakeAll();
+            }
+        }
+        return *real;
+    }};
 }
 
 } // namespace wenla

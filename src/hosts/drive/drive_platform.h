@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/device/recording_platform.h"
+#include "hosts/native/curl_client.h"
 
 namespace wenla {
 
@@ -10,10 +11,13 @@ class DrivePlatform final : public RecordingPlatform {
 public:
     explicit DrivePlatform(PlatformStorage storage);
 
-    std::vector<ArchiveEntry> ReadZip(std::string_view archive) override;
+    std::vector<ArchiveEntry> ReadZip(std::string_view archive, const ArchiveLimits& limits) override;
 
 private:
-    SimulatedNetwork::Answer Fetch(const HttpRequest& request) const;
+    SimulatedNetwork::Answer Fetch(const HttpRequest& request);
+    bool MayReach(const std::string& url) const;
+
+    CurlClient curl_{[this](const std::string& url) { return MayReach(url); }};
 };
 
 } // namespace wenla

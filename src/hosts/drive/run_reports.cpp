@@ -55,6 +55,7 @@ Value ReportDevice(DrivenGame& game) {
     };
     return Value::Map({
         {"links", ListOf(record.links)},
+        {"topPageLinks", ListOf(record.topPageLinks)},
         {"notifications", ListOf(Device::Notifications().Pending(), notification)},
         {"notificationsShown", ListOf(record.notificationsShown, notification)},
         {"shares", ListOf(record.shares, share)},
@@ -65,6 +66,7 @@ Value ReportDevice(DrivenGame& game) {
         {"requests",
          ListOf(game.GetPlatform().network.sent, [](const HttpRequest& each) { return each.Url(); })},
         {"pageCalls", ListOf(record.pageCalls)},
+        {"clipboard", record.clipboard},
         {"wifiSettingsOpened", record.wifiSettingsOpened},
         {"orientation", EnumName(Device::CurrentOrientation())},
         {"frameRate", record.frameRate},

@@ -4,41 +4,72 @@
 
 #include <unistd.h>
 
-#include <fstream>
+#include <utility>
 
 namespace wenla {
 namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kDeepestInclude = 32;
+/// Far more than any command needs; a longer line is no script's.
+constexpr std::size_t kLongestLine = 64 * 1024;
 
-/// Unbuffered, so that a relaunch loses none of the lines that are waiting.
-std::optional<std::string> ReadInputLine() {
+/// The next line from `read`, which gives one character at a time and false at the end. A line too long
+/// fails as soon as it is seen, and the next read passes over the rest of it.
+template <class Read>
+std::optional<std::string> ReadBoundedLine(bool& inLongLine, Read read) {
     std::string line;
-    char letter = 0;
-    while (read(STDIN_FILENO, &letter, 1) == 1) {
+    bool any = false;
+    for (char letter = 0; read(letter);) {
+        any = true;
         if (letter == '\n') {
+            if (std::exchange(inLongLine, false)) {
+                any = false;
+                continue;
+            }
             return line;
+        }
+        if (inLongLine) {
+            continue;
+        }
+        if (line.size() == kLongestLine) {
+            inLongLine = true;
+            throw DriveError("the line is longer than {} characters", kLongestLine);
         }
         line += letter;
     }
-    return line.empty() ? std::nullopt : std::optional(line);
+    return any && !inLongLine ? std::optional(line) : std::nullopt;
+}
+
+/// Unbuffered, so that a relaunch loses none of the lines that are waiting.
+std::optional<std::string> ReadInputLine(bool& inLongLine) {
+    return ReadBoundedLine(inLongLine, [](char& letter) { return read(STDIN_FILENO, &letter, 1) == 1; });
+}
+
+std::optional<std::string> ReadFileLine(bool& inLongLine, std::FILE* stream) {
+    return ReadBoundedLine(inLongLine, [&](char& letter) {
+        const int got = std::getc(stream);
+        letter = static_cast<char>(got);
+        return got != EOF;
+    });
 }
 
 } // namespace
 
 void ScriptReader::Open(const Place& place) {
-    Script script{place, {}};
+    Script script{{place.file, 0}};
     if (!place.file.empty()) {
-        std::ifstream stream(place.file);
-        if (!stream || fs::is_directory(place.file)) {
+        script.stream.reset(std::fopen(place.file.c_str(), "re"));
+        if (!script.stream || fs::is_directory(place.file)) {
             throw DriveError("the script {} cannot be read", place.file.string());
-        }
-        for (std::string line; std::getline(stream, line);) {
-            script.lines.push_back(line);
         }
     }
     open_.push_back(std::move(script));
+    // Resumed after a relaunch: the lines up to the command that was running have been answered. Those of
+    // standard input were taken from it by then.
+    while (!place.file.empty() && open_.back().place.line < place.line && ReadLine()) {
+    }
+    open_.back().place.line = place.line;
 }
 
 void ScriptReader::Include(const fs::path& file) {
@@ -51,11 +82,9 @@ void ScriptReader::Include(const fs::path& file) {
 
 std::optional<std::string> ScriptReader::ReadLine() {
     Script& script = open_.back();
-    const auto index = static_cast<std::size_t>(script.place.line++);
-    if (script.place.file.empty()) {
-        return ReadInputLine();
-    }
-    return index < script.lines.size() ? std::optional(script.lines[index]) : std::nullopt;
+    ++script.place.line;
+    return script.place.file.empty() ? ReadInputLine(script.inLongLine)
+                                     : ReadFileLine(script.inLongLine, script.stream.get());
 }
 
 std::vector<ScriptReader::Place> ScriptReader::Places() const {

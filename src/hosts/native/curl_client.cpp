@@ -2,15 +2,21 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace wenla {
 namespace {
 
 constexpr long kConnectSeconds = 15;
 /// A transfer that brings nothing for this long has failed.
 constexpr long kStallSeconds = 30;
-constexpr long kMostRedirects = 8;
+constexpr int kMostRedirects = 8;
 constexpr long kBufferBytes = 512 * 1024;
-constexpr int kTrafficWaitMilliseconds = 100;
+
+/// The game tells the player that her device is full on "Out of memory", which libcurl also says of a
+/// header line that a server made too long. Neither is a full device.
+constexpr const char* kAnswerTooLarge = "The answer was too large to take in";
 
 const char* Describe(CURLcode failure) {
     switch (failure) {
@@ -20,25 +26,70 @@ const char* Describe(CURLcode failure) {
         return kHttpCannotConnect;
     case CURLE_OPERATION_TIMEDOUT:
         return kHttpTimeout;
+    case CURLE_OUT_OF_MEMORY:
+        return kAnswerTooLarge;
     default:
         return curl_easy_strerror(failure);
     }
 }
 
+/// An address as libcurl will read it, so that its parts are what a request would go to.
+class ParsedUrl {
+public:
+    explicit ParsedUrl(std::string_view url) {
+        const std::string text(url);
+        parsed_ = handle_ && curl_url_set(handle_, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK;
+    }
+    ~ParsedUrl() { curl_url_cleanup(handle_); }
+    ParsedUrl(const ParsedUrl&) = delete;
+    ParsedUrl& operator=(const ParsedUrl&) = delete;
+
+    /// Empty when it has none, and for every part of an address that is no address.
+    std::string Part(CURLUPart part) const {
+        char* value = nullptr;
+        if (!parsed_ || curl_url_get(handle_, part, &value,
+                                     part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0) != CURLUE_OK) {
+            return {};
+        }
+        std::string text(value);
+        curl_free(value);
+        return text;
+    }
+
+    /// Scheme, host and port.
+    bool IsSameServer(const ParsedUrl& other) const {
+        const auto same = [&](CURLUPart part) { return Part(part) == other.Part(part); };
+        return parsed_ && same(CURLUPART_SCHEME) && same(CURLUPART_HOST) && same(CURLUPART_PORT);
+    }
+
+private:
+    CURLU* handle_ = curl_url();
+    bool parsed_ = false;
+};
+
 } // namespace
 
 bool IsLoopbackUrl(std::string_view url) {
-    for (const std::string_view start : {"http://127.0.0.1:", "http://localhost:", "http://[::1]:"}) {
-        if (url.starts_with(start)) {
-            return true;
-        }
-    }
-    return false;
+    const ParsedUrl parsed(url);
+    const std::string scheme = parsed.Part(CURLUPART_SCHEME);
+    const std::string host = parsed.Part(CURLUPART_HOST);
+    return (scheme == "http" || scheme == "https") &&
+           (host == "127.0.0.1" || host == "localhost" || host == "[::1]");
+}
+
+bool IsWithinUrl(std::string_view url, std::string_view base) {
+    const ParsedUrl parsed(url);
+    const ParsedUrl parsedBase(base);
+    std::string folder = parsedBase.Part(CURLUPART_PATH);
+    folder += folder.ends_with('/') ? "" : "/";
+    const std::string path = parsed.Part(CURLUPART_PATH) + "/";
+    return parsed.IsSameServer(parsedBase) && path.starts_with(folder);
 }
 
 class CurlClient::Transfer {
 public:
-    Transfer(CURLM* multi, const HttpHandle& request) : multi_(multi), request_(request) {
+    Transfer(CURLM* multi, const HttpHandle& request, const Reach& mayReach)
+        : multi_(multi), request_(request), mayReach_(mayReach) {
         for (const auto& [name, value] : request->RequestHeaders()) {
             headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
         }
@@ -47,8 +98,8 @@ public:
         curl_easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl_easy_setopt(easy_, CURLOPT_NOBODY, request->Method() == HttpMethod::Head ? 1L : 0L);
         curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
+        // Followed here, so that every address on the way is one that may be reached.
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
@@ -56,6 +107,10 @@ public:
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+        if (mayReach_ && !mayReach_(request->Url())) {
+            refused_ = true;
+            return;
+        }
         curl_multi_add_handle(multi_, easy_);
     }
 
@@ -74,6 +129,18 @@ public:
         return *static_cast<Transfer*>(transfer);
     }
 
+    bool IsFor(const HttpHandle& request) const { return request_.lock() == request; }
+
+    void TakeAtMost(std::int64_t bytes) {
+        mostBytes_ = bytes;
+        if (paused_ && static_cast<std::int64_t>(body_.size()) < bytes) {
+            paused_ = false;
+            curl_easy_pause(easy_, CURLPAUSE_CONT);
+        }
+    }
+
+    bool IsPaused() const { return paused_; }
+
     bool IsWanted() const {
         const HttpHandle request = request_.lock();
         return request && !request->IsDone();
@@ -85,10 +152,19 @@ public:
         request_.lock()->ReportProgress(static_cast<std::int64_t>(body_.size()), expected);
     }
 
+    /// A request to an address that may not be reached ends at the first update, as any failure does.
+    bool IsRefused() const { return refused_; }
+    void Refuse() { request_.lock()->Fail(kHttpCannotResolve); }
+
     void End(CURLcode result) {
         const HttpHandle request = request_.lock();
         if (result != CURLE_OK) {
             request->Fail(Describe(result));
+            return;
+        }
+        if (const char* next = nullptr;
+            curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &next) == CURLE_OK && next) {
+            FollowTo(next);
             return;
         }
         long status = 0;
@@ -103,8 +179,29 @@ public:
     }
 
 private:
-    static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* transfer) {
-        static_cast<Transfer*>(transfer)->body_.append(bytes, size * count);
+    void FollowTo(const std::string& url) {
+        if (++redirects_ > kMostRedirects) {
+            request_.lock()->Fail(curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+            return;
+        }
+        if (mayReach_ && !mayReach_(url)) {
+            Refuse();
+            return;
+        }
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        body_.clear();
+        curl_multi_add_handle(multi_, easy_);
+    }
+
+    static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (static_cast<std::int64_t>(transfer.body_.size()) >= transfer.mostBytes_) {
+            // libcurl keeps these bytes and gives them again once the transfer goes on.
+            transfer.paused_ = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        transfer.body_.append(bytes, size * count);
         return size * count;
     }
 
@@ -112,10 +209,15 @@ private:
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     std::weak_ptr<HttpRequest> request_;
+    const Reach& mayReach_;
     std::string body_;
+    std::int64_t mostBytes_ = std::numeric_limits<std::int64_t>::max();
+    int redirects_ = 0;
+    bool refused_ = false;
+    bool paused_ = false;
 };
 
-CurlClient::CurlClient() = default;
+CurlClient::CurlClient(Reach mayReach) : mayReach_(std::move(mayReach)) {}
 
 CurlClient::~CurlClient() {
     transfers_.clear();
@@ -130,7 +232,7 @@ void CurlClient::Start(const HttpHandle& request) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
     }
-    transfers_.push_back(std::make_unique<Transfer>(multi_, request));
+    transfers_.push_back(std::make_unique<Transfer>(multi_, request, mayReach_));
 }
 
 void CurlClient::Update() {
@@ -138,6 +240,12 @@ void CurlClient::Update() {
     if (transfers_.empty()) {
         return;
     }
+    for (const auto& transfer : transfers_) {
+        if (transfer->IsRefused()) {
+            transfer->Refuse();
+        }
+    }
+    std::erase_if(transfers_, [](const auto& transfer) { return !transfer->IsWanted(); });
     int count = 0;
     curl_multi_perform(multi_, &count);
     for (const auto& transfer : transfers_) {
@@ -148,8 +256,27 @@ void CurlClient::Update() {
     }
 }
 
-void CurlClient::WaitForTraffic() {
-    curl_multi_poll(multi_, nullptr, 0, kTrafficWaitMilliseconds, nullptr);
+void CurlClient::TakeAtMost(const HttpHandle& request, std::int64_t bytes) {
+    for (const auto& transfer : transfers_) {
+        if (transfer->IsFor(request)) {
+            transfer->TakeAtMost(bytes);
+        }
+    }
+}
+
+bool CurlClient::IsHoldingBack() const {
+    return std::any_of(transfers_.begin(), transfers_.end(),
+                       [](const auto& transfer) { return transfer->IsPaused(); });
+}
+
+void CurlClient::TakeAll() {
+    for (const auto& transfer : transfers_) {
+        transfer->TakeAtMost(std::numeric_limits<std::int64_t>::max());
+    }
+}
+
+void CurlClient::WaitForTraffic(int milliseconds) {
+    curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
 }
 
 } // namespace wenla

@@ -2,13 +2,21 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace wenla {
+
+/// Another instance of the game has the folder.
+class FolderTaken : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// The lock is on the folder itself, so it needs no disk space, and it ends with the process.
 class FolderLock {
 public:
-    /// Makes the folder when it is missing. Throws, with a sentence for the player, when it is taken.
+    /// Makes the folder when it is missing. Throws, with a sentence for the player, `FolderTaken` when it is
+    /// taken, and a system error when it cannot be opened at all.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

@@ -72,7 +72,9 @@ std::optional<SettingValue> SqliteStatement::Column(int column) const {
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode)
     : connection_(nullptr, &sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = mode == Mode::ReadOnly
+                          ? SQLITE_OPEN_READONLY
+                          : SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
     connection_.reset(connection);
     Check(result, connection);

@@ -41,7 +41,8 @@ private:
 
 class SqliteDatabase {
 public:
-    enum class Mode { MustExist, Create };
+    /// A read-only database writes nothing beside it either.
+    enum class Mode { MustExist, Create, ReadOnly };
 
     SqliteDatabase(const std::filesystem::path& file, Mode mode);
 

@@ -1,5 +1,7 @@
 #include "hosts/native/zip_reader.h"
 
+#include "engine/core/format.h"
+
 #include <zip.h>
 
 #include <stdexcept>
@@ -7,8 +9,6 @@
 namespace wenla {
 namespace {
 
-/// Far more than any package of ours; an archive that unpacks to more is refused.
-constexpr std::size_t kMostUnpackedBytes = std::size_t{1} << 30;
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
 using OpenArchive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
@@ -23,21 +23,57 @@ OpenArchive Open(std::string_view archive) {
     return {zip, &zip_discard};
 }
 
+struct File {
+    zip_uint64_t index = 0;
+    std::string name;
+    /// As the archive says.
+    std::uint64_t size = 0;
+};
+
+/// The files, without folders, once it is clear that what they say they hold is within the limits.
+std::vector<File> ListFiles(zip_t* zip, const ArchiveLimits& limits) {
+    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(zip, 0));
+    std::vector<File> files;
+    std::uint64_t total = 0;
+    for (zip_uint64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
+            !(stat.valid & ZIP_STAT_SIZE)) {
+            throw std::runtime_error(zip_strerror(zip));
+        }
+        if (std::string_view(stat.name).ends_with('/')) {
+            continue;
+        }
+        if (stat.size > limits.mostEntryBytes) {
+            throw std::runtime_error(Format("{} would unpack to {} bytes, more than {}", stat.name, stat.size,
+                                            limits.mostEntryBytes));
+        }
+        total += stat.size;
+        if (total > limits.mostBytes) {
+            throw std::runtime_error(Format("it would unpack to more than {} bytes", limits.mostBytes));
+        }
+        files.push_back({index, stat.name, stat.size});
+    }
+    return files;
+}
+
 /// Reads to the end instead of trusting the stated size, which is also when the checksum is tested.
-std::string ReadEntry(zip_t* zip, zip_uint64_t index, std::size_t mostBytes) {
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip, index, 0), &zip_fclose);
+std::string ReadEntry(zip_t* zip, const File& entry) {
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip, entry.index, 0),
+                                                                 &zip_fclose);
     if (!file) {
         throw std::runtime_error(zip_strerror(zip));
     }
     std::string bytes;
+    bytes.reserve(entry.size);
     char chunk[kChunkBytes];
     while (const zip_int64_t count = zip_fread(file.get(), chunk, sizeof chunk)) {
         if (count < 0) {
             throw std::runtime_error(zip_file_strerror(file.get()));
         }
         bytes.append(chunk, static_cast<std::size_t>(count));
-        if (bytes.size() > mostBytes) {
-            throw std::runtime_error("it is too large");
+        if (bytes.size() > entry.size) {
+            throw std::runtime_error(Format("{} holds more than it says", entry.name));
         }
     }
     return bytes;
@@ -45,20 +81,11 @@ std::string ReadEntry(zip_t* zip, zip_uint64_t index, std::size_t mostBytes) {
 
 } // namespace
 
-std::vector<ArchiveEntry> ReadZipArchive(std::string_view archive) {
+std::vector<ArchiveEntry> ReadZipArchive(std::string_view archive, const ArchiveLimits& limits) {
     const OpenArchive zip = Open(archive);
-    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(zip.get(), 0));
     std::vector<ArchiveEntry> entries;
-    std::size_t bytesLeft = kMostUnpackedBytes;
-    for (zip_uint64_t index = 0; index < count; ++index) {
-        const char* name = zip_get_name(zip.get(), index, 0);
-        if (!name) {
-            throw std::runtime_error(zip_strerror(zip.get()));
-        }
-        if (!std::string_view(name).ends_with('/')) {
-            entries.push_back({name, ReadEntry(zip.get(), index, bytesLeft)});
-            bytesLeft -= entries.back().bytes.size();
-        }
+    for (const File& file : ListFiles(zip.get(), limits)) {
+        entries.push_back({file.name, ReadEntry(zip.get(), file)});
     }
     return entries;
 }

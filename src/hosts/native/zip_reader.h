@@ -5,7 +5,8 @@
 
 namespace wenla {
 
-/// The archive's files, without its folders. Throws when it is no sound archive.
-std::vector<ArchiveEntry> ReadZipArchive(std::string_view archive);
+/// The archive's files, without its folders. Throws when it is no sound archive, or holds more than
+/// `limits`; then no more than they allow has been unpacked.
+std::vector<ArchiveEntry> ReadZipArchive(std::string_view archive, const ArchiveLimits& limits);
 
 } // namespace wenla

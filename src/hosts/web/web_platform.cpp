@@ -70,6 +70,14 @@ bool WebPlatform::OpenLink(const std::string& url) {
     return Page().call<bool>("openLink", url);
 }
 
+bool WebPlatform::OpenLinkInTopPage(const std::string& url) {
+    return Page().call<bool>("openLinkInTopPage", url);
+}
+
+bool WebPlatform::CopyToClipboard(const std::string& text) {
+    return Page().call<bool>("copyToClipboard", text);
+}
+
 std::optional<std::string> WebPlatform::SaveToGallery(const std::string& name, std::string_view bytes) {
     Page().call<void>("download", name, ViewOf(bytes));
     return name;

@@ -27,6 +27,8 @@ public:
     void RequestPermission(std::string_view name) override;
     bool ShowNotification(const Notification& notification) override;
     bool OpenLink(const std::string& url) override;
+    bool OpenLinkInTopPage(const std::string& url) override;
+    bool CopyToClipboard(const std::string& text) override;
     std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes) override;
     void Share(const ShareRequest& request, std::function<void(ShareResult)> answer) override;
     void TurnScreen(Orientation orientation) override { onTurn(orientation); }

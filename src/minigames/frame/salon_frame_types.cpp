@@ -23,6 +23,7 @@
 #include "minigames/frame/panels/make_up_window.h"
 #include "minigames/frame/table/mini_game_progress_bar.h"
 #include "minigames/frame/table/mini_games_with_table.h"
+#include "minigames/frame/table/sequence_settings.h"
 #include "minigames/frame/tools/game_item_on_scroll_dedicated.h"
 #include "minigames/frame/tools/game_item_on_scroll_group.h"
 #include "minigames/frame/tools/game_item_variants.h"
@@ -39,14 +40,15 @@
 namespace wenla {
 
 void RegisterSalonFrameTypes(TypeRegistry& types) {
-    types.Add<MiniGamesWithTable, MiniGameProgressBar>()
+    types.Add<MiniGamesWithTable, MiniGameProgressBar, SequenceSettings>()
         .Add<WaitTaskCure, WaitTaskWithParts, WaitTaskHelper, CureGeneratedObject>()
         .Add<TouchTaskZoneSound, TouchTaskZoneSoundCheckCollider>()
         .Add<GameItemOnScroll, GameItemOnScrollDedicated, GameItemOnScrollDestroyOnBack>()
         .Add<GameItemOnScrollInstantiateTemplateOnBack, GameItemOnScrollReturnable, GameItemOnScrollGroup>()
         .Add<ActionPoint, DedicatedControlledItem, NapkinControlledItem, GameItemRotationPoint,
              RotationField>()
-        .Add<SpriteImageMatcher, ToolSpotlight, ScaleHandler, OnEanbleDesableCustomEvent>()
+        .Add<SpriteImageMatcher, ToolSpotlight, ScaleHandler, OnEanbleDesableCustomEvent,
+             ScalableOnItemTake>()
         .Add<FrameScrollItems, NextDoButton, StageChangeHelper, ScrollWithArrows, DragButtonGameNumberControl,
              UISnap>()
         .Add<HintProvider, HintableSceneObject, HintableGameItem, HintInterruptZone>()

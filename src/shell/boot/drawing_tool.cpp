@@ -10,6 +10,11 @@ namespace wenla {
 namespace {
 
 constexpr std::string_view kActive = "active";
+constexpr float kSamePlaceSquared = 1e-10f;
+
+bool SamePlace(Vec2 a, Vec2 b) {
+    return (a - b).SquaredLength() < kSamePlaceSquared;
+}
 
 } // namespace
 
@@ -20,38 +25,45 @@ void DrawingTool::Describe(TypeTable<DrawingTool>& type) {
         .State("drawing", &DrawingTool::drawing_);
 }
 
-void DrawingTool::Draw(ErasingMask& mask, std::vector<Vec2> path, Callback<> onFinish) {
+void DrawingTool::Draw(ErasingMask& mask, const std::vector<Ref<SceneObject>>& path, Callback<> onFinish) {
+    path_.assign(path.begin(), path.end());
     mask_ = mask;
-    path_ = std::move(path);
-    target_ = 0;
     onDrawFinished.RemoveAll();
     onDrawFinished.Add(*this, std::move(onFinish));
     drawing_ = true;
     animator->SetBool(kActive, true);
 }
 
+// One point at a time: a point that it reaches ends its move for that frame.
 void DrawingTool::OnUpdate() {
     if (!drawing_) {
         return;
     }
-    // It passes as many points as its speed allows, so that a slow device draws in the same time.
-    std::vector<Vec2> stroke{Position()};
-    for (float reach = speed * Time::Delta(); reach > 0 && HasIndex(path_, target_);) {
-        const Vec2 from = stroke.back();
-        const Vec2 target = path_[target_];
-        stroke.push_back(MoveTowards(from, target, reach));
-        reach -= Distance(from, target);
-        if (reach >= 0) {
-            ++target_;
+    if (!target_) {
+        TakeNextTarget();
+        if (!drawing_) {
+            return;
         }
     }
-    if (stroke.size() > 1) {
-        mask_->AddLine(stroke, range * Owner().WorldScale().x);
-        SetPosition(stroke.back());
+    const Vec2 from = Position();
+    const Vec2 to = target_->Position();
+    if (!SamePlace(from, to)) {
+        const Vec2 next = MoveTowards(from, to, speed * Time::Delta());
+        mask_->AddLine({from, next}, range * Owner().WorldScale().x);
+        SetPosition(next);
     }
-    if (!HasIndex(path_, target_)) {
+    if (SamePlace(Position(), to)) {
+        TakeNextTarget();
+    }
+}
+
+void DrawingTool::TakeNextTarget() {
+    if (path_.empty()) {
         Finish();
+        return;
     }
+    target_ = path_.front();
+    path_.pop_front();
 }
 
 void DrawingTool::Finish() {

@@ -4,6 +4,8 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
+#include <deque>
+
 namespace wenla {
 
 class Animator;
@@ -20,19 +22,21 @@ public:
     /// Once the whole mask has been revealed.
     Event<> onDrawFinished;
 
-    /// `path` is in the world. `onFinish` replaces the listeners that code added before.
-    void Draw(ErasingMask& mask, std::vector<Vec2> path, Callback<> onFinish = {});
+    /// Visits the objects of `path` in order, where they are at the time. `onFinish` replaces the listeners
+    /// that code added before.
+    void Draw(ErasingMask& mask, const std::vector<Ref<SceneObject>>& path, Callback<> onFinish = {});
 
     static void Describe(TypeTable<DrawingTool>& type);
 
 private:
     void OnUpdate() override;
+    /// The next point as its target, or the end of the drawing when there is none.
+    void TakeNextTarget();
     void Finish();
 
     Ref<ErasingMask> mask_;
-    std::vector<Vec2> path_;
-    /// The index of the point that it is moving to.
-    int target_ = 0;
+    std::deque<Ref<SceneObject>> path_;
+    Ref<SceneObject> target_;
     bool drawing_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/render/particle_effect.h"
+#include "engine/scene/world.h"
 #include "engine/types/type_table.h"
 #include "minigames/tasks/masks/erasing_mask.h"
 #include "shell/boot/drawing_tool.h"
@@ -21,8 +22,8 @@ constexpr int kLeastMemoryToAnimateMiB = 2800;
 
 void LogoAnimation::Describe(TypeTable<LogoAnimation>& type) {
     type.Required("Mask", &LogoAnimation::Mask)
-        .Field("waypoints", &LogoAnimation::waypoints)
         .Required("pathParent", &LogoAnimation::pathParent)
+        .Field("path", &LogoAnimation::path)
         .Required("tool", &LogoAnimation::tool)
         .Required("animator", &LogoAnimation::animator)
         .Required("fireflies", &LogoAnimation::fireflies)
@@ -34,12 +35,20 @@ void LogoAnimation::Describe(TypeTable<LogoAnimation>& type) {
         .Operation("AnimationIsEnd", &LogoAnimation::AnimationIsEnd);
 }
 
+void LogoAnimation::OnWake() {
+    for (const Vec2 point : path) {
+        World::Create("WayPoint", pathParent).SetLocalPosition(point);
+    }
+}
+
 void LogoAnimation::OnStart() {
     const int memory = Device::Facts().memoryMiB;
     Log::Info("Ram: {0}", memory);
-    if (memory < kLeastMemoryToAnimateMiB) {
+    if (memory >= kLeastMemoryToAnimateMiB) {
+        const std::vector<Ref<SceneObject>> children = pathParent->Children();
+        waypoints.insert(waypoints.end(), children.begin(), children.end());
+    } else {
         animator->SetEnabled(false);
-        Mask->RevealMask();
         sceneLoader->AllowSceneActivate();
     }
 }
@@ -59,22 +68,11 @@ void LogoAnimation::PlayParticles() {
 
 void LogoAnimation::StartDrawing() {
     Mask->ResetTexture();
-    tool->Draw(*Mask, PathInWorld(), {*animator, [this] { animator->SetTrigger("returnBrush"); }});
+    tool->Draw(*Mask, waypoints, {*animator, [this] { animator->SetTrigger("returnBrush"); }});
 }
 
 void LogoAnimation::AnimationIsEnd() {
     sceneLoader->AllowSceneActivate();
-}
-
-std::vector<Vec2> LogoAnimation::PathInWorld() const {
-    std::vector<Vec2> path;
-    for (const Vec2 point : waypoints) {
-        path.push_back(pathParent->ToWorld(point));
-    }
-    for (const Ref<SceneObject>& child : pathParent->Children()) {
-        path.push_back(child->Position());
-    }
-    return path;
 }
 
 } // namespace wenla

@@ -12,19 +12,22 @@ class ParticleEffect;
 class SceneLoader;
 class SoundEmitter;
 
-/// On a device with little memory it does not move, and simply shows.
+/// On a device with little memory it does not move, and stays covered.
 class LogoAnimation final : public Component {
 public:
     Ref<ErasingMask> Mask;
-    /// The brush's way, in the space of `pathParent`, whose children follow as further points.
-    std::vector<Vec2> waypoints;
+    /// Its children, in order, are the brush's way.
     Ref<SceneObject> pathParent;
+    /// Points in the space of `pathParent`, each made into a child of it when the logo wakes.
+    std::vector<Vec2> path;
     Ref<DrawingTool> tool;
     /// With the trigger "returnBrush", which is set when the logo is whole.
     Ref<Animator> animator;
     Ref<ParticleEffect> fireflies;
     Ref<SceneLoader> sceneLoader;
     Ref<SoundEmitter> animationSource;
+    /// The children of `pathParent` as the logo starts; none on a device that does not animate it.
+    std::vector<Ref<SceneObject>> waypoints;
 
     /// As soon as the sound manager exists, so at the player's music volume.
     Routine StartSound();
@@ -35,8 +38,8 @@ public:
     static void Describe(TypeTable<LogoAnimation>& type);
 
 private:
+    void OnWake() override;
     void OnStart() override;
-    std::vector<Vec2> PathInWorld() const;
 };
 
 } // namespace wenla

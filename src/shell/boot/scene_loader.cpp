@@ -2,6 +2,7 @@
 
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 #include "engine/scene/container.h"
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
@@ -31,22 +32,38 @@ void SceneLoader::OnStart() {
 Routine SceneLoader::Boot() {
     co_await Seconds(kLogoSeconds);
     co_await Finish(Catalogue::Initialize());
-    firstDownloadsLoad_ = Catalogue::Download(firstDownloads);
+    // A browser starts with so little that her first clothes must come before the menu. Elsewhere they are
+    // built in, unless the packs come from a content address; then they are fetched when there is a network,
+    // and the boot goes on without them if that fails.
+    const DeviceFacts& device = Device::Facts();
+    const bool inBrowser = device.platform == PlatformId::Web;
+    if (inBrowser || (!device.contentUrl.empty() && device.online)) {
+        firstDownloadsLoad_ = Catalogue::Download(firstDownloads);
+    }
     if (downloadManager) {
         co_await Finish(Catalogue::Instantiate(downloadManager));
     }
     co_await NextFrame();
     for (const Address<SceneObject>& controller : controllers) {
         const AssetLoad<SceneObject> load = Catalogue::Instantiate(controller);
+        load.Then([key = controller.key](const AssetLoad<SceneObject>& made) {
+            Log::Info("Controller {0} loaded with status: {1}", made.Result() ? made.Result()->Name() : key,
+                      made.Status());
+        });
         co_await Finish(load);
-        Log::Info("Controller {0} loaded with status: {1}",
-                  load.Result() ? load.Result()->Name() : controller.key, load.Status());
     }
 
-    co_await Finish(firstDownloadsLoad_);
-    while (firstDownloadsLoad_.Failed()) {
-        firstDownloadsLoad_ = Catalogue::Download(firstDownloads);
+    if (inBrowser) {
         co_await Finish(firstDownloadsLoad_);
+        while (firstDownloadsLoad_.Failed()) {
+            firstDownloadsLoad_ = Catalogue::Download(firstDownloads);
+            co_await Finish(firstDownloadsLoad_);
+        }
+    } else {
+        co_await firstDownloadsLoad_;
+        if (firstDownloadsLoad_.Failed()) {
+            Log::Warning("Her first clothes are not here yet: {}", firstDownloadsLoad_.Error());
+        }
     }
 
     // The container owns the listener, which is to outlast this scene.

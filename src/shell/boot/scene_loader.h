@@ -14,8 +14,9 @@ public:
     Address<SceneObject> downloadManager;
     /// Made in this order.
     std::vector<Address<SceneObject>> controllers;
-    /// What the scene shows at once but what need not hold up the first picture, such as her first clothes:
-    /// downloaded while the controllers are made, and waited for before the scene.
+    /// What the scene shows at once but what need not hold up the first picture, such as her first clothes,
+    /// when they are not built in: downloaded while the controllers are made. A browser waits for them before
+    /// the scene; elsewhere a failure lets the boot go on.
     std::vector<ContentLabel> firstDownloads;
     /// Shown when a step fails; the boot goes on once it has been deactivated again.
     Ref<SceneObject> errorWindow;

@@ -5,21 +5,11 @@
 #include "shell/coins/text_gold_counter.h"
 #include "shell/save/prefs.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 namespace wenla {
 
 namespace {
 
 constexpr float kCountSeconds = 2;
-
-/// Sums of stored numbers, which a spoilt save may have made huge.
-int Clamped(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 struct SettledCounter {
     SettledCounter() { counter.CashOutBuffer(); }
@@ -79,22 +69,14 @@ void GoldCounter::AddPendingReward(int coins) {
     SetRollBack(rollBack() - coins);
 }
 
-void GoldCounter::AddPendingRewardBesideChapter(int coins) {
-    AddPendingReward(coins);
-    Prefs::SetGoldDebetBesideChapter(Clamped(std::int64_t{Prefs::GoldDebetBesideChapter()} + coins));
-}
-
 void GoldCounter::AddProvisionalCoins(int coins) {
     AddCoins(coins);
     SetRollBack(rollBack() - coins);
 }
 
 void GoldCounter::Confirm() {
-    // The compensating entry undoes the whole flow, pending credit included: its negative is what stays.
-    const std::int64_t made = -std::int64_t{rollBack()} - Prefs::GoldDebetBesideChapter();
     SetRollBack(0);
     CashOutBuffer();
-    Prefs::SetGoldChapterPaid(Clamped(chapterPaid() + made));
 }
 
 void GoldCounter::CashOutBuffer() {
@@ -102,26 +84,6 @@ void GoldCounter::CashOutBuffer() {
     AddCoins(rollBack());
     SetDebet(0);
     SetRollBack(0);
-    Prefs::SetGoldDebetBesideChapter(0);
-}
-
-int GoldCounter::chapterPaid() const {
-    return Prefs::GoldChapterPaid();
-}
-
-void GoldCounter::AddChapterCoins(int coins) {
-    AddCoins(coins);
-    Prefs::SetGoldChapterPaid(Clamped(std::int64_t{chapterPaid()} + coins));
-}
-
-void GoldCounter::CloseChapter() {
-    Prefs::SetGoldChapterPaid(0);
-}
-
-void GoldCounter::ReopenChapter() {
-    const int paid = chapterPaid();
-    CloseChapter();
-    SetCoinsCount(Clamped(std::max<std::int64_t>(0, std::int64_t{CoinsCount()} - paid)));
 }
 
 void GoldCounter::Register(TextGoldCounter& label) {

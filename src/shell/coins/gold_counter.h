@@ -37,23 +37,11 @@ public:
     void SetRollBack(int coins);
     /// A reward that reaches the balance only when it is confirmed.
     void AddPendingReward(int coins);
-    /// The same, for what she earns beside the story's chapter: once confirmed, a continue keeps it.
-    void AddPendingRewardBesideChapter(int coins);
     /// Changes the balance now, and is undone by a restart unless it is confirmed. May be negative.
     void AddProvisionalCoins(int coins);
     /// Makes the provisional changes final and pays the pending rewards.
     void Confirm();
     void CashOutBuffer();
-
-    /// What the story's current chapter has made final. A continue plays the chapter again from its start,
-    /// so it takes these coins back first, and every payment of a chapter reaches the balance once.
-    int chapterPaid() const;
-    /// Final at once, and taken back if the chapter begins again.
-    void AddChapterCoins(int coins);
-    /// The chapter has ended: what it paid stays.
-    void CloseChapter();
-    /// The chapter begins again. The balance never goes below 0 for it.
-    void ReopenChapter();
 
     void Register(TextGoldCounter& label);
     void UpdateCounters();

@@ -235,18 +235,18 @@ void DownloadManager::ResetAllDownloads() {
 }
 
 void DownloadManager::HandlePackLoadingSucceed(PackLoadingOperation& operation) {
-    auto* wardrobe = dynamic_cast<DressUpPacksLoadOperation*>(&operation);
-    if (wardrobe) {
-        // Before the listeners, who ask whether the wardrobe is there now.
-        for (const Ref<DressUpGamePack>& pack : wardrobe->packs) {
-            pack->Init();
-        }
-    }
     OnPackDownloadSucceed.Raise();
+    auto* wardrobe = dynamic_cast<DressUpPacksLoadOperation*>(&operation);
     if (!wardrobe) {
         ReleaseOperation(operation);
         StartNextQueued();
-    } else if (!GameDressUp::Instance) {
+        return;
+    }
+    // Its listeners ask the catalogue, not these flags, whether an item is there.
+    for (const Ref<DressUpGamePack>& pack : wardrobe->packs) {
+        pack->Init();
+    }
+    if (!GameDressUp::Instance) {
         ReleaseOperation(operation);
     }
 }

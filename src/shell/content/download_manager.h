@@ -22,6 +22,8 @@ public:
 
     /// Asks for one sweep of unused assets at the end of the frame.
     bool needToUnloadResoures = false;
+    /// Nothing reads or writes it.
+    bool handlingErrors = false;
 
     Event<> OnDressUpDownloadFailed;
     Event<> OnLocationDownloadFailed;

@@ -5,6 +5,8 @@
 #include "shell/content/download_manager.h"
 #include "shell/content/game_pack_info.h"
 
+#include <stdexcept>
+
 namespace wenla {
 
 namespace {
@@ -20,19 +22,21 @@ void LoadingOperation::Listen(Callback<> callback) {
     }
 }
 
-void PackLoadingOperation::StartOperation(Callback<> callback) {
+void PackLoadingOperation::StartOperation(Callback<> callback, Callback<> fallback) {
     Listen(std::move(callback));
-    downloadCor_ = DownloadManager::Instance->StartRoutine(Downloading());
+    downloadCor_ = DownloadManager::Instance->StartRoutine(Downloading({}, std::move(fallback)));
 }
 
-Routine PackLoadingOperation::Downloading() {
+Routine PackLoadingOperation::Downloading(Callback<> /*callback*/, Callback<> /*fallback*/) {
     const bool isRetry = std::exchange(status, OperationStatus::InProgress) == OperationStatus::Retry;
     handle_ = Catalogue::Download(GetKeys());
     while (handle_.IsRunning()) {
         downloadProgress_ = handle_.Progress();
         co_await NextFrame();
     }
-    if (handle_.Succeeded()) {
+    // A download that was given back meanwhile has no error either.
+    const std::string error = handle_.Failed() ? handle_.Error() : std::string();
+    if (error.empty()) {
         status = OperationStatus::Done;
         OnComplete.Raise();
         DownloadManager::Instance->HandlePackLoadingSucceed(*this);
@@ -43,23 +47,20 @@ Routine PackLoadingOperation::Downloading() {
         co_await Seconds(kShortestFailedRetry);
     }
     status = OperationStatus::Failed;
-    exception = handle_.Error();
+    // Its listeners still read the text of the failure before.
     DownloadManager::Instance->HandleDownloadOnFail(*this);
+    exception = error;
     Log::Info("PackLoadingExcelption {}", exception);
 }
 
-void PackLoadingOperation::Stop() {
-    downloadCor_.Stop();
-    handle_.Release();
-}
-
 void PackLoadingOperation::Release() {
-    Stop();
+    handle_.Release();
     OnComplete.RemoveAll();
 }
 
 void PackLoadingOperation::Retry() {
-    Stop();
+    downloadCor_.Stop();
+    handle_.Release();
     status = OperationStatus::Retry;
     StartOperation();
 }
@@ -72,7 +73,7 @@ std::vector<std::string> DressUpPacksLoadOperation::GetKeys() const {
     return KeysOf(packs);
 }
 
-void ContentLoadingOperation::StartOperation(Callback<> callback) {
+void ContentLoadingOperation::StartOperation(Callback<> callback, Callback<> /*fallback*/) {
     Listen(std::move(callback));
     status = OperationStatus::InProgress;
     handle_ = Catalogue::Download(keys_);
@@ -99,7 +100,7 @@ void ContentLoadingOperation::Retry() {
     StartOperation();
 }
 
-void PreloadingDressUpItems::StartOperation(Callback<> callback) {
+void PreloadingDressUpItems::StartOperation(Callback<> callback, Callback<> /*fallback*/) {
     std::vector<Address<Asset>> hooks;
     for (const Ref<DressUpGamePack>& pack : loadedPacks) {
         hooks.push_back(pack->hook);
@@ -126,6 +127,42 @@ void PreloadingDressUpItems::Retry() {
 
 std::vector<std::string> PreloadingDressUpItems::GetKeys() const {
     return KeysOf(loadedPacks);
+}
+
+float FullGameDownloadOperation::GetProgress() const {
+    float sum = DressUpLoading->GetProgress();
+    for (const Ref<LoadingOperation>& operation : orderedOperations) {
+        sum += operation->GetProgress();
+    }
+    return sum / static_cast<float>(orderedOperations.size() + 1);
+}
+
+void FullGameDownloadOperation::StartOperation(Callback<>, Callback<>) {
+    throw std::logic_error("not implemented");
+}
+
+void FullGameDownloadOperation::Release() {
+    throw std::logic_error("not implemented");
+}
+
+std::vector<std::string> FullGameDownloadOperation::GetKeys() const {
+    throw std::logic_error("not implemented");
+}
+
+float LoadingSceneOperation::GetProgress() const {
+    throw std::logic_error("not implemented");
+}
+
+void LoadingSceneOperation::StartOperation(Callback<>, Callback<>) {
+    throw std::logic_error("not implemented");
+}
+
+void LoadingSceneOperation::Release() {
+    throw std::logic_error("not implemented");
+}
+
+std::vector<std::string> LoadingSceneOperation::GetKeys() const {
+    throw std::logic_error("not implemented");
 }
 
 } // namespace wenla

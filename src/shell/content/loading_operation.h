@@ -18,6 +18,8 @@ public:
     OperationStatus status = OperationStatus::Init;
     /// The text of the last failure.
     std::string exception;
+    /// Nothing reads or writes it.
+    std::string operationID;
     Event<> OnComplete;
 
     bool HasFailed() const { return status == OperationStatus::Failed; }
@@ -25,11 +27,11 @@ public:
 
     /// From 0 to 1.
     virtual float GetProgress() const = 0;
-    /// `callback` joins the listeners of `OnComplete`.
-    virtual void StartOperation(Callback<> callback = {}) = 0;
+    /// `callback` joins the listeners of `OnComplete`. Nothing is done with `fallback`.
+    virtual void StartOperation(Callback<> callback = {}, Callback<> fallback = {}) = 0;
     virtual void Release() = 0;
     virtual std::vector<std::string> GetKeys() const = 0;
-    virtual void Retry() = 0;
+    virtual void Retry() { StartOperation(); }
 
 protected:
     void Listen(Callback<> callback);
@@ -40,15 +42,17 @@ public:
     explicit PackLoadingOperation(Ref<GamePackInfo> pack) : package_(std::move(pack)) {}
 
     float GetProgress() const override { return handle_.IsValid() ? downloadProgress_ : 0; }
-    void StartOperation(Callback<> callback = {}) override;
+    /// A download that is already under way goes on beside the new one.
+    void StartOperation(Callback<> callback = {}, Callback<> fallback = {}) override;
+    /// Gives its download back; a routine of it that is still running then ends as though it had succeeded.
     void Release() override;
     std::vector<std::string> GetKeys() const override;
     void Retry() override;
 
-private:
-    Routine Downloading();
-    void Stop();
+protected:
+    virtual Routine Downloading(Callback<> callback, Callback<> fallback);
 
+private:
     Ref<GamePackInfo> package_;
     LoadHandle handle_;
     TaskHandle downloadCor_;
@@ -73,7 +77,7 @@ public:
     explicit ContentLoadingOperation(std::vector<std::string> keys) : keys_(std::move(keys)) {}
 
     float GetProgress() const override { return handle_.IsValid() ? handle_.Progress() : 0; }
-    void StartOperation(Callback<> callback = {}) override;
+    void StartOperation(Callback<> callback = {}, Callback<> fallback = {}) override;
     void Release() override;
     std::vector<std::string> GetKeys() const override { return keys_; }
     void Retry() override;
@@ -91,7 +95,7 @@ public:
     std::vector<Ref<DressUpGamePack>> loadedPacks;
 
     float GetProgress() const override { return handle_.Progress(); }
-    void StartOperation(Callback<> callback = {}) override;
+    void StartOperation(Callback<> callback = {}, Callback<> fallback = {}) override;
     void Release() override { handle_.Release(); }
     std::vector<std::string> GetKeys() const override;
     void Retry() override;
@@ -100,6 +104,29 @@ private:
     void OnLoadEnded(const LoadHandle& load);
 
     LoadHandle handle_;
+};
+
+/// The whole game's download as one: nothing makes it, and only its progress is there.
+class FullGameDownloadOperation final : public LoadingOperation {
+public:
+    Ref<LoadingOperation> DressUpLoading;
+    std::vector<Ref<LoadingOperation>> orderedOperations;
+
+    void Init() {}
+    /// The mean of all of them, the wardrobe's included.
+    float GetProgress() const override;
+    void StartOperation(Callback<> callback = {}, Callback<> fallback = {}) override;
+    void Release() override;
+    std::vector<std::string> GetKeys() const override;
+};
+
+/// A scene's load as an operation: nothing makes it, and none of it is there.
+class LoadingSceneOperation final : public LoadingOperation {
+public:
+    float GetProgress() const override;
+    void StartOperation(Callback<> callback = {}, Callback<> fallback = {}) override;
+    void Release() override;
+    std::vector<std::string> GetKeys() const override;
 };
 
 } // namespace wenla

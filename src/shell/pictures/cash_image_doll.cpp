@@ -68,4 +68,9 @@ Ref<Texture> CameraCutterImage::MakePicture(int id) const {
     return cache->Cash(true);
 }
 
+Routine CameraCutterImage::Whait(float time, Callback<> onResult) {
+    co_await Seconds(time);
+    onResult();
+}
+
 } // namespace wenla

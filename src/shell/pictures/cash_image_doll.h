@@ -47,6 +47,8 @@ public:
 
     /// Also saves it under that id.
     Ref<Texture> MakePicture(int id) const;
+    /// Calls `onResult` after `time` seconds.
+    Routine Whait(float time, Callback<> onResult);
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<CameraCutterImage>& type);

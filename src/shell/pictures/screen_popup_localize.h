@@ -15,8 +15,12 @@ public:
 
     void ExportSuccessCallback() const;
     void ExportFailureCallback() const;
+    /// The gallery refused: told as any failure.
+    void ExportFailurePermissionCallback() const { ExportFailureCallback(); }
     void ShowScreenshotStatusPopup(const std::string& msg) const;
     void CloseScreenshotStatusPopup() const;
+    /// Stops its routines.
+    void Clear() { StopRoutines(); }
 
     static void Describe(TypeTable<ScreenPopupLocalize>& type);
 

@@ -14,6 +14,7 @@ public:
     void Aim(Camera& camera, SceneObject& canvas);
     /// Over the next few frames, on the room's object. Does nothing before `Aim`.
     void TakeFromPopupAim();
+    void PopupAimCloseHandler() {}
 
 private:
     Routine TakePhoto();

@@ -2,10 +2,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/tween/tweens.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/ui_rect.h"
 #include "frame/dailyevents/daily_events_data.h"
 #include "shell/coins/gold_counter.h"
 #include "shell/coins/gold_gainer.h"
@@ -19,6 +19,7 @@ namespace {
 /// Fewer than this, and she is not sent to the store.
 constexpr int kPleasedStars = 4;
 constexpr float kPopScale = 1.5f;
+constexpr float kPopGrowth = kPopScale - 1;
 constexpr float kPopSeconds = 0.1f;
 constexpr float kAnswerPauseSeconds = 1;
 
@@ -39,8 +40,8 @@ void DialogRateGame::Validate(ContentCheck& check) const {
     check.Expect(static_cast<bool>(gmOk->Get<Button>()), "gmOk needs a Button");
     for (const Ref<SceneObject>& child : buttonsRoot->Children()) {
         const Ref<Button> button = child->FindBelow<Button>();
-        check.Expect(button && button->Owner().ChildCount() > 0, "{} needs a button with a star",
-                     child->Name());
+        check.Expect(button && button->Owner().ChildCount() > 0 && button->Owner().Child(0).Get<UiRect>(),
+                     "{} needs a button with a star that has a UiRect", child->Name());
     }
 }
 
@@ -82,48 +83,65 @@ void DialogRateGame::LightStars(int count) const {
     for (int index = 0; index < Count(stars_); ++index) {
         stars_[index]->SetActive(index < count);
         // A pop cut short by another choice would otherwise leave its star big.
-        Tweens::KillAllOf(*stars_[index]);
         stars_[index]->SetLocalScale(Vec2::All(1));
     }
 }
 
 void DialogRateGame::OnClick_Rate(int rateValue) {
-    if (!isCanExit_) {
-        return;
-    }
     Log::Info("{}", rateValue);
     gmOk->SetActive(true);
     settedStars_ = rateValue;
     selection_.Stop();
     LightStars(settedStars_);
-    selection_ = StartRoutine(PopStar(*stars_.at(settedStars_ - 1), kPopSeconds));
+    selection_ = StartRoutine(PopChosenStar());
 }
 
-Routine DialogRateGame::PopStar(SceneObject& star, float shrinkSeconds) {
-    co_await Tweens::Scale(star, kPopScale, kPopSeconds).WithEase(Ease::Linear).Ended();
-    co_await Tweens::Scale(star, 1, shrinkSeconds).WithEase(Ease::Linear).Ended();
+Routine DialogRateGame::PopChosenStar() {
+    co_await NextFrame();
+    const Ref<SceneObject> star = stars_.at(settedStars_ - 1);
+    star->SetActive(true);
+    co_await Timed(kPopSeconds,
+                   [star](float done) { star->SetLocalScale(Vec2::All(1 + kPopGrowth * done)); });
+    co_await Timed(kPopSeconds,
+                   [star](float done) { star->SetLocalScale(Vec2::All(kPopScale - kPopGrowth * done)); });
+}
+
+Routine DialogRateGame::Timed(float seconds, std::function<void(float)> apply) {
+    const double start = Time::Now();
+    const double end = start + seconds;
+    for (double now = start; now < end;) {
+        co_await NextFrame();
+        now = Time::Now();
+        apply(now >= end ? 1 : Clamp01(static_cast<float>((now - start) / seconds)));
+    }
 }
 
 void DialogRateGame::OnClick_Ok() {
     isCanExit_ = false;
-    gmOk->Get<Button>()->interactable = false;
+    buttonsRoot->SetActive(false);
     SaveRateManager::SetRateGameIsAlredyRated(true);
-    StartRoutine(CelebrateAnswer());
+    const Callback<> answer = settedStars_ >= kPleasedStars ? Callback<>{*this, &DialogRateGame::OpenRateLink}
+                                                            : Callback<>{*this, &DialogRateGame::CloseWindow};
+    StartRoutine(CelebrateAnswer(answer));
 }
 
-Routine DialogRateGame::CelebrateAnswer() {
+// The stars are on the buttons, which are hidden by now, so this plays out of sight.
+Routine DialogRateGame::CelebrateAnswer(Callback<> answer) {
+    gmOk->Get<Button>()->interactable = false;
+    co_await NextFrame();
     for (int index = 0; index < settedStars_; ++index) {
-        co_await PopStar(*stars_[index], kPopSeconds / 2);
+        const Ref<SceneObject> star = stars_[index];
+        star->SetActive(true);
+        const Ref<UiRect> rect = star->Get<UiRect>();
+        const Vec2 size = rect->Size();
+        co_await Timed(kPopSeconds,
+                       [rect, size](float done) { rect->SetSize(size * (1 + kPopGrowth * done)); });
+        co_await Timed(kPopSeconds / 2,
+                       [rect, size](float done) { rect->SetSize(size * (kPopScale - kPopGrowth * done)); });
     }
-    // Only now, since the stars are on these buttons.
-    buttonsRoot->SetActive(false);
     co_await Seconds(kAnswerPauseSeconds);
     isCanExit_ = true;
-    if (settedStars_ >= kPleasedStars) {
-        OpenRateLink();
-    } else {
-        CloseWindow();
-    }
+    answer();
     thanksPanel->Show();
 }
 

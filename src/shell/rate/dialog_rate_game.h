@@ -3,6 +3,8 @@
 
 #include "shell/windows/windows_manager.h"
 
+#include <functional>
+
 namespace wenla {
 
 class DialogRateGame final : public WindowsManager {
@@ -36,8 +38,10 @@ private:
     void OnPauseChanged(bool paused) override;
 
     void LightStars(int count) const;
-    Routine PopStar(SceneObject& star, float shrinkSeconds);
-    Routine CelebrateAnswer();
+    Routine PopChosenStar();
+    /// From the next frame on, gives `apply` the share of `seconds` that has passed, until it is 1.
+    static Routine Timed(float seconds, std::function<void(float)> apply);
+    Routine CelebrateAnswer(Callback<> answer);
     void PayIfBackFromStore();
 
     static inline RunValue<bool> isRateLinkWasOpened_;

@@ -36,8 +36,6 @@ struct Fact {
 constexpr Fact<int> kCountGold{"CountGold"};
 constexpr Fact<int> kGoldDebet{"GoldDebet"};
 constexpr Fact<int> kGoldRollBack{"GoldRollBack"};
-constexpr Fact<int> kGoldChapterPaid{"GoldChapterPaid"};
-constexpr Fact<int> kGoldDebetBesideChapter{"GoldDebetBesideChapter"};
 constexpr Fact<bool> kStartGoldGain{"StartGoldGain"};
 constexpr Fact<float> kMusicVolume{"MusikVolume", 1};
 constexpr Fact<float> kSoundVolume{"SoundVolume", 1};
@@ -61,10 +59,6 @@ int Prefs::GoldDebet() { return kGoldDebet.Read(); }
 void Prefs::SetGoldDebet(int coins) { kGoldDebet.Write(coins); }
 int Prefs::GoldRollBack() { return kGoldRollBack.Read(); }
 void Prefs::SetGoldRollBack(int coins) { kGoldRollBack.Write(coins); }
-int Prefs::GoldChapterPaid() { return kGoldChapterPaid.Read(); }
-void Prefs::SetGoldChapterPaid(int coins) { kGoldChapterPaid.Write(coins); }
-int Prefs::GoldDebetBesideChapter() { return kGoldDebetBesideChapter.Read(); }
-void Prefs::SetGoldDebetBesideChapter(int coins) { kGoldDebetBesideChapter.Write(coins); }
 void Prefs::SetStartGoldGain(bool paid) { kStartGoldGain.Write(paid); }
 
 float Prefs::GetMusuckVolume() { return kMusicVolume.Read(); }

@@ -32,10 +32,6 @@ public:
     static void SetGoldDebet(int coins);
     static int GoldRollBack();
     static void SetGoldRollBack(int coins);
-    static int GoldChapterPaid();
-    static void SetGoldChapterPaid(int coins);
-    static int GoldDebetBesideChapter();
-    static void SetGoldDebetBesideChapter(int coins);
     static bool StartGoldGain();
     static void SetStartGoldGain(bool paid);
 

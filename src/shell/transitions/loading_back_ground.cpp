@@ -20,10 +20,8 @@ void LoadingBackGround::Show(float time) {
 }
 
 void LoadingBackGround::Hide(float time) {
-    loadingTween_.Kill();
     SetInAnimation(true);
-    loadingTween_ =
-        TweenXtsVexa::DOChangeAlphas(Owner(), 1, 0, time).OnKill(*this, &LoadingBackGround::FinishHiding);
+    TweenXtsVexa::DOChangeAlphas(Owner(), 1, 0, time).OnKill(*this, &LoadingBackGround::FinishHiding);
 }
 
 void LoadingBackGround::FinishHiding() {

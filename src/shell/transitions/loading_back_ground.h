@@ -10,8 +10,10 @@ class LoadingBackGround : public Component {
 public:
     /// It is coming or going.
     bool InAnimation() const { return inAnimation_; }
-    /// Takes over from a `Hide` that is under way, which would otherwise uncover the change.
+    /// Ends its own fade-in that is under way, and no fade-out: one that is still running goes on, and puts
+    /// the cover away when it ends.
     virtual void Show(float time);
+    /// Leaves a fade-in that is under way running.
     virtual void Hide(float time);
 
     void Validate(ContentCheck& check) const override;

@@ -1,6 +1,7 @@
 #include "shell/transitions/loading_screen.h"
 
 #include "ads/i_ads_service.h"
+#include "engine/animation/animator.h"
 #include "engine/content/catalogue.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -28,6 +29,7 @@ void LoadingScreen::Describe(TypeTable<LoadingScreen>& type) {
     type.Required("screenBlackFade", &LoadingScreen::screenBlackFade)
         .Required("screenCloudsFade", &LoadingScreen::screenCloudsFade)
         .Required("loadIndicator", &LoadingScreen::loadIndicator)
+        .Field("animatorChoosenScreen", &LoadingScreen::animatorChoosenScreen)
         .Field("onSceneReady", &LoadingScreen::onSceneReady)
         .State("inLoading", &LoadingScreen::inLoading);
 }
@@ -47,8 +49,12 @@ void LoadingScreen::OnStart() {
 void LoadingScreen::LoadNewScene(const std::string& name, ScreenStyle screen, AddOption option,
                                  float screenAnimationTime) {
     inLoading = true;
-    awaitingScene_ = true;
-    finishing_.Stop();
+    // The finish of a change that was still uncovering would say that this one is over before it has begun,
+    // so that its scene could neither be held nor waited for.
+    for (TaskHandle& finishing : finishing_) {
+        finishing.Stop();
+    }
+    finishing_.clear();
     ChooseScreen(screen);
     PlayAnimChoosenScreen(screenAnimationTime);
 
@@ -75,6 +81,13 @@ void LoadingScreen::PlayAnimChoosenScreen(float time) {
     chosenBackGround_->Show(time < 0 ? kDefaultCoverSeconds : time);
 }
 
+Routine LoadingScreen::ShowAnimationCurentTime(float time) {
+    if (!animatorChoosenScreen) {
+        PlayAnimChoosenScreen(time);
+    }
+    co_return;
+}
+
 Routine LoadingScreen::OfferInterstitial(Request request) {
     co_await While([this] { return chosenBackGround_->InAnimation(); });
     const Ref<IAdsService> adsService = Container::Project().TryResolve<IAdsService>();
@@ -98,9 +111,8 @@ Routine LoadingScreen::LoadScene(Request request) {
         DownloadManager::Instance->needToUnloadResoures = true;
     }
     co_await Seconds(kPauseBeforeLoad);
-    if (request.number != latestRequest_) {
-        co_return; // Overtaken; its scene could otherwise arrive last, and stay.
-    }
+    // One that was overtaken past its timer loads all the same; scenes arrive in the order asked for, so the
+    // latest request's scene is the one that stays.
     Log::Info("Loading scene: {}", request.scene);
     loadIndicatorCor_.Stop();
     loadIndicatorCor_ = StartRoutine(WatchLongLoad());
@@ -112,22 +124,22 @@ Routine LoadingScreen::LoadScene(Request request) {
     } else {
         Log::Error("Scene {} loading failed with error: {}", request.scene, load.Error());
     }
-    if (request.number == latestRequest_) {
-        awaitingScene_ = false;
-        co_await LiftWhenReady(request.number);
-    }
+    co_await LiftWhenReady(request.number);
 }
 
 Routine LoadingScreen::LiftWhenReady(int request) {
     // Time for the new scene's objects to start and to subscribe.
     co_await NextFrame();
     co_await NextFrame();
-    // The last holder's report lifts the cover itself; one that is destroyed instead is noticed here.
-    const auto isSettled = [this, request] {
-        return request != latestRequest_ || !inLoading || finishing_.IsRunning();
-    };
-    co_await Until([&] { return isSettled() || !IsHeld(); });
-    if (!isSettled()) {
+    if (!IsHeld()) {
+        DeactivateAllScreens();
+        co_return;
+    }
+    // The last holder's report lifts the covers. One that is destroyed before it reports, as a scene that a
+    // later change replaces, would hold them for good: that is noticed here, for the latest change.
+    const int lifts = lifts_;
+    co_await Until([&] { return lifts_ != lifts || request != latestRequest_ || !IsHeld(); });
+    if (lifts_ == lifts && request == latestRequest_) {
         DeactivateAllScreens();
     }
 }
@@ -145,8 +157,10 @@ void LoadingScreen::SubscribeInitObj(const Object& obj) {
 }
 
 void LoadingScreen::UnsubscribeInitObj(const Object& obj) {
-    const bool wasHolder = RemoveFirst(initializingObjects_, &obj);
-    if (wasHolder && inLoading && !awaitingScene_ && !finishing_.IsRunning() && !IsHeld()) {
+    // A report that comes after the change has finished still counts, or the holder would hold the next
+    // change's cover for good.
+    RemoveFirst(initializingObjects_, &obj);
+    if (inLoading && !IsHeld()) {
         DeactivateAllScreens();
     }
 }
@@ -161,8 +175,11 @@ void LoadingScreen::DeactivateAllScreens() {
     screenCloudsFade->Hide(kUncoverSeconds);
     loadIndicatorCor_.Stop();
     loadIndicator->SetActive(false);
-    finishing_.Stop();
-    finishing_ = CallAfter(kUncoverSeconds, {*this, &LoadingScreen::FinishLoading});
+    ++lifts_;
+    // Each time: a holder that reports before the new scene has settled lifts them twice, and so finishes
+    // twice.
+    std::erase_if(finishing_, [](const TaskHandle& finishing) { return !finishing.IsRunning(); });
+    finishing_.push_back(CallAfter(kUncoverSeconds, {*this, &LoadingScreen::FinishLoading}));
 }
 
 void LoadingScreen::FinishLoading() {

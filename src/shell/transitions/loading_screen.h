@@ -8,6 +8,7 @@
 
 namespace wenla {
 
+class Animator;
 class LoadingBackGround;
 
 class LoadingScreen final : public Component, public SceneCover {
@@ -26,6 +27,8 @@ public:
     Ref<LoadingBackGround> screenCloudsFade;
     /// Shown during a long load.
     Ref<SceneObject> loadIndicator;
+    /// May be none; only an older way of showing the cover reads it.
+    Ref<Animator> animatorChoosenScreen;
     Event<> onSceneReady;
     /// From `LoadNewScene` until the cover is gone. For others to read.
     bool inLoading = false;
@@ -36,7 +39,7 @@ public:
     /// Inside this call when no change of scene is under way.
     void WaitForLoadComplete(Callback<> onComplete);
     /// Holds the cover until `obj` has reported as often as it subscribed, or is destroyed. Outside a change
-    /// of scene it does nothing.
+    /// of scene it does nothing. A report that leaves no holder lifts the cover, even before the scene is in.
     void SubscribeInitObj(const Object& obj);
     void UnsubscribeInitObj(const Object& obj);
     void FinishLoading();
@@ -49,7 +52,7 @@ public:
     static void Describe(TypeTable<LoadingScreen>& type);
 
 private:
-    /// One call of `LoadNewScene`. Only the latest loads its scene and lifts the cover.
+    /// One call of `LoadNewScene`.
     struct Request {
         std::string scene;
         AddOption option = AddOption::noAdd;
@@ -61,6 +64,8 @@ private:
 
     void ChooseScreen(ScreenStyle screen);
     void PlayAnimChoosenScreen(float time);
+    /// The older way of showing the chosen cover, which nothing uses any more.
+    Routine ShowAnimationCurentTime(float time);
     Routine OfferInterstitial(Request request);
     Routine LoadScene(Request request);
     Routine LiftWhenReady(int request);
@@ -74,10 +79,11 @@ private:
     std::vector<Ref<const Object>> initializingObjects_;
     TaskHandle loadCor_;
     TaskHandle loadIndicatorCor_;
-    TaskHandle finishing_;
+    /// One for each time that the covers were taken away.
+    std::vector<TaskHandle> finishing_;
     int latestRequest_ = 0;
-    /// The latest request's scene is not there yet.
-    bool awaitingScene_ = false;
+    /// How often the covers have been taken away.
+    int lifts_ = 0;
 };
 
 } // namespace wenla

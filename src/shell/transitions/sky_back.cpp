@@ -29,19 +29,27 @@ void SkyBack::Validate(ContentCheck& check) const {
 
 void SkyBack::Show(float) {
     Owner().SetActive(true);
+    // A hide still pending would put away the clouds of the change that has just begun, and let presses
+    // through to the scene that it leaves: after a room that lifts the covers twice, the next change began
+    // as the first lift ended, and a second press loaded the room again over what she had chosen.
+    for (TaskHandle& ending : hidings_) {
+        ending.Stop();
+    }
+    hidings_.clear();
     Move(true, soundOnShow, kClosingSeconds, {*this, [this] { SetInAnimation(false); }});
 }
 
 void SkyBack::Hide(float time) {
-    Move(false, soundOnHide, time, {*this, &SkyBack::FinishHiding});
+    std::erase_if(hidings_, [](const TaskHandle& ending) { return !ending.IsRunning(); });
+    hidings_.push_back(Move(false, soundOnHide, time, {*this, &SkyBack::FinishHiding}));
 }
 
-void SkyBack::Move(bool shown, const Ref<SoundEmitter>& sound, float seconds, Callback<> onEnd) {
+TaskHandle SkyBack::Move(bool shown, const Ref<SoundEmitter>& sound, float seconds, Callback<> onEnd) {
     animator->SetBool(kShown, shown);
     Sfx::Play(sound);
     SetInAnimation(true);
-    ending_.Stop();
-    ending_ = CallAfter(seconds, std::move(onEnd));
+    // An end that is still pending comes all the same, but for a hide's after a show.
+    return CallAfter(seconds, std::move(onEnd));
 }
 
 } // namespace wenla

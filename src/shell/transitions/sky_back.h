@@ -24,9 +24,9 @@ public:
     static void Describe(TypeTable<SkyBack>& type);
 
 private:
-    void Move(bool shown, const Ref<SoundEmitter>& sound, float seconds, Callback<> onEnd);
+    TaskHandle Move(bool shown, const Ref<SoundEmitter>& sound, float seconds, Callback<> onEnd);
 
-    TaskHandle ending_;
+    std::vector<TaskHandle> hidings_;
 };
 
 } // namespace wenla

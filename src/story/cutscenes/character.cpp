@@ -84,13 +84,17 @@ void Character::OnStart() {
 }
 
 const Character::Stage* Character::FindStage(std::string_view name) const {
-    const Stage* found = nullptr;
+    const auto all = CharacterStages();
+    const auto found = all.find(name);
+    return found == all.end() ? nullptr : found->second;
+}
+
+std::map<std::string, const Character::Stage*, std::less<>> Character::CharacterStages() const {
+    std::map<std::string, const Stage*, std::less<>> byName;
     for (const Stage& stage : stages) {
-        if (stage.name == name) {
-            found = &stage;
-        }
+        byName[stage.name] = &stage;
     }
-    return found;
+    return byName;
 }
 
 bool Character::HasEmotion(std::string_view emotionName) const {

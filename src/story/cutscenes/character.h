@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
+#include <map>
+
 namespace wenla {
 
 /// Its object's collider is the box that stands in a bottom corner of the screen.
@@ -56,6 +58,9 @@ public:
     void ShowCharacter(Callback<> onComplete, Callback<> soundNeed);
     void HideCharacter();
     void ForceFinishAnimation() const { animationTween_.Complete(); }
+
+    /// By name; of two stages with one name, the later.
+    std::map<std::string, const Stage*, std::less<>> CharacterStages() const;
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<Character>& type);

@@ -121,6 +121,7 @@ void CutSceneDialogPanel::PrintPage(int page) {
     currentPage_ = page;
     pText_->ShowPage(page);
     SetPrinting(!Contains(instaPrintCodes, Localization::CurrentCode()));
+    revealed_ = printing_ ? 0 : pText_->CurrentPageLength();
     if (printing_) {
         printCor_ = StartRoutine(Print());
     }
@@ -133,10 +134,20 @@ Routine CutSceneDialogPanel::Print() {
         co_await NextFrame();
     }
     pText_->ShowPage(currentPage_);
+    revealed_ = pText_->CurrentPageLength();
     SetPrinting(false);
 }
 
+bool CutSceneDialogPanel::TextRevealed() const {
+    return pText_ && revealed_ >= pText_->CurrentPageLength();
+}
+
+int CutSceneDialogPanel::currentPageLength() const {
+    return pText_ ? pText_->CurrentPageLength() : 0;
+}
+
 void CutSceneDialogPanel::Reveal(int characters) {
+    revealed_ = characters;
     // The rest is there but clear, so that no word jumps to the next line while a child is reading it.
     std::u32string page = ToCharacters(pText_->CurrentPage());
     pText_->textBox->SetText(FromCharacters(page.insert(characters, U"<color=#00000000>")));
@@ -157,6 +168,7 @@ bool CutSceneDialogPanel::NextState() {
         showTween_.Complete();
         printCor_.Stop();
         pText_->ShowPage(currentPage_);
+        revealed_ = pText_->CurrentPageLength();
         SetPrinting(false);
         return false;
     }

@@ -56,6 +56,11 @@ public:
     /// A tap: finishes the page or turns it. True when the last page had been shown whole.
     bool NextState();
     void PrintPage(int page);
+    /// The page has been typed out whole.
+    bool TextRevealed() const;
+    int currentPageLength() const;
+    /// The seconds between two characters.
+    float printCD() const { return 1 / printSpeed; }
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<CutSceneDialogPanel>& type);
@@ -69,6 +74,8 @@ private:
     Ref<Character> speaker_;
     Ref<PagedText> pText_;
     int currentPage_ = 0;
+    /// The characters of the page that have been typed.
+    int revealed_ = 0;
     bool printing_ = false;
     Tween showTween_;
     TaskHandle printCor_;

@@ -12,8 +12,8 @@ void CutSceneFollowActivation::Describe(TypeTable<CutSceneFollowActivation>& typ
         .Operation("ShowObject", &CutSceneFollowActivation::ShowObject);
 }
 
+// Whoever hides the canvas for a cut scene leaves it to this to bring it back after every one.
 void CutSceneFollowActivation::OnStart() {
-    CutSceneManager::OnCutSceneStarted.Add(*this, &CutSceneFollowActivation::HideObject);
     CutSceneManager::OnCutSceneFinished.Add(*this, &CutSceneFollowActivation::ShowObject);
 }
 

@@ -1,4 +1,4 @@
-/// Hides a canvas of the scene while a cut scene plays, since it would be drawn over the characters.
+/// A canvas of the scene that is hidden while a cut scene plays, since it would be drawn over the characters.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -1,7 +1,9 @@
 #include "story/cutscenes/paged_text.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/text_tools.h"
+#include "engine/text/font.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_text.h"
@@ -33,7 +35,9 @@ std::vector<std::string> SplitSentences(std::u32string_view text, std::u32string
 } // namespace
 
 void PagedText::Describe(TypeTable<PagedText>& type) {
-    type.Required("textBox", &PagedText::textBox).State("pages", &PagedText::pages_);
+    type.Required("textBox", &PagedText::textBox)
+        .State("pages", &PagedText::pages_)
+        .Operation("TestTextSplit", &PagedText::TestTextSplit);
 }
 
 void PagedText::Validate(ContentCheck& check) const {
@@ -41,6 +45,7 @@ void PagedText::Validate(ContentCheck& check) const {
 }
 
 void PagedText::SetText(std::string_view text) {
+    textToShow = text;
     pages_.clear();
     for (std::size_t marker; (marker = text.find(kPageMarker)) != std::string_view::npos;) {
         AddPages(text.substr(0, marker));
@@ -59,6 +64,16 @@ void PagedText::AddPages(std::string_view piece) {
 void PagedText::ShowPage(int number) {
     currentPage_ = number;
     textBox->SetText(CurrentPage());
+}
+
+void PagedText::TestTextSplit() {
+    const Ref<Font> fallback = Font::Default();
+    for (const Ref<Font>& font : {textBox->font, fallback}) {
+        if (font) {
+            Log::Info("{}", font->File());
+        }
+    }
+    SetText(std::string(textToShow));
 }
 
 std::string PagedText::CurrentPage() const {

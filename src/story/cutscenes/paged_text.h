@@ -13,6 +13,8 @@ public:
     static constexpr std::string_view kPageMarker = "<page>";
 
     Ref<UiText> textBox;
+    /// The whole of the text being paged.
+    std::string textToShow;
 
     void SetText(std::string_view text);
     void ShowPage(int number);
@@ -21,6 +23,8 @@ public:
     std::string CurrentPage() const;
     /// In characters.
     int CurrentPageLength() const;
+    /// For a developer trying a font: logs the font files that the box can use, and pages the text again.
+    void TestTextSplit();
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<PagedText>& type);
@@ -36,6 +40,8 @@ private:
 struct TextProcessor {
     /// Characters that end a sentence, besides . ! ? and the ellipsis.
     std::string delimiters1;
+    /// A page break that some texts were written with; nothing reads it.
+    std::string stringDels = "〒";
 
     /// A sentence with "..." in it shares its page with the next.
     std::string DivideTextOnPages(std::string_view text) const;

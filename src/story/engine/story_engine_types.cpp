@@ -9,6 +9,7 @@
 #include "story/steps/map_actions.h"
 #include "story/steps/reward_actions.h"
 #include "story/steps/salon_actions.h"
+#include "story/steps/story_builders.h"
 #include "story/steps/tutor_actions.h"
 
 namespace wenla {
@@ -22,7 +23,8 @@ void RegisterStoryEngineTypes(TypeRegistry& types) {
         .Add<RewardAction, LastReward, CongratulationRoadMapAction>()
         .Add<EnterStorySaloon, EnterGiftStore, SalonGamePlayAction, ShowRoomAction, ShopUnlocker>()
         .Add<TutorAction, CollegeButtonIntroduction, DressUpTutorAction, RoadMapTutorStoryAction>()
-        .Add<DressUpStoryAction, InHomeHelperAction>();
+        .Add<DressUpStoryAction, InHomeHelperAction>()
+        .Add<StoryBuilder, AchievementChaptersBuilder, ChapterPatternBuilder>();
 }
 
 } // namespace wenla

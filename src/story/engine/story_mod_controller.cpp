@@ -16,7 +16,6 @@
 #include "story/steps/salon_actions.h"
 #include "story/tutorial/tutor_brain.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace wenla {
@@ -93,14 +92,6 @@ std::vector<const Chapter*> StoryModController::AllChapters() const {
 Ref<StoryAction> StoryModController::CurrentAction() const {
     const Chapter* chapter = CurrentChapter();
     return chapter ? chapter->currentAction() : nullptr;
-}
-
-bool StoryModController::ChapterGoesTo(const Ref<Location>& location) const {
-    const Chapter* chapter = CurrentChapter();
-    return location && chapter &&
-           std::any_of(chapter->actions.begin(), chapter->actions.end(), [&](const Ref<StoryAction>& action) {
-               return action && action->location == location;
-           });
 }
 
 std::string StoryModController::CurrentStepName() const {

@@ -82,8 +82,6 @@ public:
     std::vector<Ref<EquippableItem>> GetCurrentStyle() const;
     /// False while the story has still to lead her into this salon; that step's cut scene is then preloaded.
     bool CanMiniGameStart() const;
-    /// Some step of the current chapter takes place there, so a replay of the chapter goes there again.
-    bool ChapterGoesTo(const Ref<Location>& location) const;
 
     /// Pauses count: each `true` needs its `false`.
     bool InPause() const { return pauses_ > 0; }
@@ -148,7 +146,8 @@ private:
     void CloseAllLocations();
     void RestoreOutfit();
     void StartStoryFrom(int chapter);
-    void KeepFinishedOpenings(int chapter) const;
+    /// Starts the next content block at home, when there is one.
+    bool TryToContinueWithNextContent();
     void AssignContent(int id);
     bool AssignDLCContent(int id);
     void FinishStory();

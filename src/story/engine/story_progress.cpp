@@ -2,7 +2,6 @@
 #include "dressup/doll/doll_data.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
-#include "shell/coins/gold_counter.h"
 #include "shell/save/prefs.h"
 #include "shell/transitions/loading_screen.h"
 #include "story/engine/location.h"
@@ -10,8 +9,6 @@
 #include "story/map/road_map_manager.h"
 #include "story/steps/story_action.h"
 #include "story/tutorial/tutor_brain.h"
-
-#include <algorithm>
 
 namespace wenla {
 
@@ -45,7 +42,6 @@ void StoryModController::SaveProgress() {
                                                : std::string(EndOfContentID);
     Prefs::SaveDollBackUp(Prefs::GetDollSavedData(mainCharacterId).value_or(EmptyOutfit(mainCharacterId)));
     Prefs::SetCurrentStoryProgress(CurrentProgressData);
-    GoldCounter::Inst().CloseChapter();
 }
 
 void StoryModController::StartNewStory() {
@@ -102,8 +98,6 @@ void StoryModController::LoadProgress() {
         CurrentProgressData.currentChapterID = mainStoryChapters.at(0).chapterID;
     }
     AssignContent(CurrentProgressData.currentContentID);
-    // The chapter plays from its start again, and pays again.
-    GoldCounter::Inst().ReopenChapter();
 
     const int chapter = ChapterIndex(Chapters(), CurrentProgressData.currentChapterID);
     if (chapter == 0 && CurrentProgressData.currentContentID == ProgressData::kMainStory) {
@@ -132,34 +126,26 @@ void StoryModController::RestoreOutfit() {
 
 void StoryModController::StartStoryFrom(int chapter) {
     InitLocations();
-    KeepFinishedOpenings(chapter);
     chapterNumber_ = chapter;
     if (const Chapter* current = CurrentChapter()) {
         current->ResetActions();
         StartCurrentChapter();
-    } else if (AssignDLCContent(CurrentProgressData.currentContentID + 1)) {
-        StartCurrentChapter();
+    } else if (TryToContinueWithNextContent()) {
+        return;
     } else {
         statement = Statements::disabled;
     }
     LoadHome(true);
 }
 
-// The wardrobe's categories that finished chapters opened stay open, even if a damaged save lost the
-// flag that tells the room to open them: the chapters will not play again to set it.
-void StoryModController::KeepFinishedOpenings(int chapter) const {
-    const auto keep = [](const Chapter& finished) {
-        for (const Ref<StoryAction>& action : finished.actions) {
-            for (const Ref<EquippableItemGroup>& group : action->groupsToUnlock) {
-                Prefs::SetNeedGroupOpen(*group, true);
-            }
-        }
-    };
-    if (CurrentProgressData.currentContentID != ProgressData::kMainStory) {
-        std::for_each(mainStoryChapters.begin(), mainStoryChapters.end(), keep);
+// Nothing is saved here: the record keeps its end of content until the block's first chapter ends.
+bool StoryModController::TryToContinueWithNextContent() {
+    if (!AssignDLCContent(CurrentProgressData.currentContentID + 1)) {
+        return false;
     }
-    const std::vector<Chapter>& chapters = Chapters();
-    std::for_each(chapters.begin(), chapters.begin() + std::clamp(chapter, 0, Count(chapters)), keep);
+    StartCurrentChapter();
+    LoadHome(true);
+    return true;
 }
 
 void StoryModController::AssignContent(int id) {

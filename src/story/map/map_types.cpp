@@ -8,6 +8,7 @@
 #include "story/map/road_map_manager.h"
 #include "story/map/scroll/road_map_scroll.h"
 #include "story/map/scroll/scroll_back_ground_with_land_scape_support.h"
+#include "story/map/towers/reward_tower_road_builder.h"
 #include "story/map/towers/show_towers.h"
 #include "story/map/towers/story_towers.h"
 #include "story/map/towers/tower_mark.h"
@@ -22,7 +23,7 @@ void RegisterMapTypes(TypeRegistry& types) {
     types.Add<RoadMapManager, Cloud, TravelBtn, OptionalTravelBtn>()
         .Add<ScrollBackGround, RoadMapScroll, ScrollBackGroundWithLandScapeSupport>()
         .Add<Tower, SceneMoveTower, CafeTower, GiftStoreTower, CollegeTower, ModelShowTower, RewardTower>()
-        .Add<TowerMark, RewardTowerMark>()
+        .Add<TowerMark, RewardTowerMark, RewardTowerRoadBuilder>()
         .Add<RoadMapTraffic, Car, WayPoint>()
         .Add<FinalScreen, FinalScreenOvia, LastCutScenePanel, FinishWindow>();
 }

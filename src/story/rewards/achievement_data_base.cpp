@@ -12,8 +12,33 @@ namespace {
 
 constexpr std::string_view kCurrentKey = "CurrentAchievement";
 constexpr std::string_view kGainCountKey = "AchievementGainCount";
+constexpr std::string_view kLastProgressKey = "AchievementPrefs_lastVisableProgress";
 
 } // namespace
+
+int AchievementDataBase::AchievementPrefs::AchievementGainCount() {
+    return Device::Settings().GetInt(kGainCountKey);
+}
+
+void AchievementDataBase::AchievementPrefs::SetAchievementGainCount(int count) {
+    Device::Settings().SetInt(kGainCountKey, count);
+}
+
+int AchievementDataBase::AchievementPrefs::CurrentAchievement() {
+    return Device::Settings().GetInt(kCurrentKey);
+}
+
+void AchievementDataBase::AchievementPrefs::SetCurrentAchievement(int id) {
+    Device::Settings().SetInt(kCurrentKey, id);
+}
+
+float AchievementDataBase::AchievementPrefs::lastSavedProgress() {
+    return Device::Settings().GetFloat(kLastProgressKey);
+}
+
+void AchievementDataBase::AchievementPrefs::SetLastSavedProgress(float progress) {
+    Device::Settings().SetFloat(kLastProgressKey, progress);
+}
 
 AchievementDataBase& AchievementDataBase::Instance() {
     return PerRun<AchievementDataBase>();
@@ -24,15 +49,15 @@ AchievementDataBase::AchievementDataBase()
       stickerAchievement_(stickerAchievementDefaultID,
                           baseAchievements_.at(baseAchievements_.size() - 1).scoreCount),
       stickerService_(Container::Project().Resolve<StickerService>()),
-      currentAchieveID_(Device::Settings().GetInt(kCurrentKey)) {}
+      currentAchieveID_(AchievementPrefs::CurrentAchievement()) {}
 
 void AchievementDataBase::SetCurrentAchievementID(int id) {
     currentAchieveID_ = id > baseAchievements_.back().id ? stickerAchievementDefaultID : id;
-    Device::Settings().SetInt(kCurrentKey, currentAchieveID_);
+    AchievementPrefs::SetCurrentAchievement(currentAchieveID_);
 }
 
 int AchievementDataBase::AchievementGained() const {
-    return Device::Settings().GetInt(kGainCountKey);
+    return AchievementPrefs::AchievementGainCount();
 }
 
 float AchievementDataBase::GetPercentComplete(int id) const {
@@ -73,7 +98,7 @@ bool AchievementDataBase::TryReceiveCurrentAchievement() {
     Achievement& received = *Find(currentAchieveID_);
     received.status = AchievementStatus::Received;
     received.SaveProgress();
-    Device::Settings().SetInt(kGainCountKey, AchievementGained() + 1);
+    AchievementPrefs::SetAchievementGainCount(AchievementGained() + 1);
     MoveOnFrom(received.id);
     OnAchievementReceive.Raise(received.id);
     return true;

@@ -15,6 +15,17 @@ public:
     static constexpr int stickerAchievementDefaultID = 1000;
     static constexpr int kTrackIsOver = -1;
 
+    /// What the track keeps in the stored settings.
+    struct AchievementPrefs {
+        static int AchievementGainCount();
+        static void SetAchievementGainCount(int count);
+        static int CurrentAchievement();
+        static void SetCurrentAchievement(int id);
+        /// Nothing reads or writes it: the room button's bar fills from nothing on every visit.
+        static float lastSavedProgress();
+        static void SetLastSavedProgress(float progress);
+    };
+
     /// With the id of the one received, once the track has moved on.
     Event<int> OnAchievementReceive;
 

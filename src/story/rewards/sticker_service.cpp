@@ -1,6 +1,7 @@
 #include "story/rewards/sticker_service.h"
 
 #include "engine/core/format.h"
+#include "engine/core/per_run.h"
 #include "engine/device/device.h"
 #include "story/rewards/achievements_config.h"
 
@@ -23,6 +24,23 @@ void StickerData::Save() const {
 void StickerData::Unlock() {
     available = true;
     Save();
+}
+
+StickerService& StickerService::Instance() {
+    struct Own {
+        Hold<StickerService> service = Hold<StickerService>::Adopt(new StickerService());
+    };
+    return *PerRun<Own>().service;
+}
+
+std::vector<StickerData> StickerService::GetUnavailableSticker() const {
+    std::vector<StickerData> missing;
+    for (const StickerData& sticker : stickers_) {
+        if (!sticker.available) {
+            missing.push_back(sticker);
+        }
+    }
+    return missing;
 }
 
 void StickerService::Initialize() {

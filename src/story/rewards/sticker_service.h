@@ -22,6 +22,10 @@ class StickerService final : public Object, public IInitializeHook {
 public:
     Event<int> onStickerUnlocked;
 
+    /// A service of its own, made on first use and apart from the container's: the game asks the
+    /// container for the one that it shares.
+    static StickerService& Instance();
+
     void Initialize() override;
 
     const std::vector<StickerData>& GetAllStickers() const { return stickers_; }
@@ -30,6 +34,8 @@ public:
     bool AllStickersAvailable() const { return GetAvailableStickers().size() == stickers_.size(); }
     /// The id of the sticker handed out; none once the collection is complete.
     std::optional<int> TryToUnlockSticker();
+    /// Those still missing, in the order of their ids.
+    std::vector<StickerData> GetUnavailableSticker() const;
 
 private:
     std::vector<StickerData> stickers_;

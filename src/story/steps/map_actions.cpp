@@ -50,7 +50,10 @@ void UpdateLocationSetAction::Describe(TypeTable<UpdateLocationSetAction>& type)
 void UpdateLocationSetAction::OnConditionComplete() {
     ready = false;
     Progress().currentLocationSet = locationSet;
-    RoadMapManager::inst->UpdateTowerSet(locationSet, Story().UnlessRestarted([] { Story().GoNext(); }));
+    RoadMapManager::inst->UpdateTowerSet(locationSet, Story().UnlessRestarted([this] {
+        Progress().currentLocationSet = locationSet;
+        Story().GoNext();
+    }));
 }
 
 void UpdateLocationSetAction::CompleteDebug() {

@@ -40,13 +40,14 @@ private:
     void UpgradeCharacter() const;
 };
 
-/// A kind of step that also opens the shop. The flag is set first, so that a chapter's last step saves it.
+/// A kind of step that also opens the shop, once the step itself has gone on. A chapter's end saves the
+/// progress as the step goes on, so such a step is not put last in a chapter without a cut scene.
 template <class Step>
 class OpensShop : public Step {
 public:
     void OnConditionComplete() override {
-        Step::Progress().shopAvailable = true;
         Step::OnConditionComplete();
+        Step::Progress().shopAvailable = true;
     }
     void CompleteDebug() override {
         Step::CompleteDebug();

@@ -24,7 +24,8 @@ namespace {
 constexpr Vec2 kPressedAway{-1000, -1000};
 constexpr Vec2 kRowPressedAway{0, -1000};
 
-/// A row that the list has scrolled away, wholly or in part, cannot be pressed: scroll it into sight.
+/// A row that the list has scrolled away, wholly or in part, cannot be pressed, and the tutorial's shield
+/// keeps her from scrolling the list herself: scroll it into sight.
 void BringIntoView(const SceneObject& list, const SceneObject& row) {
     const Ref<ScrollView> scroll = list.FindAbove<ScrollView>();
     const Ref<UiRect> rect = row.Get<UiRect>();
@@ -124,7 +125,8 @@ void TutoPartPressButtonOnScroll::Describe(TypeTable<TutoPartPressButtonOnScroll
 
 void TutoPartPressButtonOnScroll::DoAnimation() {
     SetAllActive(myObjects, true);
-    StartRoutine(Whait(waitTime));
+    cor.Stop();
+    cor = StartRoutine(Whait(waitTime));
 }
 
 Ref<SceneObject> TutoPartPressButtonOnScroll::FindWanted() {
@@ -148,12 +150,7 @@ Ref<SceneObject> TutoPartPressButtonOnScroll::FindWanted() {
 Routine TutoPartPressButtonOnScroll::Whait(float time) {
     co_await Seconds(time);
     co_await Until([this] { return panellItems->Owner().IsActive(); });
-    Ref<SceneObject> wanted = FindWanted();
-    // A list that has no rows yet is filled within a frame or two.
-    while (!wanted) {
-        co_await NextFrame();
-        wanted = FindWanted();
-    }
+    const Ref<SceneObject> wanted = FindWanted();
     co_await Seconds(time);
     BringIntoView(panellItems->Owner(), *wanted);
     fakeButton->SetPosition(wanted->Position());
@@ -163,9 +160,10 @@ Routine TutoPartPressButtonOnScroll::Whait(float time) {
     myAnimator->SetEnabled(true);
     ChangeAnimParam(true);
     if (!scroll) {
+        cor = {};
         co_return;
     }
-    while (iWork && wanted) {
+    while (iWork) {
         if (!waiting && !SamePlace(fakeButton->Position(), wanted->Position())) {
             waiting = true;
             fakeButton->SetPosition(wanted->Position());
@@ -176,6 +174,7 @@ Routine TutoPartPressButtonOnScroll::Whait(float time) {
         }
         co_await NextFrame();
     }
+    cor = {};
 }
 
 void TutoPartPressButtonOnScroll::PressFackeButton() {

@@ -36,7 +36,6 @@ void TutoPartMoveToRewardRoom::DoAnimation() {
     if (pointer) {
         pointer->Owner().SetActive(true);
     }
-    buttonForClick->onClick.Remove(*this);
     buttonForClick->onClick.Add(*this, &TutoPartMoveToRewardRoom::Pressed);
     snapCor = StartRoutine(Snap());
 }
@@ -49,9 +48,6 @@ Routine TutoPartMoveToRewardRoom::Snap() {
 }
 
 void TutoPartMoveToRewardRoom::Pressed() {
-    if (!iWork) {
-        return;
-    }
     // A failed download keeps the step, so that she can press again.
     if (rewardRoom->ClickButton() >= 0) {
         brain().NextStep();
@@ -75,7 +71,6 @@ void TutoPartPressOnWorldTower::DoAnimation() {
         RoadMapManager::inst->SelectTower(*towerToPress);
     }
     Place();
-    buttonForClick->onClick.Remove(*this);
     buttonForClick->onClick.Add(*this, &TutoPartPressOnWorldTower::Pressed);
     snapCor = StartRoutine(Snap());
 }
@@ -100,7 +95,8 @@ void TutoPartPressOnWorldTower::KeepInSight() const {
     if (!map || !map->cam || map->mapRoadMapScroll->InAction()) {
         return;
     }
-    // A tower that she cannot see she cannot press: the map glides to it, whatever moved it away.
+    // A tower that she cannot see she cannot press, and the tutorial's shield keeps her from dragging the
+    // map: it glides to the tower, whatever moved it away.
     const Vec2 seen = map->cam->WorldToViewport(towerToPress->GetTargetPosition());
     if (seen.y < kMargin || seen.y > 1 - kMargin || seen.x < 0 || seen.x > 1) {
         map->mapRoadMapScroll->CenterOn(towerToPress->GetTargetPosition(), kGlideSeconds);
@@ -108,9 +104,6 @@ void TutoPartPressOnWorldTower::KeepInSight() const {
 }
 
 void TutoPartPressOnWorldTower::Pressed() {
-    if (!iWork) {
-        return;
-    }
     if (clickOnTower && (!RoadMapManager::inst || !RoadMapManager::inst->CanClick())) {
         return;
     }

@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/core/maths.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "story/map/scroll/scroll_back_ground.h"
@@ -17,12 +16,6 @@ namespace {
 constexpr float kDownSpeed = 0.6f;
 constexpr float kAcrossSpeed = 0.2f;
 constexpr float kSecondsAPoint = 1;
-// A short way along a long list is still a glide that the eye can follow, with the finger on it.
-constexpr float kLeastScrollSeconds = 0.8f;
-
-float Speed(float most, float distance) {
-    return Min(most, Max(distance, 0.f) / kLeastScrollSeconds);
-}
 
 } // namespace
 
@@ -52,23 +45,21 @@ Routine TutoPartScroll::ScrollRectMove(Callback<> onComplete) {
     myAnimator->SetEnabled(true);
     ChangeAnimParam(true);
     if (vertical) {
-        const float speed = Speed(kDownSpeed, scrollRect->VerticalPosition() - ItemPosOnRect);
         while (scrollRect->VerticalPosition() >= ItemPosOnRect) {
             Vec2 at = scrollRect->NormalizedPosition();
             const float before = at.y;
-            at.y -= speed * Time::Delta();
+            at.y -= kDownSpeed * Time::Delta();
             scrollRect->SetNormalizedPosition(at);
             if (scrollRect->VerticalPosition() >= before) {
-                break; // the list is too short to move
+                break; // it cannot move further, and would wait for good
             }
             co_await NextFrame();
         }
     } else {
-        const float speed = Speed(kAcrossSpeed, ItemPosOnRect - scrollRect->HorizontalPosition());
         while (scrollRect->HorizontalPosition() <= ItemPosOnRect) {
             Vec2 at = scrollRect->NormalizedPosition();
             const float before = at.x;
-            at.x += speed * Time::Delta();
+            at.x += kAcrossSpeed * Time::Delta();
             scrollRect->SetNormalizedPosition(at);
             if (scrollRect->HorizontalPosition() <= before) {
                 break;

@@ -117,6 +117,7 @@ TEST_F(CatalogueTest, EachFailedDownloadKeepsNothingSaysWhyAndCanBeTriedAgain) {
         SimulatedNetwork::Answer answer;
         const char* error;
         bool diskFull = false;
+        bool readOnly = false;
     };
     const Case cases[] = {
         {{.error = kHttpCannotConnect}, kHttpCannotConnect},
@@ -126,17 +127,20 @@ TEST_F(CatalogueTest, EachFailedDownloadKeepsNothingSaysWhyAndCanBeTriedAgain) {
         {{.body = std::string(good.rbegin(), good.rend())}, PackShelf::kWrongHash},
         {{.body = good + std::string(1'000'000, 'x')}, PackShelf::kWrongHash},
         {{.body = good}, "Unable to write data", true},
+        {{.body = good}, PackShelf::kCannotKeep, false, true},
     };
     auto& disk = dynamic_cast<MemoryFiles&>(platform.Files());
     for (const Case& failure : cases) {
         platform.network.Serve(url, failure.answer);
         disk.full = failure.diskFull;
+        disk.readOnly = failure.readOnly;
         EXPECT_THAT(Finish(Catalogue::Download("salons/nails")).Error(), HasSubstr(failure.error));
         EXPECT_FALSE(Catalogue::IsOnDevice("salons/nails"));
         EXPECT_THAT(disk.List("packs"), IsEmpty());
 
         platform.network.Serve(url, good);
         disk.full = false;
+        disk.readOnly = false;
         EXPECT_TRUE(Finish(Catalogue::Download("salons/nails")).Succeeded()) << failure.error;
         Catalogue::ClearDownloads("salons/nails");
     }

@@ -1,3 +1,4 @@
+#include "engine/device/recording_platform.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
@@ -78,6 +79,27 @@ TEST_F(ControlsTest, ATextFieldEditsByCharacter) {
     EXPECT_EQ(ShownTextOf(Named("Text")), "Я!Zoñ");
     Tap({10, 10});
     EXPECT_FALSE(field.IsEditing());
+}
+
+TEST_F(ControlsTest, AReadOnlyFieldIsMarkedByADragOrWholeByATapAndCopied) {
+    LoadInterface("{name: Field, UiRect: {size: [600, 100]}, UiImage: {}, TextField: {label: Text, readOnly: "
+                  "true, text: "
+                  "'<color=red>Hello</color> there'}, children: [{name: Text, UiText: {align: left}}]}");
+    TextField& field = On<TextField>("Field");
+    const Rect box = ScreenRectOf(Named("Text"));
+    Down({box.min.x + 1, box.Center().y});
+    MoveBy({box.Size().x * 0.2f, 0}, 3);
+    const std::string stretch = field.SelectedText();
+    Up();
+    EXPECT_FALSE(stretch.empty());
+    EXPECT_TRUE(std::string_view("Hello there").starts_with(stretch)) << stretch;
+    EXPECT_EQ(RecordingPlatform::Current().record.clipboard, stretch);
+
+    Tap(MiddleOf("Field"));
+    EXPECT_EQ(RecordingPlatform::Current().record.clipboard, "Hello there") << "without its tags";
+    EXPECT_FALSE(field.IsEditing());
+    Tap({10, 10});
+    EXPECT_EQ(field.SelectedText(), "");
 }
 
 class ScrollTest : public InterfaceTest {

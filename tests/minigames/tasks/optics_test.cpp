@@ -4,6 +4,7 @@
 #include "minigames/frame/cures/wait_task_cure.h"
 #include "minigames/tasks/optics/dalton_game.h"
 #include "minigames/tasks/optics/glasses.h"
+#include "minigames/tasks/optics/optics_mini_game.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +85,19 @@ TEST_F(OpticsTest, ARingTurnsOneNotchASweepAndStaysOnceMatched) {
         EXPECT_NEAR(DeltaAngle(ring.Owner().LocalRotation(), rotation), 0, 0.01f) << "at " << pointer;
     }
     EXPECT_TRUE(Find("FocusLeft").Get<WaitTaskCure>()->taskCompleted);
+}
+
+TEST_F(OpticsTest, TheGlassesStageBringsOutTheGlassesPutsTheChartAwayAndStartsItsTask) {
+    OpticsMiniGame& table = The<OpticsMiniGame>();
+    Play("wait 1");
+    for (int stage = 0; stage < 2; ++stage) {
+        table.EndCurePart();
+        Play("wait 3");
+    }
+    ASSERT_EQ(table.numberNeedItem, 2);
+    EXPECT_FALSE(Find("Chart").IsActive());
+    EXPECT_TRUE(Find("TrialGlasses").IsActive());
+    EXPECT_TRUE(Find("FocusLeft").Get<WaitTaskCure>()->active);
 }
 
 } // namespace

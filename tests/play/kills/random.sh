@@ -2,14 +2,13 @@
 # The story, crashed at random frames. After each crash the game relaunches and continues, and must be
 # consistent:
 #  - coins: at the menu the balance is the stored balance plus the pending credit plus the compensating entry
-#    at the crash, and the buffer is empty; so the coins of the unfinished flow are undone and nothing else;
+#    at the crash, and the buffer is empty; so the coins of the unfinished flow are undone, and what was final
+#    at the crash stays hers, and the continue changes nothing of it;
 #  - chapter: the saved chapter is the one being played, or the next if the crash came as it ended, or none
 #    if it came before the story began; and the continue starts it again at home;
 #  - outfit: after the continue she wears the outfit saved as the backup at the chapter's start;
-#  - the chapter's own coins: after the continue the balance is what it was when the chapter began, since
-#    what the chapter paid before the crash goes back, to be paid again as it plays;
-#  - a way on: the chapter plays to its end from there, and changes the balance by as much as it does
-#    without a crash.
+#  - a way on: the chapter plays again from its start to its end, paying again all that it pays, and changes
+#    the balance by as much as it does without a crash.
 # A chapter's change of the balance is known from the first time it plays through without a crash, in this
 # playthrough or an earlier one; the shows' and the trophies' chapters are left out of that check, since what
 # a show pays hangs on the judges' draws, which a crash or another seed changes. Each playthrough starts
@@ -151,8 +150,9 @@ after_crash() {
         fail "crash $done_crashes in ${chapters[index]}: the saved chapter is '$saved'"
     [[ $saved == "$next" ]] && ((++index))
     ask "until scene MainMenu" || fail "crash $done_crashes: no menu: $answer"
+    local settled=$((balance + debet + rollback))
     expect_equal "crash $done_crashes in ${chapters[index]:-$next}: the balance at the menu" \
-        "$(setting CountGold)" $((balance + debet + rollback))
+        "$(setting CountGold)" $settled
     expect_equal "crash $done_crashes: the pending credit" "$(setting GoldDebet)" 0
     expect_equal "crash $done_crashes: the compensating entry" "$(setting GoldRollBack)" 0
     # The crash came as the last trophy was taken: this playthrough is over.
@@ -166,11 +166,8 @@ after_crash() {
     ask "tap @MainMenu.ContinueStory until scene HouseYonnaGameDressUp" ||
         fail "crash $done_crashes in ${chapters[index]}: the continue leads nowhere: $answer"
     expect_equal "crash $done_crashes: the chapter after the continue" "$(saved_chapter)" "${chapters[index]}"
-    # A crash as the chapter ended leaves the next one to begin with what the menu shows.
-    if ((index == $1)) && [[ ${chapters[index]} != trophy_* ]]; then
-        expect_equal "crash $done_crashes in ${chapters[index]}: the balance after the continue" \
-            "$(setting CountGold)" "$begun"
-    fi
+    expect_equal "crash $done_crashes in ${chapters[index]}: the balance after the continue" \
+        "$(setting CountGold)" $settled
     if ((index > 0)) && [[ -n $backup ]]; then
         check_outfit "crash $done_crashes in ${chapters[index]}" "$(setting Doll_Story_Wenla)" "$backup"
     fi
@@ -183,13 +180,10 @@ while ((done_crashes < crashes)); do
     # Small, since the salons take pictures as they go.
     coproc drive { "$build/wenla-drive" --data save --size 540x960 --seed "$playthrough" 2>>drive.log; }
     ask "until scene MainMenu" && ask "include $parts/take_daily_reward.steps" || fail "no menu: $answer"
-    index=0 continued=false begun_in=-1
+    index=0 continued=false
     while ((index < ${#chapters[@]})); do
         chapter=${chapters[index]}
         start=$(setting CountGold)
-        # The balance as the chapter began: on its first start, which after a crash as the one before it ended is
-        # the continue; not again when a crash has it start anew.
-        ((index == begun_in)) || begun=$start begun_in=$index
         ask stats
         armed=false
         # Half of the chapters are crashed in, once their length is known.

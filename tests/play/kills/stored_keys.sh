@@ -45,6 +45,15 @@ progress() {
 # week's gifts, it offers a new week, whose first gift is taken.
 declare -A rebuilt=([DataVersion]='DayQuest' [DailyReward.Orders.Data]='CountGold|Sticker_1')
 
+# The keys that may differ with KEY spoilt, as a pattern. A category that the story opened, and whose opening
+# the room has still to show, stays closed once that flag is lost: nothing else says that it was opened.
+rebuilt_from() {
+    case $1 in
+    *GroupNeedOpen) printf '%s' "${1%NeedOpen}Open" ;;
+    *) printf '%s' "${rebuilt[$1]:-none}" ;;
+    esac
+}
+
 # The kind of a key: its names of items, places and numbers left out.
 kind() {
     sed -E 's/^(Location|Sticker_|Backg|DollBody|CompText_|pexi)[A-Za-z0-9_]*/\1*/; s/^[a-z][a-z_0-9]*(numberUnlocking|Locking|Inapp|Salon|CountRewardNeed|StoryLocking)$/*\1/; s/^[A-Z][A-Za-z]*(GroupOpen|GroupNeedOpen)$/*\1/; s/[0-9]+/#/g' <<<"$1"
@@ -59,8 +68,10 @@ spoil() {
     [[ $key != StoryProgress ]] || script=menu
     drive "$save" $script.play ||
         fail "with $key = $value the game does not play on: $(grep -h '"ok":false' "$save.answers")"
-    diff <(dump "control.$script" "$key" | grep -Ev "^(${rebuilt[$key]:-none}) = ") \
-        <(dump "$save" "$key" | grep -Ev "^(${rebuilt[$key]:-none}) = ") >"$save.difference" ||
+    local others
+    others=$(rebuilt_from "$key")
+    diff <(dump "control.$script" "$key" | grep -Ev "^($others) = ") \
+        <(dump "$save" "$key" | grep -Ev "^($others) = ") >"$save.difference" ||
         fail "with $key = $value other keys changed:"$'\n'"$(cat "$save.difference")"
     rm -rf "$save" "$save".*
 }

@@ -29,14 +29,22 @@ Vec2 SpecialPointOf(const EquippableItem& item) {
     return nearest ? nearest->Bounds().Center() : item.specialPoint();
 }
 
+/// The object and all below it, depth-first.
+void DropSpriteRendererSprite(SceneObject& child) {
+    if (const Ref<SpriteRenderer> part = child.Get<SpriteRenderer>()) {
+        part->sprite = {};
+        if (const Ref<DynamicAddressableSprite> loader = child.Get<DynamicAddressableSprite>()) {
+            loader->Destroy();
+        }
+    }
+    for (const Ref<SceneObject>& below : child.Children()) {
+        DropSpriteRendererSprite(*below);
+    }
+}
+
 void DropSpritesFromDisplayedObjs(const Doll& doll) {
     for (const Ref<EquippableItem>& item : doll.GetDisplayedItemsList()) {
-        for (const auto& part : item->Owner().FindAllBelow<SpriteRenderer>(Search::IncludeInactive)) {
-            part->sprite = {};
-            if (const Ref<DynamicAddressableSprite> loader = part->Get<DynamicAddressableSprite>()) {
-                loader->Destroy();
-            }
-        }
+        DropSpriteRendererSprite(item->Owner());
     }
     Assets::Sweep();
 }
@@ -66,6 +74,11 @@ void Contestant::Check(ContentCheck& check) const {
 void Contestant::SetDollSize(float narrowness) {
     dollShowPosition = Lerp(deafultDollShowPosition, smallDollShowPosition, narrowness);
     dollShowTr->SetLocalScale(Lerp(deafultDollShowScale, smallDollShowScale, narrowness));
+}
+
+void Contestant::SetPictureScale(float atWidest, float gain, float narrowness) const {
+    const float size = atWidest + gain * narrowness;
+    dollPicture->Owner().SetLocalScale({-size, size});
 }
 
 void Contestant::CreateDollImage(Doll& doll, int id) {

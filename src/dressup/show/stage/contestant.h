@@ -35,7 +35,7 @@ struct Contestant {
     Ref<UiImage> faceImg;
     Ref<ProgressBarRate> progressBar;
 
-    /// In the wings.
+    /// In the wings, in the world.
     Vec2 startDollShowPosition;
     // On the stage of the widest screen, and of the narrowest.
     Vec2 deafultDollShowPosition;
@@ -49,6 +49,9 @@ struct Contestant {
 
     /// `narrowness` runs from 0 for the widest screen to 1 for the narrowest.
     void SetDollSize(float narrowness);
+    /// The picture is shown mirrored, `atWidest` in size on the widest screen and `gain` more on the
+    /// narrowest.
+    void SetPictureScale(float atWidest, float gain, float narrowness) const;
     /// Also saves the picture under that id, and puts the doll away.
     void CreateDollImage(Doll& doll, int id);
     /// Where the picture shows the items of that style, in the world.

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/text_tools.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_text.h"
@@ -37,6 +38,7 @@ void TextField::SetText(std::string text) {
     }
     text_ = text;
     caret_ = Min(caret_, LengthOf(text_));
+    Select(std::nullopt);
     Show();
     onChanged.Raise(std::move(text));
 }
@@ -46,10 +48,19 @@ void TextField::OnEnabled() {
     Show();
 }
 
+void TextField::OnDisabled() {
+    EndEditing();
+    selecting_ = false;
+    Select(std::nullopt);
+}
+
 void TextField::OnUpdate() {
     Control::OnUpdate();
     if (!IsUsable() || (Input::MousePressed() && !IsPressed())) {
         EndEditing();
+        if (!selecting_) {
+            Select(std::nullopt);
+        }
     }
     for (const Keystroke& stroke : Input::Keystrokes()) {
         if (!editing_) {
@@ -68,11 +79,51 @@ void TextField::OnUpdate() {
 
 void TextField::OnPointerDown(const PointerEvent& event) {
     Control::OnPointerDown(event);
-    if (readOnly || !IsUsable()) {
+    if (!IsUsable()) {
+        return;
+    }
+    if (readOnly) {
+        selecting_ = true;
+        const int gap = GapAt(event);
+        Select(std::pair(gap, gap));
         return;
     }
     editing_ = true;
-    MoveCaret(label->CaretNear(event.PositionIn(label->Owner())));
+    MoveCaret(GapAt(event));
+}
+
+void TextField::OnDrag(const PointerEvent& event) {
+    if (selecting_ && selection_) {
+        Select(std::pair(selection_->first, GapAt(event)));
+    }
+}
+
+void TextField::OnPointerUp(const PointerEvent& event) {
+    Control::OnPointerUp(event);
+    if (!std::exchange(selecting_, false) || !selection_) {
+        return;
+    }
+    if (selection_->first == selection_->second) {
+        Select(std::pair(0, LengthOf(label->ShownText())));
+    }
+    if (const std::string selected = SelectedText(); !selected.empty()) {
+        Device::CopyToClipboard(selected);
+    }
+}
+
+std::string TextField::SelectedText() const {
+    return selection_ ? label->ShownBetween(selection_->first, selection_->second) : std::string();
+}
+
+int TextField::GapAt(const PointerEvent& event) const {
+    return label->CaretNear(event.PositionIn(label->Owner()));
+}
+
+void TextField::Select(std::optional<std::pair<int, int>> gaps) {
+    selection_ = gaps;
+    if (label) {
+        label->SetSelection(gaps);
+    }
 }
 
 void TextField::Insert(std::u32string_view typed) {

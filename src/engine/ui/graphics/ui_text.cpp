@@ -15,6 +15,8 @@ constexpr Color kInk = Color::Rgb(0x7A3A86);
 constexpr float kBoundless = 1e6f;
 /// In ems from the pen.
 constexpr Rect kCaretArea{{-0.03f, -0.2f}, {0.03f, 0.85f}};
+/// Behind the letters, so any colour of text stays readable on it.
+constexpr Color kSelectionColor{0.45f, 0.65f, 1, 0.45f};
 
 Vec2 PenBefore(const TextLayout& layout, int index) {
     return HasIndex(layout.characters, index) ? layout.characters[index].pen : layout.endPen;
@@ -124,6 +126,18 @@ int UiText::CaretNear(Vec2 point) const {
     return nearest;
 }
 
+std::string UiText::ShownBetween(int from, int to) const {
+    const TextLayout& layout = Shown(Area());
+    std::u32string shown;
+    for (int index = Max(Min(from, to), 0); index < Min(Max(from, to), Count(layout.characters)); ++index) {
+        const StyledCharacter& character = layout.characters[index].character;
+        if (character.icon == StyledCharacter::kNoIcon) {
+            shown += character.code;
+        }
+    }
+    return FromCharacters(shown);
+}
+
 std::optional<Vec2> UiText::NaturalSize(std::optional<float> width, std::optional<float>) const {
     const Vec2 box{width ? *width - padding.Total().x : kBoundless, 0};
     return LaidOut(*measured_, Text(), box, TextOverflow::Spill).extent + padding.Total();
@@ -132,6 +146,10 @@ std::optional<Vec2> UiText::NaturalSize(std::optional<float> width, std::optiona
 void UiText::Draw(DrawList& list, const UiView& view) const {
     const TextLayout& layout = Shown(view.area);
     const Affine toScreen = view.toScreen * Affine{.offset = padding.Inside(view.area).min};
+    if (selection_) {
+        list.SetTransform(toScreen);
+        DrawSelection(list, layout);
+    }
     PaintText(list, toScreen, layout, UsedFont(), IconSprites(),
               {color, view.tint, weight, outlineWidth, outline, shadowOffset, shadow});
     if (caret_) {
@@ -173,6 +191,18 @@ std::vector<Ref<Sprite>> UiText::IconSprites() const {
         sprites.push_back(sprite);
     }
     return sprites;
+}
+
+void UiText::DrawSelection(DrawList& list, const TextLayout& layout) const {
+    const auto [from, to] = std::minmax(selection_->first, selection_->second);
+    for (int index = Max(from, 0); index < Min(to, Count(layout.characters)); ++index) {
+        const PlacedCharacter& placed = layout.characters[index];
+        const Vec2 pen = placed.pen;
+        list.AddRect({},
+                     {{pen.x, pen.y + kCaretArea.min.y * layout.size},
+                      {pen.x + placed.advance, pen.y + kCaretArea.max.y * layout.size}},
+                     {}, kSelectionColor);
+    }
 }
 
 void UiText::DrawCaret(DrawList& list, const TextLayout& layout, Color tint) const {

@@ -64,6 +64,11 @@ public:
     void SetCaret(std::optional<int> index) { caret_ = index; }
     /// The gap between characters that is nearest to a point of its own space.
     int CaretNear(Vec2 point) const;
+    /// For a text field: marks the characters from the first gap up to the second, or nothing. Gaps count
+    /// as `CaretNear` does.
+    void SetSelection(std::optional<std::pair<int, int>> gaps) { selection_ = gaps; }
+    /// As `ShownText`, from one gap up to another.
+    std::string ShownBetween(int from, int to) const;
 
     std::optional<Vec2> NaturalSize(std::optional<float> width, std::optional<float> height) const override;
     void Draw(DrawList& list, const UiView& view) const override;
@@ -78,10 +83,12 @@ private:
     const TextLayout& Shown(const Rect& area) const;
     std::vector<Ref<Sprite>> IconSprites() const;
     void DrawCaret(DrawList& list, const TextLayout& layout, Color tint) const;
+    void DrawSelection(DrawList& list, const TextLayout& layout) const;
 
     std::string text_;
     Term term_;
     std::optional<int> caret_;
+    std::optional<std::pair<int, int>> selection_;
     std::unique_ptr<Cache> shown_;
     std::unique_ptr<Cache> measured_;
 };

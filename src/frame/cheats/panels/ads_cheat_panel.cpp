@@ -40,6 +40,7 @@ void AdsCheatPanel::OnStart() {
     }
     adsBtn->Owner().SetActive(false);
     separator->Owner().SetActive(false);
+    CallEvery(kColourSeconds, kColourSeconds, {*this, &AdsCheatPanel::RefreshColors});
 
     std::string descriptions;
     for (const Ref<IAdsImplementation>& implementation : adsDebugInfo_->Implementations()) {
@@ -48,7 +49,7 @@ void AdsCheatPanel::OnStart() {
     implInfo->SetText(descriptions);
 }
 
-void AdsCheatPanel::OnUpdate() {
+void AdsCheatPanel::RefreshColors() const {
     for (const auto& [type, button] : buttons_) {
         const Ref<IAdsImplementation> implementation = Tracked(button->ImplId());
         if (!implementation) {

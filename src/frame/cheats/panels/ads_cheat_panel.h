@@ -21,8 +21,10 @@ public:
     static void Describe(TypeTable<AdsCheatPanel>& type);
 
 private:
+    static constexpr float kColourSeconds = 0.1f;
+
     void OnStart() override;
-    void OnUpdate() override;
+    void RefreshColors() const;
     Ref<IAdsImplementation> Tracked(const std::string& implId) const;
 
     Ref<IAdsDebugInfo> adsDebugInfo_;

@@ -1,12 +1,16 @@
 #include "frame/cheats/panels/service_panels.h"
 
 #include "ads/consent/i_consent_service.h"
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
+#include "engine/core/text_tools.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "engine/types/type_table.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "frame/cheats/cheat_buttons.h"
 #include "frame/dailyevents/daily_event_orders_holder.h"
 #include "frame/dailyevents/daily_events_data.h"
 #include "frame/dailyevents/i_daily_events_service.h"
@@ -33,6 +37,7 @@ AchievementDataBase& Achievements() {
 void AchievementCheatPanel::Describe(TypeTable<AchievementCheatPanel>& type) {
     type.Base<BaseCheatPanel>()
         .Required("statusText", &AchievementCheatPanel::statusText)
+        .State("currentAchievementID", &AchievementCheatPanel::currentAchievementID)
         .Operation("AddScoreToAchievement", &AchievementCheatPanel::AddScoreToAchievement)
         .Operation("ReceiveAchievement", &AchievementCheatPanel::ReceiveAchievement)
         .Operation("ResetCurrentAchievement", &AchievementCheatPanel::ResetCurrentAchievement)
@@ -48,18 +53,20 @@ void AchievementCheatPanel::OnDisabled() {
     Achievements().OnAchievementReceive.Remove(*this);
 }
 
-void AchievementCheatPanel::Refresh() const {
+void AchievementCheatPanel::Refresh() {
     if (!Achievements().AchievementAvailable()) {
         statusText->SetText("Achievements Unavailable");
         return;
     }
-    const int id = Achievements().CurrentAchievementID();
-    statusText->SetText(Format("CurrentAchievementID = {0}\nStatus = {1}\nProgress = {2:.2f}%", id,
-                               Achievements().GetAchievementStatus(id),
-                               Achievements().GetPercentComplete(id) * 100));
+    currentAchievementID = Achievements().CurrentAchievementID();
+    const int id = currentAchievementID;
+    statusText->SetText(Join({Format("CurrentAchievementID = {0}", id),
+                              Format("Status = {0}", Achievements().GetAchievementStatus(id)),
+                              Format("Progress = {0:.2f}%", Achievements().GetPercentComplete(id) * 100)},
+                             "\n"));
 }
 
-void AchievementCheatPanel::AddScoreToAchievement() const {
+void AchievementCheatPanel::AddScoreToAchievement() {
     Achievements().AddScore(kScorePerTap);
     Refresh();
 }
@@ -70,14 +77,15 @@ void AchievementCheatPanel::ReceiveAchievement() const {
     }
 }
 
-void AchievementCheatPanel::ResetCurrentAchievement() const {
+void AchievementCheatPanel::ResetCurrentAchievement() {
     if (Achievements().AchievementAvailable()) {
-        Achievements().ResetAchievementProgress(Achievements().CurrentAchievementID());
+        currentAchievementID = Achievements().CurrentAchievementID();
+        Achievements().ResetAchievementProgress(currentAchievementID);
     }
     Refresh();
 }
 
-void AchievementCheatPanel::ReinitializeDataBase() const {
+void AchievementCheatPanel::ReinitializeDataBase() {
     Achievements().InitAchievements();
     Refresh();
 }
@@ -92,9 +100,28 @@ void NotificationsCheatPanel::Describe(TypeTable<NotificationsCheatPanel>& type)
         .Operation("TryToRequestPermission", &NotificationsCheatPanel::TryToRequestPermission);
 }
 
+void NotificationsCheatPanel::OnEnabled() {
+    Refresh();
+}
+
 void NotificationsCheatPanel::OnUpdate() {
+    updateTimer_ -= Time::Delta();
+    if (updateTimer_ < 0) {
+        updateTimer_ = kRefreshSeconds;
+        Refresh();
+    }
+}
+
+void NotificationsCheatPanel::Refresh() const {
+    RefreshMode();
     const IAlarmNotificationService& service = *alarmNotificationService_;
-    const bool debugging = service.DebugMinuteModeActivated();
+    permissionLabel->SetText(
+        Format("IsUserConfirmed: {0}", service.IsUserConfirmed()) + "\n" +
+        Format("IsAvailiableForCurrentPlatform: {0}", service.IsAvailiableForCurrentPlatform()));
+}
+
+void NotificationsCheatPanel::RefreshMode() const {
+    const bool debugging = alarmNotificationService_->DebugMinuteModeActivated();
     btnAlarmPushLabel->SetText(debugging ? "Disable debug mode" : "Enable debug mode");
     label->SetText(
         debugging
@@ -102,12 +129,11 @@ void NotificationsCheatPanel::OnUpdate() {
                   "Alarm push notifications in debug mode now. Pushes will come at intervals of SECONDS",
                   Color::Black())
             : "Alarm push notifications in prod mode now. Pushes will come at intervals of DAYS");
-    permissionLabel->SetText(Format("IsUserConfirmed: {0}\nIsAvailiableForCurrentPlatform: {1}",
-                                    service.IsUserConfirmed(), service.IsAvailiableForCurrentPlatform()));
 }
 
 void NotificationsCheatPanel::ToggleAlarmPushesMode() const {
     alarmNotificationService_->SetDebugMode(!alarmNotificationService_->DebugMinuteModeActivated());
+    RefreshMode();
 }
 
 void NotificationsCheatPanel::TryToRequestPermission() const {
@@ -123,9 +149,26 @@ void DailyEventsPanel::Describe(TypeTable<DailyEventsPanel>& type) {
         .Operation("ToggleCounter", &DailyEventsPanel::ToggleCounter);
 }
 
+void DailyEventsPanel::OnStart() {
+    btnDays->button->onClick.Add(*this, &DailyEventsPanel::ToggleCounter);
+}
+
+void DailyEventsPanel::OnEnabled() {
+    Refresh();
+}
+
 void DailyEventsPanel::OnUpdate() {
-    btnDays->SetText(dailyEventsService_->DailyEventsData().DebugMinuteModeActivated() ? "Counter: MINUTES"
-                                                                                       : "Counter: DAYS");
+    if (time_ <= 0) {
+        time_ = kRefreshSeconds;
+        Refresh();
+    }
+    time_ -= Time::Delta();
+}
+
+void DailyEventsPanel::Refresh() const {
+    btnDays->text->SetText(dailyEventsService_->DailyEventsData().DebugMinuteModeActivated()
+                               ? "Counter: MINUTES"
+                               : "Counter: DAYS");
     if (status) {
         status->SetText(StatusReport());
     }
@@ -160,6 +203,7 @@ std::string DailyEventsPanel::StatusReport() const {
 void DailyEventsPanel::ToggleCounter() const {
     DailyEventsData& schedule = dailyEventsService_->DailyEventsData();
     schedule.SetDebugMode(!schedule.DebugMinuteModeActivated());
+    Refresh();
 }
 
 void ConsentCheatPanel::Describe(TypeTable<ConsentCheatPanel>& type) {
@@ -176,7 +220,12 @@ void ConsentCheatPanel::Describe(TypeTable<ConsentCheatPanel>& type) {
         .Operation("OnClick_ShowForm", &ConsentCheatPanel::OnClick_ShowForm);
 }
 
-void ConsentCheatPanel::OnUpdate() {
+void ConsentCheatPanel::OnStart() {
+    Refresh();
+    CallEvery(kRefreshSeconds, kRefreshSeconds, {*this, &ConsentCheatPanel::Refresh});
+}
+
+void ConsentCheatPanel::Refresh() const {
     const Ref<IConsentImplementation> backEnd = consentServiceDebug_->Implementation();
     activeView->SetActive(static_cast<bool>(backEnd));
     unactiveView->SetActive(!backEnd);

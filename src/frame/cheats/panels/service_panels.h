@@ -5,6 +5,7 @@
 
 namespace wenla {
 
+class CheatDaysBtn;
 class IAlarmNotificationService;
 class IConsentImplementation;
 class IConsentService;
@@ -15,19 +16,21 @@ class UiText;
 class AchievementCheatPanel final : public BaseCheatPanel {
 public:
     Ref<UiText> statusText;
+    /// The one shown last.
+    int currentAchievementID = 0;
 
-    void AddScoreToAchievement() const;
+    void AddScoreToAchievement();
     /// Only in the reward room, which has to show it.
     void ReceiveAchievement() const;
-    void ResetCurrentAchievement() const;
-    void ReinitializeDataBase() const;
+    void ResetCurrentAchievement();
+    void ReinitializeDataBase();
 
     static void Describe(TypeTable<AchievementCheatPanel>& type);
 
 private:
     void OnEnabled() override;
     void OnDisabled() override;
-    void Refresh() const;
+    void Refresh();
 };
 
 class NotificationsCheatPanel final : public BaseCheatPanel {
@@ -42,27 +45,41 @@ public:
     static void Describe(TypeTable<NotificationsCheatPanel>& type);
 
 private:
+    static constexpr float kFirstRefreshSeconds = 1;
+    static constexpr float kRefreshSeconds = 0.5f;
+
+    void OnEnabled() override;
     void OnUpdate() override;
+    void Refresh() const;
+    void RefreshMode() const;
 
     Ref<IAlarmNotificationService> alarmNotificationService_;
+    float updateTimer_ = kFirstRefreshSeconds;
 };
 
 class DailyEventsPanel final : public BaseCheatPanel {
 public:
-    /// The label of the button that makes a minute count as a day.
-    Ref<UiText> btnDays;
+    /// The button that makes a minute count as a day.
+    Ref<CheatDaysBtn> btnDays;
     /// The schedule's rules, the time since the cycle began, and each step with its state.
     Ref<UiText> status;
 
+    /// The days button's handler.
     void ToggleCounter() const;
     std::string StatusReport() const;
 
     static void Describe(TypeTable<DailyEventsPanel>& type);
 
 private:
+    static constexpr float kRefreshSeconds = 0.5f;
+
+    void OnStart() override;
+    void OnEnabled() override;
     void OnUpdate() override;
+    void Refresh() const;
 
     Ref<IDailyEventsService> dailyEventsService_;
+    float time_ = 0;
 };
 
 class ConsentCheatPanel final : public BaseCheatPanel {
@@ -81,7 +98,10 @@ public:
     static void Describe(TypeTable<ConsentCheatPanel>& type);
 
 private:
-    void OnUpdate() override;
+    static constexpr float kRefreshSeconds = 1;
+
+    void OnStart() override;
+    void Refresh() const;
     void Drive(void (IConsentImplementation::*operation)()) const;
 
     Ref<IConsentService> consentService_;

@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/input/screen.h"
 #include "engine/types/type_table.h"
+#include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "frame/config/app_static.h"
 #include "frame/config/store_id.h"
@@ -69,8 +70,6 @@ void GeneralCheatPanel::OnEnabled() {
         Format("graphicsMemorySize = {0}", told("graphics-memory")),
         Format("graphicsDeviceID = {0}", told("graphics-id"))};
     appInfo->SetText(Join(lines, "\n"));
-    // So that it can be copied: a label cannot be selected.
-    Log::Info(Join(lines, "\n"));
 }
 
 void LogCheatPanel::Describe(TypeTable<LogCheatPanel>& type) {

@@ -5,12 +5,13 @@
 
 namespace wenla {
 
+class TextField;
 class UiText;
 
-/// Facts about the build, the device and the screen.
+/// Facts about the build, the device and the screen, in a field that lets them be marked and copied.
 class GeneralCheatPanel final : public BaseCheatPanel {
 public:
-    Ref<UiText> appInfo;
+    Ref<TextField> appInfo;
 
     /// Deletes the whole save, at once and without asking.
     static void KillPrefs();
@@ -24,7 +25,7 @@ private:
 
 class LogCheatPanel final : public BaseCheatPanel {
 public:
-    Ref<UiText> ifLog;
+    Ref<TextField> ifLog;
 
     void Log(const std::string& s);
     void ClearLog();

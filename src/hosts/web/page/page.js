@@ -205,6 +205,28 @@ const page = {
     return Boolean(tab);
   },
 
+  openLinkInTopPage(url) {
+    if (!/^https?:/.test(url) || URL.canParse?.(url) === false) {
+      return false;
+    }
+    try {
+      // Where the game is framed, the page above it goes; a frame that may not lead it away throws.
+      window.top.location.href = url;
+      return true;
+    } catch {
+      return false;
+    }
+  },
+
+  copyToClipboard(text) {
+    // Only a page in a secure context has it; the copy itself finishes later.
+    if (!navigator.clipboard) {
+      return false;
+    }
+    navigator.clipboard.writeText(text).catch(() => {});
+    return true;
+  },
+
   download(name, bytes) {
     lastPicture = new File([bytes], name, { type: name.endsWith('.png') ? 'image/png' : 'image/jpeg' });
     const link = Object.assign(document.createElement('a'), { href: URL.createObjectURL(lastPicture), download: name });

@@ -30,6 +30,7 @@ public:
     bool active = false;
 
     const std::string& SequenceID() const override { return Sequence.id; }
+    void SetSequenceID(const std::string& id) override { Sequence.id = id; }
     void CheckCameraPos();
     void ReturnCameraPos();
 

@@ -20,6 +20,7 @@ constexpr float kStillSquaredDistance = 1e-10f;
 
 void Cure::Describe(TypeTable<Cure>& type) {
     type.Field("sequence", &Cure::sequence)
+        .Property("numberGame", &Cure::SequenceNumber, &Cure::SetSequenceNumber)
         .Field("ZoneID", &Cure::ZoneID)
         .Field("myCollider", &Cure::myCollider)
         .Field("useGIonsActoinPoint", &Cure::useGIonsActoinPoint)

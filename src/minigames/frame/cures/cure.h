@@ -41,6 +41,7 @@ public:
     TaskHandle checkPointEnum;
 
     const std::string& SequenceID() const override { return sequence.id; }
+    void SetSequenceID(const std::string& id) override { sequence.id = id; }
 
     /// A task that takes up the offer is `active` when this returns.
     virtual void DoCure(Callback<> /*onResult*/) {}

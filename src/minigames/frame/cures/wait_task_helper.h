@@ -23,6 +23,7 @@ public:
     float soundTimeOut = 2;
 
     const std::string& SequenceID() const override { return sequenceID.id; }
+    void SetSequenceID(const std::string& id) override { sequenceID.id = id; }
     bool Active() const { return activated_ && IsEnabled(); }
 
     void StartTasks();

@@ -21,6 +21,7 @@ void WaitTaskWithParts::Describe(TypeTable<WaitTaskWithParts>& type) {
     type.Base<WaitTaskCure>()
         .Field("taskParts", &Self::taskParts)
         .Field("additive", &Self::additive)
+        .Field("disableProgressBarOnEnd", &Self::disableProgressBarOnEnd)
         .Field("needWaitGaimeItemRelease", &Self::needWaitGaimeItemRelease)
         .Field("debugLog", &Self::debugLog)
         .Operation("InitTaskParts", &Self::InitTaskParts);

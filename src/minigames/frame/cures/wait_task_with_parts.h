@@ -24,6 +24,8 @@ public:
     std::vector<WaitTaskPart> taskParts;
     /// Its parts are added to the stage's count instead of replacing it.
     bool additive = false;
+    /// Has no effect.
+    bool disableProgressBarOnEnd = false;
     /// A full part raises no event; the task finishes when the tool is let go.
     bool needWaitGaimeItemRelease = false;
     bool debugLog = false;

@@ -24,6 +24,7 @@ void MovingLineOffset::Describe(TypeTable<MovingLineOffset>& type) {
     using Self = MovingLineOffset;
     type.Field("typeOfPath", &Self::typeOfPath)
         .Field("updatePathRunTime", &Self::updatePathRunTime)
+        .Field("pointsParent", &Self::pointsParent)
         .Field("speed", &Self::speed)
         .Field("tileMaterial", &Self::tileMaterial)
         .Field("tiling", &Self::tiling)
@@ -34,6 +35,7 @@ void MovingLineOffset::Describe(TypeTable<MovingLineOffset>& type) {
         .Field("discrete", &Self::discrete)
         .Field("pathComponent", &Self::pathComponent)
         .Field("lr", &Self::lr)
+        .Operation("UpdatePathEditor", &Self::UpdatePathEditor)
         .Operation("UpdateLinePath", &Self::UpdateLinePath)
         .Operation("SmoothActivate", &Self::SmoothActivate)
         .Operation("SmoothHide", &Self::SmoothHide);
@@ -68,6 +70,11 @@ void MovingLineOffset::OnUpdate() {
         lr->tiling = tiling.x;
     }
     lr->textureOffset = Repeat(static_cast<float>(Time::Now()) * Time::FixedStep() * speed, 1);
+}
+
+void MovingLineOffset::UpdatePathEditor() {
+    lr = Get<LineRenderer>();
+    UpdateLinePath();
 }
 
 void MovingLineOffset::UpdateLinePath() {

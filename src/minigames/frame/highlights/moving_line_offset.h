@@ -16,6 +16,8 @@ public:
 
     PathType typeOfPath = PathType::Default;
     bool updatePathRunTime = false;
+    /// Nothing reads it.
+    Ref<SceneObject> pointsParent;
     /// The pattern moves by this many repeats in 50 seconds.
     float speed = 1;
     bool tileMaterial = false;
@@ -33,6 +35,8 @@ public:
     bool active = false;
 
     void UpdateLinePath();
+    /// Takes its own line and draws the path again, for an author's tools.
+    void UpdatePathEditor();
     void SmoothActivate();
     void SmoothHide();
     void SetLrAlpha(float alpha);

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/types/type_table.h"
+#include "minigames/frame/hints/hint_interrupt_zone.h"
 #include "minigames/frame/table/mini_games_with_table.h"
 #include "minigames/frame/tools/game_item_on_scroll.h"
 
@@ -27,13 +28,16 @@ bool StepTowards(SceneObject& mover, Vec2 goal, float speed) {
 } // namespace
 
 void HintPointer::Describe(TypeTable<HintPointer>& type) {
-    type.Field("startDelay", &HintPointer::startDelay).Field("showDelay", &HintPointer::showDelay);
+    type.Field("startDelay", &HintPointer::startDelay)
+        .Field("showDelay", &HintPointer::showDelay)
+        .Field("interruptZone", &HintPointer::interruptZone);
 }
 
 void MovingHintPointer::Describe(TypeTable<MovingHintPointer>& type) {
     type.Base<HintPointer>()
         .Field("wayPointsParent", &MovingHintPointer::wayPointsParent)
         .Field("movementSpeed", &MovingHintPointer::movementSpeed)
+        .Field("fadeOutSpeed", &MovingHintPointer::fadeOutSpeed)
         .Required("pointer", &MovingHintPointer::pointer);
 }
 

@@ -7,6 +7,7 @@
 namespace wenla {
 
 class GameItemOnScroll;
+class HintInterruptZone;
 class SpriteRenderer;
 
 class HintPointer : public Component {
@@ -14,6 +15,8 @@ public:
     /// Seconds before a hint first shows, and before it shows again after a touch.
     float startDelay = 0;
     float showDelay = 0;
+    /// Nothing reads it: each hint looks for the zones that interrupt it.
+    Ref<HintInterruptZone> interruptZone;
 
     static void Describe(TypeTable<HintPointer>& type);
 };
@@ -23,6 +26,8 @@ class MovingHintPointer : public HintPointer {
 public:
     Ref<SceneObject> wayPointsParent;
     float movementSpeed = 1;
+    /// Nothing reads it: the fade takes its own time.
+    float fadeOutSpeed = 0;
     /// What moves. It has a sprite on or below it.
     Ref<SceneObject> pointer;
     Ref<SceneObject> target;

@@ -12,6 +12,7 @@ void HintableGameItem::Describe(TypeTable<HintableGameItem>& type) {
     type.Base<HintableSceneObject>()
         .Required("target", &HintableGameItem::target)
         .Field("spareTargets", &HintableGameItem::spareTargets)
+        .Field("defaultPointerParent", &HintableGameItem::defaultPointerParent)
         .Operation("SetTargetTransform", &HintableGameItem::SetTargetTransform);
 }
 

@@ -12,6 +12,8 @@ public:
     Ref<SceneObject> target;
     /// For work in several places: the next of these takes over when the target is gone or inactive.
     std::vector<Ref<SceneObject>> spareTargets;
+    /// Nothing reads it.
+    Ref<SceneObject> defaultPointerParent;
 
     bool IsAvailable() const override;
     void SetHintPointer() override;

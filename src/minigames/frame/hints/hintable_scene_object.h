@@ -20,6 +20,8 @@ public:
     std::vector<Ref<SceneObject>> subObjectsHandling;
     std::vector<HandlingOptions> options;
 
+    const Ref<SceneObject>& PathParent() const { return pathForPointer; }
+
     virtual bool IsAvailable() const { return Owner().IsActiveInWorld(); }
     virtual void OnRegister();
     /// Chooses and places the provider's current pointer.

@@ -13,6 +13,7 @@
 #include "minigames/frame/exits/early_exits.h"
 #include "minigames/frame/table/mini_game_progress_bar.h"
 #include "minigames/frame/table/salon_rules.h"
+#include "minigames/frame/table/sequence_settings.h"
 #include "minigames/frame/tools/game_item_on_scroll.h"
 #include "minigames/frame/tray/frame_scroll_items.h"
 #include "minigames/tasks/controllers/barber_shop_hairs.h"
@@ -47,6 +48,7 @@ void MiniGamesWithTable::Describe(TypeTable<MiniGamesWithTable>& type) {
         .Field("gameColliders", &Self::gameColliders)
         .Field("curesToForceStart", &Self::curesToForceStart)
         .Required("frameScrollItems", &Self::frameScrollItems)
+        .Field("sequenceSettings", &Self::sequenceSettings)
         .Field("newMiniGameProgressBar", &Self::newMiniGameProgressBar)
         .Required("returnToCityButton", &Self::returnToCityButton)
         .Field("winParticles", &Self::winParticles)
@@ -236,13 +238,7 @@ void MiniGamesWithTable::ForceFinishMiniGame() {
 
 // The two cancel out after a crash; the map or the story confirms the reward later.
 void MiniGamesWithTable::BookReward() {
-    const Ref<StoryModController> story = StoryModController::Instance;
-    // A salon that she chose for herself: the chapter will not lead her back to be paid again.
-    if (StoryModController::InStoryMod() && !story->ChapterGoesTo(story->GetCurrentLocation())) {
-        GoldCounter::Inst().AddPendingRewardBesideChapter(Formuls::goldForSalon);
-    } else {
-        GoldCounter::Inst().AddPendingReward(Formuls::goldForSalon);
-    }
+    GoldCounter::Inst().AddPendingReward(Formuls::goldForSalon);
 }
 
 void MiniGamesWithTable::AddAchievementScores() {

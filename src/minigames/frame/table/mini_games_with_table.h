@@ -12,6 +12,7 @@ class BarberShopHairs;
 class Camera;
 class CheatService;
 class FrameScrollItems;
+class SequenceSettings;
 class GameItemOnScroll;
 class MiniGameProgressBar;
 class SelectionController;
@@ -34,6 +35,8 @@ public:
     /// Started without a tool when their stage begins.
     std::vector<Ref<Cure>> curesToForceStart;
     Ref<FrameScrollItems> frameScrollItems;
+    /// The author's list of this salon's stage ids.
+    Ref<SequenceSettings> sequenceSettings;
     Ref<MiniGameProgressBar> newMiniGameProgressBar;
     Ref<SceneObject> returnToCityButton;
     Ref<ParticleEffect> winParticles;

@@ -32,8 +32,15 @@ class ISequenceCorresponding {
 public:
     virtual ~ISequenceCorresponding() = default;
     virtual const std::string& SequenceID() const = 0;
+    virtual void SetSequenceID(const std::string& id) = 0;
+    /// An author's number for it; nothing reads it.
+    int SequenceNumber() const { return sequenceNumber_; }
+    void SetSequenceNumber(int number) { sequenceNumber_ = number; }
 
     bool IsOfCurrentStage() const;
+
+private:
+    int sequenceNumber_ = 0;
 };
 
 } // namespace wenla

@@ -45,6 +45,9 @@ void GraphicsForScene::Describe(TypeTable<GraphicsForScene>& type) {
 void GameItemOnScroll::Describe(TypeTable<GameItemOnScroll>& type) {
     using Self = GameItemOnScroll;
     type.Required("mySequenceID", &Self::mySequenceID)
+        .Property("numberitem", &Self::SequenceNumber, &Self::SetSequenceNumber)
+        .Field("numberInGame", &Self::numberInGame)
+        .Field("attachToCure", &Self::attachToCure)
         .Field("templateForPointer", &Self::templateForPointer)
         .Field("itemSprite", &Self::itemSprite)
         .Field("myButtonImage", &Self::myButtonImage)

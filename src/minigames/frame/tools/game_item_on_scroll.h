@@ -65,12 +65,16 @@ public:
     bool isMove = false;
     /// A task has taken the copy out of the player's hand.
     bool hiddenInGame = false;
+    // Nothing reads these.
+    int numberInGame = 0;
+    bool attachToCure = false;
     /// The copy is a sprite, not an interface image.
     bool spriteRGraphicks = false;
     /// The button is not on an overlay canvas.
     bool inWorld = false;
 
     const std::string& SequenceID() const override { return mySequenceID.id; }
+    void SetSequenceID(const std::string& id) override { mySequenceID.id = id; }
     ActionPointTransform Trans() const;
     /// Whether the copy's position is in world units; otherwise it is in screen pixels.
     bool IsCopyInWorld() const { return inWorld || spriteRGraphicks; }

@@ -16,7 +16,9 @@ constexpr float kFlipTolerance = 0.01f;
 } // namespace
 
 void GameItemOnScrollDedicated::Describe(TypeTable<GameItemOnScrollDedicated>& type) {
-    type.Base<GameItemOnScroll>().Field("needMatch", &GameItemOnScrollDedicated::needMatch);
+    type.Base<GameItemOnScroll>()
+        .Field("needMatch", &GameItemOnScrollDedicated::needMatch)
+        .Field("CameraViewCheck", &GameItemOnScrollDedicated::CameraViewCheck);
 }
 
 void GameItemOnScrollDedicated::Validate(ContentCheck& check) const {

@@ -11,6 +11,8 @@ class GameItemOnScrollDedicated final : public GameItemOnScroll {
 public:
     /// Gives the copy the size and place of the button's picture.
     bool needMatch = true;
+    /// Nothing reads it.
+    bool CameraViewCheck = false;
 
     Ref<DedicatedControlledItem> dedicatedItem;
 

@@ -8,6 +8,12 @@ namespace wenla {
 
 class GameItemOnScroll;
 
+/// Marks nothing and does nothing; an author's placeholder.
+class ScalableOnItemTake final : public Component {};
+
+/// Holds nothing and does nothing.
+class FaceConstructor {};
+
 /// Lights a tool's slot for as long as that tool is the one to take.
 class ToolSpotlight final : public Component {
 public:

@@ -6,7 +6,9 @@
 namespace wenla {
 
 void DragButtonGameNumberControl::Describe(TypeTable<DragButtonGameNumberControl>& type) {
-    type.Base<DragButton>().Required("sequence", &DragButtonGameNumberControl::sequence);
+    type.Base<DragButton>()
+        .Required("sequence", &DragButtonGameNumberControl::sequence)
+        .Field("numberButton", &DragButtonGameNumberControl::numberButton);
 }
 
 void DragButtonGameNumberControl::OnUpdate() {

@@ -9,8 +9,11 @@ namespace wenla {
 class DragButtonGameNumberControl final : public DragButton, public ISequenceCorresponding {
 public:
     SequenceDropList sequence;
+    /// Nothing reads it.
+    int numberButton = 0;
 
     const std::string& SequenceID() const override { return sequence.id; }
+    void SetSequenceID(const std::string& id) override { sequence.id = id; }
 
     static void Describe(TypeTable<DragButtonGameNumberControl>& type);
 

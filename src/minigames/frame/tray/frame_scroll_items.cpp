@@ -39,11 +39,15 @@ void FrameScrollItems::Describe(TypeTable<FrameScrollItems>& type) {
         .State("nowFrame", &Self::nowFrame)
         .State("currentStage", &Self::currentStage)
         .State("frozen", &Self::frozen)
+        .Field("scrollSensivity", &Self::scrollSensivity)
+        .State("nowPos", &Self::nowPos)
+        .State("oldpos", &Self::oldpos)
         .State("Centered", &Self::Centered)
         .Operation("PressOnChooseCircle", &Self::PressOnChooseCircle)
         .Operation("PressOnNextFrame", &Self::PressOnNextFrame)
         .Operation("ShowNextButton", &Self::ShowNextButton)
         .Operation("HighLightRightCircle", &Self::HighLightRightCircle)
+        .Operation("OnValueChangedScroll", &Self::OnValueChangedScroll)
         .Operation("HideScroll", &Self::HideScroll);
 }
 
@@ -94,6 +98,7 @@ void FrameScrollItems::PressOnNextFrame() {
     nextDo->SetActive(false);
     if (HasNextPage()) {
         TurnTo(++currentStage, MiniGamesWithTable::corRunner());
+        oldpos = newMidle_;
     }
 }
 
@@ -131,6 +136,10 @@ void FrameScrollItems::HighLightRightCircle() {
     punchingCircle_ =
         Tweens::PunchScale(holder, holder.LocalScale() * kPunchShare, kPunchSeconds, kPunchVibrato, 0)
             .LinkTo(circle);
+}
+
+void FrameScrollItems::OnValueChangedScroll(Vec2 position) {
+    nowPos = position.x;
 }
 
 void FrameScrollItems::OnEndDrag(const PointerEvent&) {

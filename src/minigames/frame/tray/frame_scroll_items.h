@@ -28,6 +28,12 @@ public:
     int nowFrame = 0;
     int currentStage = 0;
     bool frozen = false;
+    /// Left for authors who bind the scroll view's reports: the last position it reported, and where the
+    /// last advance sent it. Nothing reads them.
+    float nowPos = 0;
+    float oldpos = 0;
+    /// Nothing reads it either.
+    float scrollSensivity = 0.05f;
 
     bool Centered() const { return nowFrame == currentStage && !automaticMove_; }
     int PageCount() const { return static_cast<int>(positionCircles.size()); }
@@ -38,6 +44,8 @@ public:
     void PressOnNextFrame();
     void ShowNextButton();
     void HighLightRightCircle();
+    /// For binding to the scroll view's `onScrolled`.
+    void OnValueChangedScroll(Vec2 position);
     /// It stays frozen until every caller that named itself has let go.
     void FreezeScroll(bool isFrozen, const Object* caller = nullptr);
     /// Slides out of the screen for good.

@@ -7,6 +7,9 @@ namespace wenla {
 
 class BarberShop final : public SalonController {
 public:
+    /// This salon's name for `ChooseCureMethod`.
+    void ChooseCureMetod(const GameCollider* zone, Vec2 point) { ChooseCureMethod(zone, point); }
+
     /// Sparkles over the finished hair.
     Ref<SceneObject> starsHair;
     /// The dye, which is washed out.

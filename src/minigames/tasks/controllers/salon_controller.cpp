@@ -60,6 +60,7 @@ void DragSalonController::OnPointerUpEvent(GameItemOnScroll& tool) {
 void DragSalonController::NextStep() {
     MiniGamesWithTable::NextStep();
     inDrag_ = false;
+    PrepareStage();
     StartForcedCures();
 }
 

@@ -34,6 +34,8 @@ protected:
     void NextStep() override;
 
     virtual bool ReturnsHiddenTools() const { return false; }
+    /// Runs when a stage begins, before its forced tasks start.
+    virtual void PrepareStage() {}
 
 private:
     bool inDrag_ = false;

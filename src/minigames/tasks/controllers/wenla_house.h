@@ -7,6 +7,9 @@ namespace wenla {
 
 class WenlaHouse final : public SalonController {
 public:
+    /// This salon's name for `ChooseCureMethod`.
+    void ChooseCureMetod(const GameCollider* zone, Vec2 point) { ChooseCureMethod(zone, point); }
+
     /// Goes with the first stage.
     Ref<SceneObject> acneOilSkin;
 

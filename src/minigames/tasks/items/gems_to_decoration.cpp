@@ -1,6 +1,7 @@
 #include "minigames/tasks/items/gems_to_decoration.h"
 
 #include "engine/audio/sound_emitter.h"
+#include "engine/core/clock.h"
 #include "engine/render/particle_effect.h"
 #include "engine/types/type_table.h"
 #include "minigames/frame/table/mini_games_with_table.h"
@@ -41,15 +42,25 @@ void GemsToDecoration::HandleItem(SceneObject& item) {
     gIOnScroll->HideItemInGame(true);
 }
 
+// The sound is asked for every frame, so that it runs on until the last gem is out.
 Routine GemsToDecoration::RevealTheRest() {
+    // With a single gem left the interval would have no end, and the task would never finish.
     const float interval =
         kRevealShare * endCurePlayTime / static_cast<float>(Max(Count(itemsToHandle) - 1, 1));
-    for (const Ref<SceneObject>& gem : std::exchange(itemsToHandle, {})) {
-        co_await Seconds(interval);
-        gem->SetActive(true);
+    for (float wait = interval;; co_await NextFrame()) {
+        if (itemsToHandle.empty()) {
+            EndTask();
+            co_return;
+        }
+        wait -= Time::Delta();
+        if (wait <= 0) {
+            wait = interval;
+            const Ref<SceneObject> gem = itemsToHandle.front();
+            itemsToHandle.erase(itemsToHandle.begin());
+            gem->SetActive(true);
+        }
         Sfx::Play(putGemSound, /*dontRestart=*/true);
     }
-    EndTask();
 }
 
 void BraceletStoneParticlesActivator::Describe(TypeTable<BraceletStoneParticlesActivator>& type) {

@@ -161,13 +161,24 @@ void Laser::ApplyPartToTart(Cure& target) {
     }
 }
 
+// Every target that has no contact time left ends with it, so a target authored with none ends with the
+// first one treated; only the last of those leaves the list.
 void Laser::EndTarget(Cure& target) {
     target.contactTime = 0;
-    if (auto* waiting = dynamic_cast<WaitTaskCure*>(&target)) {
-        waiting->EndTask();
+    Ref<Cure> last;
+    for (const Ref<Cure>& each : std::vector(targets)) {
+        if (!each || each->contactTime > 0) {
+            continue;
+        }
+        if (auto* waiting = dynamic_cast<WaitTaskCure*>(&*each)) {
+            waiting->EndTask();
+        }
+        each->active = false;
+        last = each;
     }
-    target.active = false;
-    RemoveFirst(targets, &target);
+    if (last) {
+        RemoveFirst(targets, &*last);
+    }
     if (!Active()) {
         ShutDown();
     }

@@ -88,7 +88,8 @@ void LettersTablets::ShowRow(int row) {
 void ReadFramesTable::Describe(TypeTable<ReadFramesTable>& type) {
     type.Required("myAnim", &ReadFramesTable::myAnim)
         .Operation("ReadStringNumber", &ReadFramesTable::ReadStringNumber)
-        .Operation("OnAnimEnd", &ReadFramesTable::OnAnimEnd);
+        .Operation("OnAnimEnd", &ReadFramesTable::OnAnimEnd)
+        .Operation("SeyLettr", &ReadFramesTable::SeyLettr);
 }
 
 void ReadFramesTable::Validate(ContentCheck& check) const {

@@ -42,6 +42,8 @@ public:
 
     void ReadStringNumber(int number);
     void OnAnimEnd() { ReadStringNumber(0); }
+    /// For the reading clips' events; a letter needs nothing done.
+    void SeyLettr(const std::string& /*letter*/) {}
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<ReadFramesTable>& type);

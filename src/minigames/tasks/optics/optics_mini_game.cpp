@@ -30,18 +30,20 @@ void OpticsMiniGame::Describe(TypeTable<OpticsMiniGame>& type) {
         .Operation("StartDaltronMiniGame", &Self::StartDaltronMiniGame);
 }
 
-void OpticsMiniGame::NextStep() {
-    DragSalonController::NextStep();
-    if (!IsAtStage(kGlassesStage) && !IsAtStage(kLaserStage) && !IsAtStage(kDropsStage)) {
-        return;
-    }
+void OpticsMiniGame::PrepareStage() {
     // The stick is on the tray, which must stay put for as long as the laser is out.
-    frameScrollItems->FreezeScroll(IsAtStage(kLaserStage), &*laserMiniGame);
-    frameScrollItems->PressOnNextFrame();
     if (IsAtStage(kGlassesStage)) {
+        SetAllActive(lettersMiniGame, true);
+        frameScrollItems->FreezeScroll(false, &*laserMiniGame);
+        frameScrollItems->PressOnNextFrame();
         StartDioptricGame();
     } else if (IsAtStage(kLaserStage)) {
+        frameScrollItems->PressOnNextFrame();
+        frameScrollItems->FreezeScroll(true, &*laserMiniGame);
         CallAfter(kLaserDelaySeconds, {*this, &OpticsMiniGame::StartLaserMiniGame});
+    } else if (IsAtStage(kDropsStage)) {
+        frameScrollItems->FreezeScroll(false, &*laserMiniGame);
+        frameScrollItems->PressOnNextFrame();
     }
 }
 

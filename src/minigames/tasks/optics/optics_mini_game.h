@@ -22,7 +22,8 @@ public:
     static void Describe(TypeTable<OpticsMiniGame>& type);
 
 private:
-    void NextStep() override;
+    /// Brings out the station of the stage, so that its tasks can be started.
+    void PrepareStage() override;
 };
 
 /// Brings `doll` out with the tray's last page, unless the lenses have been chosen already.
@@ -34,5 +35,8 @@ public:
 
     static void Describe(TypeTable<OpticStageHelper>& type);
 };
+
+/// Marks nothing and does nothing; an author's placeholder.
+class NewBehaviourScript final : public Component {};
 
 } // namespace wenla

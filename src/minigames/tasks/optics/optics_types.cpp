@@ -15,7 +15,7 @@ namespace wenla {
 void RegisterOpticsTypes(TypeRegistry& types) {
     types.Add<OpticsMiniGame, OpticStageHelper, LettersTablets, ReadFramesTable, LensChoosePanel>()
         .Add<Glasses, GlassRing, DaltonGame, DaltonButton, Pipette, EyeDropAnimationHandler,
-             AutoMoveOpticLoup>();
+             AutoMoveOpticLoup, NewBehaviourScript>();
 }
 
 } // namespace wenla

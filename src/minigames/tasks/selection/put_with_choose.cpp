@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/types/type_table.h"
 #include "minigames/tasks/masks/erasing_mask.h"
+#include "minigames/tasks/zones/pass_zone.h"
 
 namespace wenla {
 
@@ -11,6 +12,7 @@ void PartConnection::Describe(TypeTable<PartConnection>& type) {
         .Field("itemObj", &PartConnection::itemObj)
         .Field("onSceneObj", &PartConnection::onSceneObj)
         .Field("eventOnChoose", &PartConnection::eventOnChoose)
+        .State("passZonesForCure", &PartConnection::passZonesForCure)
         .Field("startAnimScale", &PartConnection::startAnimScale)
         .Field("animTime", &PartConnection::animTime);
 }
@@ -45,6 +47,7 @@ void PartConnection::AnimateShow(SceneObject& target) const {
 
 void PutWithChoose::Describe(TypeTable<PutWithChoose>& type) {
     type.Required("slotId", &PutWithChoose::slotId)
+        .Field("passZonesForCure", &PutWithChoose::passZonesForCure)
         .Field("connections", &PutWithChoose::connections)
         .Field("activeOnLoad", &PutWithChoose::activeOnLoad)
         .Field("needShowAllChildConeection", &PutWithChoose::needShowAllChildConeection)
@@ -65,7 +68,8 @@ const PartConnection* PutWithChoose::Selected() const {
 
 void PutWithChoose::SetItem(const std::string& selected) {
     selectedId = selected;
-    for (const PartConnection& connection : connections) {
+    for (PartConnection& connection : connections) {
+        connection.passZonesForCure = passZonesForCure;
         connection.Hide();
     }
     if (const PartConnection* connection = Selected()) {
@@ -82,7 +86,7 @@ void PutWithChoose::ActivateSelf() {
     if (!needShowAllChildConeection || !connection) {
         return;
     }
-    for (const Ref<SceneObject>& object : connection->onSceneObj) {
+    for (const Ref<SceneObject>& object : connection->Objects()) {
         for (const Ref<SceneObject>& child : object->Children()) {
             child->SetActive(true);
         }

@@ -7,6 +7,8 @@
 
 namespace wenla {
 
+class PassZone;
+
 /// One variant.
 struct PartConnection {
     /// The number of its button in the panel: "0", "1" and so on.
@@ -14,22 +16,27 @@ struct PartConnection {
     std::vector<Ref<SceneObject>> itemObj;
     std::vector<Ref<SceneObject>> onSceneObj;
     Event<> eventOnChoose;
+    /// Its slot's, handed on at every choice.
+    std::vector<Ref<PassZone>> passZonesForCure;
     Vec2 startAnimScale = Vec2::All(0.95f);
     float animTime = 0.25f;
 
     void Hide() const;
     void Set(bool scaleAnim) const;
+    /// Those of `itemObj`, then those of `onSceneObj`, less the empty ones.
+    std::vector<Ref<SceneObject>> Objects() const;
 
     static void Describe(TypeTable<PartConnection>& type);
 
 private:
-    std::vector<Ref<SceneObject>> Objects() const;
     void AnimateShow(SceneObject& target) const;
 };
 
 class PutWithChoose final : public Component {
 public:
     PutWithChooseSlot slotId{};
+    /// Handed to every variant.
+    std::vector<Ref<PassZone>> passZonesForCure;
     std::vector<PartConnection> connections;
     bool activeOnLoad = true;
     /// `ActivateSelf` also shows the children of the chosen variant's scene objects.

@@ -18,8 +18,8 @@ namespace {
 
 /// Up to this force the needle rests.
 constexpr float kNeedleForce = 10;
-/// Well above what rounding leaves after the cloth has turned, or the needle could circle a point for ever.
-constexpr float kReachedDistance = 0.001f;
+/// A point of the seam this close to the needle has been reached.
+constexpr float kReachedDistance = 1e-5f;
 
 void FreezeTray(bool frozen) {
     MiniGamesWithTable::inst()->frameScrollItems->FreezeScroll(frozen);
@@ -35,6 +35,7 @@ void SewingMachine::Describe(TypeTable<SewingMachine>& type) {
         .Required("needle", &Self::needle)
         .Required("direction", &Self::direction)
         .Field("movementSpeed", &Self::movementSpeed)
+        .Field("speedMultiplier", &Self::speedMultiplier)
         .Field("rotationSpeed", &Self::rotationSpeed)
         .Field("minAngleToMove", &Self::minAngleToMove)
         .Required("mask", &Self::mask)
@@ -64,10 +65,16 @@ void SewingMachine::OnStart() {
 }
 
 void SewingMachine::Activate(Ref<WaitTaskCure> cure) {
-    path_ = wayPoints->Children();
+    SetPath();
     ShowHint();
     myTask_ = std::move(cure);
     active = true;
+}
+
+void SewingMachine::SetPath() {
+    path_ = wayPoints->Children();
+    target_ = path_.front();
+    path_.erase(path_.begin());
 }
 
 void SewingMachine::AddForce(float force) {
@@ -118,23 +125,32 @@ void SewingMachine::ReduceForce() {
 }
 
 void SewingMachine::OnFixedStep() {
-    if (!active) {
-        return;
-    }
-    if (path_.empty()) {
-        Deactivate();
-        return;
-    }
-    const Vec2 toTarget = path_.front()->Position() - needle->Position();
-    if (toTarget.Length() <= kReachedDistance) {
-        path_.erase(path_.begin());
-    } else {
-        FixedMove(toTarget);
+    if (active) {
+        FixedMove();
     }
 }
 
-void SewingMachine::FixedMove(Vec2 toTarget) {
+bool SewingMachine::TakeNextOnArrival() {
+    if (target_ && Distance(target_->Position(), needle->Position()) > kReachedDistance) {
+        return false;
+    }
+    target_ = path_.empty() ? Ref<SceneObject>() : path_.front();
+    if (!path_.empty()) {
+        path_.erase(path_.begin());
+    }
+    return true;
+}
+
+void SewingMachine::FixedMove() {
+    if (!target_ && path_.empty()) {
+        Deactivate();
+        return;
+    }
+    if (TakeNextOnArrival()) {
+        return;
+    }
     const Vec2 pivot = needle->Position();
+    const Vec2 toTarget = target_->Position() - pivot;
     mask->AddPoint(pivot, radius);
     const float seconds = GetMultiplier() * Time::FixedStep();
     const float offCourse = SignedAngle(toTarget, swettingDir_);
@@ -142,7 +158,28 @@ void SewingMachine::FixedMove(Vec2 toTarget) {
         sweeter->SetPosition(sweeter->Position() - MoveTowards(Vec2{}, toTarget, movementSpeed * seconds));
         return;
     }
+    Turn(MoveTowards(0.f, offCourse, rotationSpeed * seconds));
+}
+
+void SewingMachine::Move() {
+    if ((!target_ && path_.empty()) || TakeNextOnArrival()) {
+        return;
+    }
+    const Vec2 pivot = needle->Position();
+    mask->AddPoint(pivot, radius);
+    const float seconds = GetMultiplier() * Time::Delta();
+    const Vec2 step = MoveTowards(Vec2{}, target_->Position() - pivot, movementSpeed * seconds);
+    const float offCourse = step == Vec2{} ? 0 : SignedAngle(step, swettingDir_);
     const float turn = MoveTowards(0.f, offCourse, rotationSpeed * seconds);
+    if (turn > minAngleToMove) {
+        Turn(turn);
+    } else {
+        sweeter->SetPosition(sweeter->Position() - step);
+    }
+}
+
+void SewingMachine::Turn(float turn) {
+    const Vec2 pivot = needle->Position();
     sweeter->SetPosition(pivot + (sweeter->Position() - pivot).Rotated(turn));
     sweeter->SetRotation(sweeter->Rotation() + turn);
 }

@@ -23,6 +23,8 @@ public:
     Ref<SceneObject> direction;
     // At full force: units and degrees a second.
     float movementSpeed = 0;
+    /// Nothing reads it.
+    float speedMultiplier = 1;
     float rotationSpeed = 0;
     /// The cloth turns on the spot while the seam is this many degrees off, or more.
     float minAngleToMove = 0;
@@ -46,6 +48,9 @@ public:
     float GetMultiplier() const;
     /// Stops it and ends its task.
     void Deactivate();
+    /// A step of the seam at the frame's pace, kept beside the one that runs at the physics pace: it never
+    /// stops the machine, and it turns the cloth only for a turn larger than `minAngleToMove`.
+    void Move();
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<SewingMachine>& type);
@@ -54,11 +59,18 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnFixedStep() override;
+    /// Queues the seam's points and takes the first.
+    void SetPath();
     void ReduceForce();
-    void FixedMove(Vec2 toTarget);
+    void FixedMove();
+    /// Whether the point sewn towards is under the needle, in which case the next one is taken.
+    bool TakeNextOnArrival();
+    /// Turns the cloth about the needle by `turn` degrees.
+    void Turn(float turn);
     void ShowHint() const;
 
-    /// The points still to be sewn.
+    /// The point sewn towards, and those still to come after it.
+    Ref<SceneObject> target_;
     std::vector<Ref<SceneObject>> path_;
     Vec2 swettingDir_;
     Ref<WaitTaskCure> myTask_;

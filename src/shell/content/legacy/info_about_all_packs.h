@@ -46,6 +46,8 @@ private:
 class CitysPhrasesForBundle final : public Component {
 public:
     static Ref<SoundClip> SayPhrase(std::string_view pathAudio, Ref<SoundClip> deafult);
+    /// A city says nothing when it is tapped.
+    void CityClick(int /*index*/) {}
 };
 
 } // namespace wenla

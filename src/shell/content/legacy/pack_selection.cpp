@@ -49,6 +49,14 @@ void PackSelectionItem::Describe(TypeTable<PackSelectionItem>& type) {
         .Operation("OnClick", &PackSelectionItem::OnClick);
 }
 
+std::string PackSelectionItem::DispName() const {
+    return txtName->Text();
+}
+
+Ref<Sprite> PackSelectionItem::DispSprite() const {
+    return btnImage->sprite;
+}
+
 void PackSelectionItem::SetDispName(const std::string& name) const {
     txtName->SetText(name);
 }

@@ -23,6 +23,8 @@ public:
     static void OnItemClick(const PackSelectionItem& item);
     /// None stands for the built-in items, and changes nothing.
     static void SwitchToPack(const Ref<PackInfo>& pack);
+    /// Its list is made in the scene, not here.
+    void CreateSelectionList() {}
 
     static void Describe(TypeTable<PackSelection>& type);
 };
@@ -35,7 +37,11 @@ public:
     float DownloadStatus = 0;
 
     void OnClick() const { PackSelection::OnItemClick(*this); }
+    /// What its text shows.
+    std::string DispName() const;
     void SetDispName(const std::string& name) const;
+    /// What its picture shows.
+    Ref<Sprite> DispSprite() const;
     void SetDispSprite(Ref<Sprite> sprite) const;
     void ConfirmAboutChanges(PackInfo& pack) override { DownloadStatus = pack.GetDownloadProgress(); }
 

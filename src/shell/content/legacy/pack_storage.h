@@ -37,6 +37,8 @@ public:
     /// Registers the scene's pack and loads what is cached. `onFinish` is not called if a pack is set up
     /// wrongly.
     void Init(const Callback<>& onFinish);
+    /// The packs need no protection of their own.
+    void InitProtection() {}
     /// Logs every mistake.
     static bool IsPackSettingsValid(const std::vector<Ref<PackInfo>>& packs);
 

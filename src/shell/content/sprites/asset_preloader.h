@@ -36,6 +36,8 @@ public:
 
     /// Once, and only if the item is on the device.
     void LoadItemInCache();
+    /// The copy keeps the pack; there is nothing more to load.
+    void LoadBundleInCache() {}
 
     static void Describe(TypeTable<BundleSaveItemInScene>& type);
 

@@ -13,6 +13,10 @@ void DynamicAddressableSprite::Describe(TypeTable<DynamicAddressableSprite>& typ
     // Early, so that whatever else wakes with it finds the sprite in place.
     type.Required("spriteRef", &DynamicAddressableSprite::spriteRef)
         .State("isLoaded", &DynamicAddressableSprite::isLoaded)
+        .Field("spr", &DynamicAddressableSprite::spr)
+        .Field("labelRef", &DynamicAddressableSprite::labelRef)
+        .Field("originalAssetPath", &DynamicAddressableSprite::originalAssetPath)
+        .Field("remoteAssetPath", &DynamicAddressableSprite::remoteAssetPath)
         .Order(-1);
 }
 
@@ -31,6 +35,10 @@ void DynamicAddressableSprite::OnWake() {
 
 void DynamicAddressableSprite::OnDestroyed() {
     Assets::Sweep();
+}
+
+void DynamicAddressableSprite::OnPackDownloadComplete(const LoadHandle& handle) const {
+    Log::Info("{} complete status{}", spriteRef.key, handle.Status());
 }
 
 } // namespace wenla

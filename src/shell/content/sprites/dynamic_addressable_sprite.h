@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/assets/address.h"
+#include "engine/content/content_keys.h"
+#include "engine/content/load_handle.h"
 #include "engine/scene/component.h"
 
 namespace wenla {
@@ -14,6 +16,16 @@ class DynamicAddressableSprite final : public Component {
 public:
     Address<Sprite> spriteRef;
     bool isLoaded = false;
+    // Where the picture came from, kept with it; nothing reads them.
+    Ref<Sprite> spr;
+    ContentLabel labelRef;
+    std::string originalAssetPath;
+    std::string remoteAssetPath;
+
+    /// Tells how a download of its pack ended.
+    void OnPackDownloadComplete(const LoadHandle& handle) const;
+    /// It loads no pack itself.
+    void LoadBundle() {}
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<DynamicAddressableSprite>& type);

@@ -18,7 +18,11 @@ constexpr double kCheckDelay = 0.5;
 } // namespace
 
 void DynamicSprite::Describe(TypeTable<DynamicSprite>& type) {
-    type.Field("texturePath", &DynamicSprite::texturePath);
+    type.Field("texturePath", &DynamicSprite::texturePath)
+        .Field("size", &DynamicSprite::size)
+        .Field("useInBounds", &DynamicSprite::useInBounds)
+        .Field("packs", &DynamicSprite::packs)
+        .Field("resString", &DynamicSprite::resString);
 }
 
 bool DynamicSprite::FileExist() const {

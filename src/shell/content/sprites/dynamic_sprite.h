@@ -6,10 +6,17 @@
 
 namespace wenla {
 
+class GamePack;
+
 class DynamicSprite final : public Component {
 public:
     /// The project path of the sprite's picture.
     std::string texturePath;
+    // Kept with the picture from the older layout; nothing reads them.
+    Vec2 size;
+    bool useInBounds = false;
+    std::vector<Ref<GamePack>> packs;
+    std::string resString = "Assets/Resources/ItemSprites/";
 
     /// It is shown already, is built in, or can come from an older pack that is loaded.
     bool CheckMySpriteExist() const;

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/text_tools.h"
 
+#include <algorithm>
+
 namespace wenla {
 
 namespace {
@@ -24,9 +26,11 @@ std::optional<PackagePath> SplitBelow(std::string_view folder, std::string_view 
 } // namespace
 
 std::string PathSetting::MakeImageResourcePath(std::string_view path) {
-    if (const std::size_t folder = path.find(dirGeneralResources); folder != std::string_view::npos) {
-        path.remove_prefix(folder + dirGeneralResources.size());
-    }
+    // A path without the folder loses its first sixteen characters all the same, as the old tools' did.
+    const std::size_t folder = path.find(dirGeneralResources);
+    const std::size_t cut = folder == std::string_view::npos ? dirGeneralResources.size() - 1
+                                                             : folder + dirGeneralResources.size();
+    path.remove_prefix(std::min(cut, path.size()));
     return ReplaceAll(ReplaceAll(path, ".png", ""), ".jpg", "");
 }
 

@@ -14,12 +14,6 @@
 
 namespace wenla {
 
-namespace {
-
-constexpr std::string_view kGeneralFailure = "download_failed";
-
-} // namespace
-
 void DownloadPanel::Describe(TypeTable<DownloadPanel>& type) {
     type.Required("downloadAskWindow", &DownloadPanel::downloadAskWindow)
         .Required("downloadStatusWindow", &DownloadPanel::downloadStatusWindow)
@@ -54,13 +48,9 @@ void DownloadPanel::ShowDownloadProgress(LoadingOperation& contactOperation, con
     }
 }
 
-// A server's or a browser's own words are not for a child to read; the log keeps them.
+// The failure's own words, or the term that they name; a term with no translation reads as itself.
 std::string DownloadPanel::TextFor(const std::string& displayedKey) {
-    if (std::optional<std::string> text = Localization::Find(displayedKey)) {
-        return *std::move(text);
-    }
-    Log::Warning("A download failed: {}", displayedKey);
-    return Localization::Translate(kGeneralFailure);
+    return Localization::Find(displayedKey).value_or(displayedKey);
 }
 
 void DownloadPanel::ShowExceptionWindow(LoadingOperation& operation) {
@@ -94,8 +84,9 @@ std::vector<Ref<SceneObject>> DownloadPanel::GetAllPanels() const {
 
 bool DownloadPanel::isOpen() const {
     const std::vector<Ref<SceneObject>> windows = GetAllPanels();
-    return std::all_of(windows.begin(), windows.end(),
-                       [](const Ref<SceneObject>& window) { return window->IsActiveInWorld(); });
+    return Owner().IsActiveInWorld() &&
+           std::all_of(windows.begin(), windows.end(),
+                       [](const Ref<SceneObject>& window) { return window->IsActive(); });
 }
 
 } // namespace wenla

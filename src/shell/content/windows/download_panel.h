@@ -37,7 +37,7 @@ public:
 
 private:
     void OnUpdate() override;
-    /// The translation of a term, and a general message for a failure that has none.
+    /// The translation of a term, or else the text itself.
     static std::string TextFor(const std::string& displayedKey);
 
     Hold<LoadingOperation> registerOperation_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/core/enums.h"
 
 #include <string>
 
@@ -18,6 +19,10 @@ struct Exception {
 
 class ExceptionProvider {
 public:
+    /// The kinds of failure that it tells apart by their words; it reads the words themselves.
+    WENLA_NESTED_ENUM(AvailableExceptionKeys, Requestaborted, Outofmemory, NoInternetConnection,
+                      Requesttimeout)
+
     static Exception GetException(const std::string& exceptionMessage);
 };
 

@@ -8,6 +8,8 @@ namespace wenla {
 
 class ColorShift;
 class EquippableItemGroup;
+class Sprite;
+class SpriteRenderer;
 
 /// A row of the table of item settings.
 struct ItemSettingsData {
@@ -28,6 +30,14 @@ public:
     std::string itemsPrefabsPath;
     std::string pathToSpriteRemote = "Assets/DressUpRemote/Items/";
     std::string pathToSpriteLocal = pathToSpriteRemote;
+    /// The sprites that the last run made into items.
+    std::vector<Ref<SpriteRenderer>> createdItemSprite;
+
+    // The work of these is done by the content's own tools; in the game they do nothing.
+    void CreatePrefubItems() {}
+    void MoveSpreiteToLocalFolder(const Ref<Sprite>& /*sprite*/) {}
+    void MoveAssetToFolder(const Ref<Sprite>& /*sprite*/, const std::string& /*path*/) {}
+    void MoveSpriteToRemoteFolder(const Ref<Sprite>& /*sprite*/) {}
 
     static void Describe(TypeTable<DressUpItemsCreator>& type);
 };

@@ -1,6 +1,5 @@
 #include "story/map/towers/story_towers.h"
 
-#include "engine/localization/localization.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "shell/save/prefs.h"
@@ -17,7 +16,7 @@ namespace wenla {
 
 namespace {
 
-constexpr const char* kOutsideStoryTerm = "map_cafe_story_only";
+constexpr const char* kOutsideStoryText = "Not in story mod this function unavailable";
 
 } // namespace
 
@@ -32,8 +31,7 @@ void CafeTower::OnTowerPress() {
         return;
     }
     if (!StoryModController::InStoryMod()) {
-        // Said to a child, so in her language.
-        RoadMapManager::inst->ShowPopUp(Localization::Translate(kOutsideStoryTerm));
+        RoadMapManager::inst->ShowPopUp(kOutsideStoryText);
         return;
     }
     if (Prefs::MainStoryComplete()) {

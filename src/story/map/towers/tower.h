@@ -12,6 +12,7 @@ class TowerMark;
 class Tower : public Component {
 public:
     Ref<Location> correspondingLocation;
+    const Ref<Location>& TargetLocation() const { return correspondingLocation; }
     /// True when the entry goes ahead; false when the place has still to be downloaded.
     Event<bool> onTowerPressed;
     /// The whole map refuses taps meanwhile.

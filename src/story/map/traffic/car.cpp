@@ -41,7 +41,8 @@ void Car::Describe(TypeTable<Car>& type) {
         .Field("speed", &Car::speed)
         .Field("beeps", &Car::beeps)
         .Field("myTarget", &Car::myTarget)
-        .State("nowPosition", &Car::nowPosition);
+        .State("nowPosition", &Car::nowPosition)
+        .State("spawn", &Car::spawn);
 }
 
 void Car::InitCar(BezierPath& road, float fraction) {
@@ -104,11 +105,17 @@ void Car::PlayBeep() const {
     }
 }
 
+void Car::OnStart() {
+    saveSpeed = speed;
+    StartEngine();
+}
+
 bool Car::ReachedTheGoal() {
     if (Distance(Position(), myTarget->Position()) >= kArrived) {
         return false;
     }
     const Ref<WayPoint> next = myTarget->GetWay(myLastTarget);
+    spawn = false;
     myLastTarget = std::exchange(myTarget, next);
     move = move && myTarget;
     if (myLastTarget->stopSign) {

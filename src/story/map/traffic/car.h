@@ -24,6 +24,10 @@ public:
     Ref<SceneObject> uleft;
     Ref<SceneObject> uright;
     float speed = 10;
+    /// Its speed as it started.
+    float saveSpeed = 0;
+    /// Until it reaches its first way point.
+    bool spawn = true;
     std::vector<Ref<SoundClip>> beeps;
 
     Ref<BezierPath> path;
@@ -52,7 +56,7 @@ public:
     static void Describe(TypeTable<Car>& type);
 
 private:
-    void OnStart() override { StartEngine(); }
+    void OnStart() override;
     Routine Drive();
     Routine WaitForGreen();
 

@@ -6,7 +6,9 @@
 namespace wenla {
 
 void WayPoint::Describe(TypeTable<WayPoint>& type) {
-    type.Field("nearestWays", &WayPoint::nearestWays).Field("stopSign", &WayPoint::stopSign);
+    type.Field("nearestWays", &WayPoint::nearestWays)
+        .Field("stopSign", &WayPoint::stopSign)
+        .Field("endWay", &WayPoint::endWay);
 }
 
 Ref<WayPoint> WayPoint::GetWay(const Ref<WayPoint>& previous) {

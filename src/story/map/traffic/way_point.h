@@ -12,6 +12,8 @@ public:
     bool stopSign = false;
     /// A car is driving towards it.
     bool haveCar = false;
+    /// Marks a road's end in the scene; the cars do not ask.
+    bool endWay = false;
 
     /// A neighbour at random, and back to `previous` only from a dead end. Itself when it has none.
     Ref<WayPoint> GetWay(const Ref<WayPoint>& previous);

@@ -30,7 +30,8 @@ void ButtonRewardRoom::Describe(TypeTable<ButtonRewardRoom>& type) {
         .Required("progressBar", &ButtonRewardRoom::progressBar)
         .Required("colorStar", &ButtonRewardRoom::colorStar)
         .Required("achievementCounter", &ButtonRewardRoom::achievementCounter)
-        .Required("animator", &ButtonRewardRoom::animator);
+        .Required("animator", &ButtonRewardRoom::animator)
+        .State("ready", &ButtonRewardRoom::ready);
 }
 
 void ButtonRewardRoom::Validate(ContentCheck& check) const {
@@ -47,17 +48,19 @@ void ButtonRewardRoom::OnStart() {
         return;
     }
     progressBar->fill = 0;
+    lastSavedProgress = 0;
+    currentAchievement = achievements.CurrentAchievementID();
     colorStar->SetActive(false);
     Get<Button>()->onClick.Add(*this, &ButtonRewardRoom::ClickButton);
-    LoadingScreen::Instance->WaitForLoadComplete(
-        {*this, [this, id = achievements.CurrentAchievementID()] { FillBar(id); }});
+    LoadingScreen::Instance->WaitForLoadComplete({*this, [this] { FillBar(currentAchievement); }});
 }
 
 void ButtonRewardRoom::FillBar(int achievementID) {
     const AchievementDataBase& achievements = AchievementDataBase::Instance();
     const Tween filling =
         Tweens::To(*progressBar, &UiImage::fill, achievements.GetPercentComplete(achievementID), kFillSeconds)
-            .After(kFillDelay);
+            .After(kFillDelay)
+            .OnComplete(*this, [this] { ready = true; });
     if (achievements.GetAchievementStatus(achievementID) == AchievementStatus::Filled) {
         filling.OnComplete(*this, &ButtonRewardRoom::Highlight);
     }

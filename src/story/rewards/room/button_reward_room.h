@@ -25,6 +25,13 @@ public:
     Ref<UiText> achievementCounter;
     Ref<Animator> animator;
 
+    /// The bar starts empty on every visit.
+    float lastSavedProgress = 0;
+    /// The achievement that the bar shows, as it was when the button started.
+    int currentAchievement = 0;
+    /// The bar has filled.
+    bool ready = false;
+
     int ClickButton();
 
     void Validate(ContentCheck& check) const override;

@@ -8,11 +8,13 @@
 namespace wenla {
 
 void RewardBox::Describe(TypeTable<RewardBox>& type) {
-    type.Required("closeBox", &RewardBox::closeBox)
+    type.Field("openBox", &RewardBox::openBox)
+        .Required("closeBox", &RewardBox::closeBox)
         .Required("progress", &RewardBox::progress)
         .Required("progressMask", &RewardBox::progressMask)
         .Required("progressMaskDefaultPosition", &RewardBox::progressMaskDefaultPosition)
-        .Field("OnObtain", &RewardBox::OnObtain);
+        .Field("OnObtain", &RewardBox::OnObtain)
+        .State("canObtain", &RewardBox::canObtain_);
 }
 
 void RewardBox::SetUpBox(int achievementID) {

@@ -11,6 +11,8 @@ class SpriteRenderer;
 
 class RewardBox final : public Component, public IClickHandler {
 public:
+    /// The box as it opens, when the scene draws one; the closed box fades away instead.
+    Ref<SpriteRenderer> openBox;
     Ref<SpriteRenderer> closeBox;
     /// The bar, shown until the achievement is filled.
     Ref<SceneObject> progress;

@@ -46,6 +46,7 @@ Ref<Sprite> RewardRoom::RewardInRoom::GetIcon() const {
 void RewardRoom::Describe(TypeTable<RewardRoom>& type) {
     type.Required("rewards", &RewardRoom::rewards)
         .Required("backGroundScroll", &RewardRoom::backGroundScroll)
+        .Field("rewardsParent", &RewardRoom::rewardsParent)
         .Required("Box", &RewardRoom::Box)
         .Required("homeLocation", &RewardRoom::homeLocation)
         .Required("cityLocation", &RewardRoom::cityLocation)

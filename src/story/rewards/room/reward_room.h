@@ -35,6 +35,8 @@ public:
 
     std::vector<RewardInRoom> rewards;
     Ref<ScrollBackGroundWithLandScapeSupport> backGroundScroll;
+    /// Where the trophies were laid out; nothing reads it.
+    Ref<SceneObject> rewardsParent;
     /// Stands in the place of the trophy that is being earned.
     Ref<RewardBox> Box;
     Ref<Location> homeLocation;
