@@ -8,6 +8,8 @@ file(RELATIVE_PATH content_from_programs ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_IN
 set_source_files_properties(src/hosts/native/folders.cpp PROPERTIES
                             COMPILE_DEFINITIONS WENLA_INSTALLED_CONTENT="${content_from_programs}")
 
+# A player has no use for the debugging information, which is most of the program.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS wenla RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/content/ DESTINATION ${installed_content})
 

@@ -4,7 +4,9 @@
 //   node tools/site.mjs serve FOLDER [--lan] [--port N]
 //
 // Any static host will do for the game. This one is for trying it out: it answers with FILE.br or FILE.gz
-// where the browser takes them, and tells the browser to keep the packs, whose names change with them.
+// where the browser takes them, and tells the browser to keep the packs, whose names change with them. Every
+// other file carries a tag of its version, so that a browser asks whether it changed and is told no in a few
+// bytes.
 
 import { createReadStream } from 'node:fs';
 import { readdir, stat, writeFile, readFile } from 'node:fs/promises';
@@ -98,15 +100,30 @@ async function answerFor(folder, url, accepted) {
   for (const [encoding, ending] of ENCODINGS) {
     const packed = accepted.includes(encoding) && (await stat(file + ending).catch(() => null));
     if (packed?.size > 0 && packed.mtimeMs >= plain.mtimeMs) {
-      return { file, sent: file + ending, size: packed.size, encoding };
+      return { file, sent: file + ending, size: packed.size, encoding, tag: tagOf(plain, encoding) };
     }
   }
-  return { file, sent: file, size: plain.size };
+  return { file, sent: file, size: plain.size, tag: tagOf(plain, 'identity') };
+}
+
+// Of the file itself, so that each of its encodings, which are sent as different bytes, has a tag of its own.
+function tagOf(plain, encoding) {
+  return `"${plain.size.toString(36)}-${Math.round(plain.mtimeMs).toString(36)}-${encoding}"`;
+}
+
+function isFresh(request, tag) {
+  const tags = request.headers['if-none-match'];
+  return tags !== undefined && tags.split(',').some((each) => each.trim().replace(/^W\//, '') === tag);
 }
 
 function cachingOf(file) {
-  // A pack's name holds its hash; the catalogue and the page must be asked for every time.
-  return file.endsWith('.pack') ? 'public, max-age=31536000, immutable' : 'no-cache';
+  // A pack's name holds its hash. The icon is asked for twice a visit, by the tab and by the cover, and is
+  // seldom changed: a day late does no harm. The catalogue, the page and the program are asked after every
+  // time, and their tags answer that they have not changed.
+  if (file.endsWith('.pack')) {
+    return 'public, max-age=31536000, immutable';
+  }
+  return file.endsWith('.svg') ? 'public, max-age=86400' : 'no-cache';
 }
 
 export function serveSite(folder, { host = '127.0.0.1', port = 0 } = {}) {
@@ -117,11 +134,15 @@ export function serveSite(folder, { host = '127.0.0.1', port = 0 } = {}) {
       response.writeHead(answer ? 405 : 404, { 'Content-Type': 'text/plain' }).end('Not here\n');
       return;
     }
+    const caching = { 'Cache-Control': cachingOf(answer.file), ETag: answer.tag, Vary: 'Accept-Encoding' };
+    if (isFresh(request, answer.tag)) {
+      response.writeHead(304, caching).end();
+      return;
+    }
     response.writeHead(200, {
       'Content-Type': TYPES[path.extname(answer.file)] ?? 'application/octet-stream',
       'Content-Length': answer.size,
-      'Cache-Control': cachingOf(answer.file),
-      Vary: 'Accept-Encoding',
+      ...caching,
       ...(answer.encoding && { 'Content-Encoding': answer.encoding }),
     });
     if (request.method === 'HEAD') {

@@ -9,8 +9,8 @@ const BELL = [0.5, 0.25];
 const MUSIC = { from: [0.8, 0.458], to: [0.01, 0.458] };
 const EFFECTS = { from: [0.8, 0.625], to: [0.01, 0.625] };
 
-// Keeps the page's audio context as `audio`, held back until a touch as a phone's is, and every voice's own
-// volume in `voices`, oldest first. The first volume that a context makes is the listener's.
+// Keeps the page's audio context as `audio`, held back as a phone's is until it is told to start, and every
+// voice's own volume in `voices`, oldest first. The first volume that a context makes is the listener's.
 function listen() {
   const voices = (window.voices = []);
   window.AudioContext = class extends AudioContext {
@@ -55,13 +55,15 @@ test('sound waits for a touch, pauses with the page, and follows the two volumes
     const { page } = phone;
     await page.addInitScript(listen);
     await phone.reload();
-    await page.waitForFunction(() => voices.length === 1 && audio.state === 'suspended');
-    const [tune] = await volumes(page);
-    assert(tune > 0, `the tune's volume: ${tune}`);
+    await page.waitForTimeout(500);
+    assert.equal(await page.evaluate(() => window.audio), undefined, 'no sound is made before a touch');
 
-    const [bell] = await ring(phone);
+    // The tune that began by itself has waited for the touch; the bell comes after it.
+    const [tune, bell, ...others] = await ring(phone);
     await page.waitForFunction(() => audio.state === 'running');
+    assert(tune > 0, `the tune's volume: ${tune}`);
     assert(bell > 0, `the bell's volume: ${bell}`);
+    assert.deepEqual(others, []);
 
     await setHidden(page, true);
     await page.waitForFunction(() => audio.state === 'suspended');
@@ -76,8 +78,8 @@ test('sound waits for a touch, pauses with the page, and follows the two volumes
 
     await page.waitForFunction(() => localStorage['wenla.settings'].includes('"SoundVolume":["0"]'));
     await phone.reload();
-    await page.waitForFunction(() => voices.length === 1 && voices[0].value === 0);
-    assert((await ring(phone)).every((volume) => volume === 0), 'the bell stays silent');
+    const silent = await ring(phone);
+    assert(silent.length === 2 && silent.every((volume) => volume === 0), `the tune and the bell stay silent: ${silent}`);
   }));
 
 for (const [refusal, browser] of [

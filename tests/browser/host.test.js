@@ -44,7 +44,7 @@ for (const [fixture, place, colour] of [
     }));
 }
 
-test('a touch starts the sound, and a hidden page stops it', () =>
+test('the first touch makes the sound and starts it, and a hidden page stops it', () =>
   onPhone({ fixture: 'hosts' }, async (phone) => {
     const { page } = phone;
     // Held back as a phone would, which a headless browser does not.
@@ -58,7 +58,8 @@ test('a touch starts the sound, and a hidden page stops it', () =>
       };
     });
     await phone.reload();
-    await page.waitForFunction(() => audio.state === 'suspended');
+    await page.waitForTimeout(500);
+    assert.equal(await page.evaluate(() => window.audio), undefined, 'a browser warns of sound made before a touch');
     await phone.tap(LAMP);
     await page.waitForFunction(() => audio.state === 'running');
 
@@ -88,6 +89,7 @@ test('settings and files outlast a reload, and damaged settings give way to the 
     await page.evaluate(() => (localStorage['wenla.settings'] = '{"Coins":'));
     await phone.reload();
     assert.deepEqual(await saved(), [5, 1, 'Iñés', 'doll']);
+    assert.deepEqual(phone.errors.splice(0), ['The settings are damaged; going on from the last good launch']);
     await page.evaluate(() => probe.setInt('Coins', 6));
     await page.waitForFunction(() => localStorage['wenla.settings.damaged-1'] === '{"Coins":');
 

@@ -68,6 +68,36 @@ export async function eventually(check) {
   }
 }
 
+/**
+ * In the page, before the game starts: counts in `window.framesDrawn` the animation frames in which anything
+ * was drawn with WebGL.
+ */
+export function countDrawnFrames() {
+  window.framesDrawn = 0;
+  let drew = false;
+  const prototype = WebGLRenderingContext.prototype;
+  for (const name of ['clear', 'drawArrays', 'drawElements']) {
+    const draw = prototype[name];
+    prototype[name] = function (...options) {
+      drew = true;
+      return draw.apply(this, options);
+    };
+  }
+  const count = () => {
+    window.framesDrawn += drew ? 1 : 0;
+    drew = false;
+    requestAnimationFrame(count);
+  };
+  requestAnimationFrame(count);
+}
+
+/** Over that many seconds, on a page that counts them. */
+export async function framesDrawnPerSecond(page, seconds) {
+  const before = await page.evaluate(() => framesDrawn);
+  await page.waitForTimeout(seconds * 1000);
+  return ((await page.evaluate(() => framesDrawn)) - before) / seconds;
+}
+
 /** Places are [x, y] in fractions of the screen from its top left, as in play scripts. */
 class Phone {
   log = [];
@@ -77,11 +107,35 @@ class Phone {
   /** What has come over the wire since the page was opened. */
   bytesInAll = 0;
 
-  constructor(page, input) {
-    this.page = page;
-    this.input = input;
-    page.on('console', (message) => (message.type() === 'error' ? this.errors : this.log).push(message.text()));
-    page.on('pageerror', (error) => this.errors.push(error.stack));
+  constructor(context) {
+    this.context = context;
+  }
+
+  /** Opens the site in a new page and waits for the game. */
+  async visit(url) {
+    this.page = await this.context.newPage();
+    // A warning is a fault too: the player's browser shows none of them, and each one is a thing done wrong.
+    const faults = new Set(['error', 'warning']);
+    this.page.on('console', (message) => (faults.has(message.type()) ? this.errors : this.log).push(message.text()));
+    this.page.on('pageerror', (error) => this.errors.push(error.stack));
+    this.input = await this.context.newCDPSession(this.page);
+    const countBytes = ({ encodedDataLength }) => (this.bytesReceived += encodedDataLength);
+    this.input.on('Network.loadingFinished', countBytes);
+    this.input.on('Network.loadingFinished', ({ encodedDataLength }) => (this.bytesInAll += encodedDataLength));
+    await this.input.send('Network.enable');
+    await this.page.goto(url);
+    await this.untilStarted();
+    this.input.off('Network.loadingFinished', countBytes);
+  }
+
+  /** Closes the page and opens the site again, as a parent does in a browser that is already running. */
+  async revisit() {
+    const url = this.page.url();
+    await this.page.close();
+    this.log = [];
+    this.bytesReceived = 0;
+    this.bytesInAll = 0;
+    await this.visit(url);
   }
 
   async untilStarted() {
@@ -129,7 +183,7 @@ class Phone {
   }
 }
 
-/** Runs `play(phone)` on the started game, and fails on any error in the console that it did not take. */
+/** Runs `play(phone)` on the started game, and fails on any error or warning in the console that it did not take. */
 export async function onPhone(options, play) {
   const server = await serve(options);
   const browser = await chromium.launch({
@@ -145,19 +199,12 @@ export async function onPhone(options, play) {
       locale: 'en-GB',
     });
     context.setDefaultTimeout(PATIENCE_MILLISECONDS);
-    const page = await context.newPage();
-    const phone = new Phone(page, await context.newCDPSession(page));
-    const countBytes = ({ encodedDataLength }) => (phone.bytesReceived += encodedDataLength);
-    phone.input.on('Network.loadingFinished', countBytes);
-    phone.input.on('Network.loadingFinished', ({ encodedDataLength }) => (phone.bytesInAll += encodedDataLength));
-    await phone.input.send('Network.enable');
-    await page.goto(`http://127.0.0.1:${server.address().port}/`);
-    await phone.untilStarted();
-    phone.input.off('Network.loadingFinished', countBytes);
+    const phone = new Phone(context);
+    await phone.visit(`http://127.0.0.1:${server.address().port}/`);
     try {
       await play(phone);
     } catch (error) {
-      await page.screenshot({ path: 'failure.png' });
+      await phone.page.screenshot({ path: 'failure.png' });
       throw error;
     }
     assert.deepEqual(phone.errors, []);

@@ -167,6 +167,15 @@ export class Script {
     }
   }
 
+  // Of what the drive host's device can be told, the browser can be told only whether it is online.
+  async #device(settings) {
+    for (const setting of settings) {
+      const [key, value] = setting.split('=');
+      assert(key === 'online' && ['true', 'false'].includes(value), `the browser's device has no '${setting}'`);
+      await this.phone.page.context().setOffline(value === 'false');
+    }
+  }
+
   async run(line) {
     const words = wordsOf(line.replace(/(^|\s)#.*$/, ''));
     if (words.length === 0) {
@@ -227,6 +236,8 @@ export class Script {
         let pass = 0;
         return this.#until(condition, milliseconds, () => this.#rubOnce(target, pass++));
       }
+      case 'device':
+        return this.#device(rest);
       case 'shot':
         return;
       default:

@@ -19,6 +19,7 @@ desktop-file-validate "$entry" || fail "the menu entry is not valid"
 expect_equal "the entry's program" "$(sed -n 's/^Exec=//p' "$entry")" $prefix/bin/wenla
 expect_equal "the entry's icon" "$(sed -n 's/^Icon=//p' "$entry")" wenla
 [[ $(ls "$installed/share/wenla/content") == $(ls "$build/content") ]] || fail "the content differs from the build's"
+! readelf -S "$installed/bin/wenla" | grep -q '[.]debug_' || fail "the program was installed with its debugging information"
 
 # Played from somewhere unrelated, with no hint of where the content is.
 mkdir elsewhere

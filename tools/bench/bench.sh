@@ -2,11 +2,12 @@
 # How fast and light the game is, with software drawing at 540x960. Prints each figure beside its limit, and
 # marks those that miss; it fails only when something cannot be measured. docs/performance.md explains it.
 # Times on the wall clock are the best of a few tries, since a busy computer only ever makes them longer.
-# Usage: tools/bench/bench.sh BUILD_FOLDER
+# Usage: tools/bench/bench.sh BUILD_FOLDER [WEB_BUILD_FOLDER]
 set -euo pipefail
 
 root=$(readlink -f "$(dirname "$0")/../..")
 build=$(readlink -f "$1")
+web_build=${2:+$(readlink -f "$2")}
 scratch=$(mktemp -d)
 trap 'jobs -p | xargs -r kill 2>/dev/null; rm -rf "$scratch"' EXIT
 cd "$scratch"
@@ -79,7 +80,8 @@ launch() {
     shift
     rm -f "$name.first"
     started=$EPOCHREALTIME
-    WENLA_FIRST_PICTURE=$PWD/$name.first LD_PRELOAD=$build/wenla-swap-probe.so "$@" 2>"$name.log" &
+    WENLA_FIRST_PICTURE=$PWD/$name.first WENLA_SWAPS=$PWD/$name.swaps LD_PRELOAD=$build/wenla-swap-probe.so \
+        "$@" 2>"$name.log" &
     pid=$!
 }
 
@@ -99,8 +101,8 @@ stop() {
     wait "$pid" || true
 }
 
-# window NAME PROGRAM ARGUMENT...: sets `first` to the earliest first picture, and `menu_mib` and `cores` to
-# what the last run holds and uses once it has settled.
+# window NAME PROGRAM ARGUMENT...: sets `first` to the earliest first picture, and `menu_mib`, `cores` and
+# `frames` (drawn a second) to what the last run holds and uses once it has settled.
 window() {
     local name=$1 run times=()
     shift
@@ -113,18 +115,21 @@ window() {
     first=$(printf '%s\n' "${times[@]}" | least)
     sleep "$menu_settle_seconds"
     menu_mib=$(mib_of "$pid")
-    local before
+    local before swaps_before
     before=$(ticks_of "$pid")
+    swaps_before=$(cat "$name.swaps")
     sleep "$busy_seconds"
     cores=$(awk -v ticks=$(($(ticks_of "$pid") - before)) -v hz="$(getconf CLK_TCK)" -v seconds="$busy_seconds" \
         'BEGIN { printf "%.2f", ticks / hz / seconds }')
+    frames=$(awk -v swaps=$(($(cat "$name.swaps") - swaps_before)) -v seconds="$busy_seconds" \
+        'BEGIN { printf "%.1f", swaps / seconds }')
     stop
 }
 
 window bare "$build/wenla-bare-window"
 bare_first=$first bare_mib=$menu_mib
 window game "$build/wenla" --data data --size "$size"
-game_first=$first game_mib=$menu_mib game_cores=$cores
+game_first=$first game_mib=$menu_mib game_cores=$cores game_frames=$frames
 
 heading "The window (SDL_VIDEODRIVER=offscreen, $size, the best of $first_picture_runs launches)"
 printf '  %-58s %10s\n' "first picture of a bare GL window (s)" "$bare_first"
@@ -136,6 +141,16 @@ printf '  %-58s %10s\n' "memory of the game at the menu (MiB)" "$game_mib"
 figure "the menu's memory above the bare window's (MiB)" "$(difference "$game_mib" "$bare_mib")" \
     $limit_menu_memory
 figure "cores busy at the menu" "$game_cores" $limit_cores
+
+# The same menu in headless Chromium, as a phone: the frames drawn a second may be no more than the window's.
+if [[ -n $web_build ]]; then
+    browser_frames=$(WENLA_WEB_BUILD=$web_build node "$root/tools/bench/idle_menu.mjs" "$menu_settle_seconds" \
+        "$busy_seconds") || fail "the browser's menu could not be measured"
+fi
+printf '  %-58s %10s\n' "frames drawn a second at the menu left alone, the window" "$game_frames"
+if [[ -n $web_build ]]; then
+    figure "the same in headless Chromium, as a 412x915 phone" "$browser_frames" "$game_frames"
+fi
 
 # --- The game's logic, in the drive host.
 
@@ -157,25 +172,18 @@ stat_of() {
     grep -o "\"$1\":[0-9.]*" <<<"$reply" | head -1 | cut -d: -f2
 }
 
-timed() { # COMMAND...: sets `seconds` to how long it took
-    local start=$EPOCHREALTIME
-    ask "$@"
-    seconds=$(difference "$EPOCHREALTIME" "$start")
-}
-
-# A scene has loaded when its pictures are decoded, which only drawing asks for. A second shot costs what
-# drawing and encoding do, without that. Sets `load_seconds`.
+# A scene has loaded when its pictures are decoded, which only drawing asks for, so its first picture counts
+# too: the load is the one span from the command to that picture, taken as it is (an estimate of the shot's
+# own cost, taken off, could give a figure that never happened). Sets `load_seconds`.
 timed_load() { # SCENE
-    local loading first_shot try tries=()
+    local start try tries=()
     for ((try = 1; try <= load_tries; ++try)); do
         # Another scene in between lets the first one's assets go, so that each try starts cold.
         ((try == 1)) || ask load Main
-        timed load "$1"
-        loading=$seconds
-        timed shot picture.png
-        first_shot=$seconds
-        timed shot picture.png
-        tries+=("$(awk -v a="$loading" -v b="$first_shot" -v c="$seconds" 'BEGIN { printf "%.3f", a + b - c }')")
+        start=$EPOCHREALTIME
+        ask load "$1"
+        ask shot picture.png
+        tries+=("$(difference "$EPOCHREALTIME" "$start")")
     done
     load_seconds=$(printf '%s\n' "${tries[@]}" | least)
 }

@@ -161,6 +161,10 @@ bool Device::CopyToClipboard(const std::string& text) {
     return CurrentPlatform().CopyToClipboard(text);
 }
 
+bool Device::HasWifiSettings() {
+    return CurrentPlatform().HasWifiSettings();
+}
+
 bool Device::OpenWifiSettings() {
     const bool opened = CurrentPlatform().OpenWifiSettings();
     if (!opened) {

@@ -47,6 +47,7 @@ public:
 
     /// Opens a web or store address outside the game.
     static bool OpenLink(const std::string& url);
+    static bool HasWifiSettings();
     /// In the top browsing context of the page that hosts the game, in its place. A host without a page
     /// opens it as `OpenLink` does.
     static bool OpenLinkInTopPage(const std::string& url);

@@ -62,6 +62,8 @@ public:
     virtual bool ShowNotification(const Notification&) { return false; }
 
     virtual bool OpenLink(const std::string& /*url*/) { return false; }
+    /// False where there is no screen of network settings to send the player to, as in a browser.
+    virtual bool HasWifiSettings() const { return false; }
     virtual bool OpenLinkInTopPage(const std::string& url) { return OpenLink(url); }
     virtual bool OpenWifiSettings() { return false; }
     virtual bool CopyToClipboard(const std::string& /*text*/) { return false; }

@@ -48,6 +48,7 @@ public:
     void RequestPermission(std::string_view name) override;
     bool ShowNotification(const Notification& notification) override;
     bool OpenLink(const std::string& url) override;
+    bool HasWifiSettings() const override { return true; }
     bool OpenLinkInTopPage(const std::string& url) override;
     bool CopyToClipboard(const std::string& text) override;
     bool OpenWifiSettings() override;

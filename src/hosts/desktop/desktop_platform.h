@@ -24,6 +24,7 @@ public:
     std::vector<ArchiveEntry> ReadZip(std::string_view archive, const ArchiveLimits& limits) override;
     bool ShowNotification(const Notification& notification) override;
     bool OpenLink(const std::string& url) override;
+    bool HasWifiSettings() const override { return true; }
     bool OpenWifiSettings() override;
     bool CopyToClipboard(const std::string& text) override;
     std::optional<std::string> SaveToGallery(const std::string& name, std::string_view bytes) override;

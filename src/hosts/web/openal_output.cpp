@@ -7,6 +7,7 @@
 #include <AL/alc.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace wenla {
@@ -19,8 +20,8 @@ constexpr size_t kQueuedChunks = 16;
 constexpr int kChunksPerFrame = 2;
 /// More than this at once is only noise.
 constexpr size_t kMostVoices = 48;
-/// A browser holds all sound until the first touch. Effects that wait this long for it are dropped, or they
-/// would all burst out together.
+/// A browser may hold sound back even after a touch, or for good. Effects that wait this long for it are
+/// dropped, or they would all burst out together.
 constexpr int kMostFramesUnheard = 30;
 /// At the clips' own rate, a browser joins the chunks without resampling each one, which would click.
 constexpr ALCint kContextAttributes[] = {ALC_FREQUENCY, 44100, 0};
@@ -122,20 +123,34 @@ private:
     std::vector<ALuint> idleBuffers_;
 };
 
-std::unique_ptr<SoundOutput> OpenAlOutput::Open() {
-    auto device = std::make_unique<Device>();
-    if (!device->context || !alcMakeContextCurrent(device->context)) {
-        return nullptr;
-    }
-    return std::unique_ptr<SoundOutput>(new OpenAlOutput(std::move(device)));
-}
-
-OpenAlOutput::OpenAlOutput(std::unique_ptr<Device> device) : device_(std::move(device)) {}
+OpenAlOutput::OpenAlOutput() = default;
 
 OpenAlOutput::~OpenAlOutput() = default;
 
+void OpenAlOutput::OpenDevice() {
+    if (std::exchange(triedToOpen_, true)) {
+        return;
+    }
+    auto device = std::make_unique<Device>();
+    if (!device->context || !alcMakeContextCurrent(device->context)) {
+        return;
+    }
+    device_ = std::move(device);
+    for (const auto& [voice, loop] : std::exchange(waitingLoops_, {})) {
+        Start(voice, *loop.clip, loop.settings);
+    }
+}
+
+bool OpenAlOutput::IsOpen() const {
+    return device_ != nullptr;
+}
+
 void OpenAlOutput::Start(VoiceId voice, SoundClip& clip, const VoiceSettings& settings) {
-    if (voices_.size() < kMostVoices || settings.loop) {
+    if (!device_) {
+        if (settings.loop && !triedToOpen_) {
+            waitingLoops_.insert_or_assign(voice, WaitingLoop{&clip, settings});
+        }
+    } else if (voices_.size() < kMostVoices || settings.loop) {
         voices_.emplace(voice, std::make_unique<Voice>(clip, settings));
     }
 }
@@ -143,11 +158,14 @@ void OpenAlOutput::Start(VoiceId voice, SoundClip& clip, const VoiceSettings& se
 void OpenAlOutput::Adjust(VoiceId voice, const VoiceSettings& settings) {
     if (const auto found = voices_.find(voice); found != voices_.end()) {
         found->second->Adjust(settings);
+    } else if (const auto waiting = waitingLoops_.find(voice); waiting != waitingLoops_.end()) {
+        waiting->second.settings = settings;
     }
 }
 
 void OpenAlOutput::Stop(VoiceId voice) {
     voices_.erase(voice);
+    waitingLoops_.erase(voice);
 }
 
 void OpenAlOutput::Update() {

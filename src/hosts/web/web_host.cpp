@@ -4,7 +4,6 @@
 #include "engine/device/device.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/rendering.h"
-#include "hosts/web/openal_output.h"
 #include "hosts/web/web_input.h"
 
 #include <emscripten/emscripten.h>
@@ -45,7 +44,7 @@ WebHost::GlContext::GlContext() {
     emscripten_webgl_make_context_current(context);
 }
 
-WebHost::WebHost() : sound_(OpenAlOutput::Open()), run_(platform_) {
+WebHost::WebHost() : run_(platform_) {
     platform_.onTurn = [this](Orientation orientation) { view_.Turn(orientation); };
     firstLoad_.emplace(platform_.Http(), Page()["contentFolder"].as<std::string>(),
                        WebPlatform::kContentFolder, platform_.facts.contentUrl.empty());
@@ -67,9 +66,10 @@ void WebHost::Launch() {
     firstLoad_.reset();
     FitCanvas();
     Rendering::SetBackend(&view_.Backend());
-    Sound::SetOutput(sound_.get());
+    Sound::SetOutput(&sound_);
     run_.Launch(RandomSeed(), RealFrameTime(0));
-    ListenToInput(kCanvas, view_, [] { SetAudioRunning(true); });
+    ListenToInput(
+        kCanvas, view_, [this] { pace_.Touched(emscripten_get_now() / 1000); }, [this] { StartSound(); });
     ListenToPage();
     Page().call<void>("showGame");
 }
@@ -96,7 +96,16 @@ void WebHost::SetHidden(bool hidden) {
     lastFrame_.reset();
     // Being hidden is the last that a page is sure to hear, and pausing commits the save.
     run_.GetEngine().SetPaused(hidden);
-    SetAudioRunning(!hidden);
+    if (sound_.IsOpen()) {
+        SetAudioRunning(!hidden);
+    }
+}
+
+void WebHost::StartSound() {
+    sound_.OpenDevice();
+    if (sound_.IsOpen()) {
+        SetAudioRunning(true);
+    }
 }
 
 void WebHost::FitCanvas() {
@@ -119,21 +128,24 @@ void WebHost::Frame(double milliseconds) {
         }
         Launch();
     }
-    // Many phones paint 90 or 120 times a second, which would only warm them.
-    const double period = 1000.0 / platform_.FrameRate();
-    if (hidden_ || milliseconds < nextFrame_ - period * kEarliestFrame) {
+    // Many phones paint 90 or 120 times a second, which would only warm them; a screen left alone is stepped
+    // less often still, and one that has not changed is not drawn again.
+    const double period = 1000 * pace_.Period(milliseconds / 1000, platform_.FrameRate());
+    if (hidden_ || milliseconds < frameSlot_ + period * (1 - kEarliestFrame)) {
         return;
     }
-    nextFrame_ = std::max(nextFrame_, milliseconds - period * kEarliestFrame) + period;
+    frameSlot_ = std::max(frameSlot_ + period, milliseconds - period * kEarliestFrame);
     const double elapsed = (milliseconds - lastFrame_.value_or(milliseconds)) / 1000;
     lastFrame_ = milliseconds;
     platform_.Refresh();
     FitCanvas();
-    run_.GetEngine().Step(RealFrameTime(elapsed), [this] {
+    bool drew = false;
+    run_.GetEngine().Step(RealFrameTime(elapsed), [&] {
         if (!contextLost_) {
-            view_.Present();
+            drew = view_.Present();
         }
     });
+    pace_.Drew(milliseconds / 1000, drew ? view_.Backend().ChangedShare() : 0);
 }
 
 } // namespace wenla

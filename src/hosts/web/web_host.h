@@ -1,10 +1,11 @@
 /// The game in a page: the first load, and then a frame whenever the browser is about to paint.
 #pragma once
 
-#include "engine/audio/sound_output.h"
+#include "hosts/common/frame_pace.h"
 #include "hosts/common/game_run.h"
 #include "hosts/common/game_view.h"
 #include "hosts/web/first_load.h"
+#include "hosts/web/openal_output.h"
 #include "hosts/web/web_platform.h"
 
 namespace wenla {
@@ -28,16 +29,20 @@ private:
     void ListenToPage();
     void FitCanvas();
     void SetHidden(bool hidden);
+    /// Inside a touch, when a browser lets sound start.
+    void StartSound();
 
     GlContext context_;
     WebPlatform platform_;
     GameView view_;
-    std::unique_ptr<SoundOutput> sound_;
+    OpenAlOutput sound_;
     GameRun run_;
+    FramePace pace_;
     std::optional<FirstLoad> firstLoad_;
     PixelSize canvasSize_;
     std::optional<double> lastFrame_;
-    double nextFrame_ = 0;
+    /// Where the last frame was due, in the browser's milliseconds.
+    double frameSlot_ = 0;
     bool contextLost_ = false;
     bool hidden_ = false;
 };

@@ -15,6 +15,7 @@ constexpr double kLinesPerNotch = 3;
 struct Listener {
     const char* canvas;
     const GameView& view;
+    Callback<> onInput;
     Callback<> onGesture;
 
     /// The canvas fills the page, so the page's coordinates are its own.
@@ -28,6 +29,7 @@ struct Listener {
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
     const Listener& listener = *static_cast<Listener*>(data);
+    listener.onInput();
     for (int index = 0; index < event->numTouches; ++index) {
         const EmscriptenTouchPoint& touch = event->touches[index];
         if (!touch.isChanged) {
@@ -52,6 +54,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
     const Listener& listener = *static_cast<Listener*>(data);
+    listener.onInput();
     const Vec2 position = listener.ToScreen(event->clientX, event->clientY);
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
         InputQueue::MouseMoved(position);
@@ -64,7 +67,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
     return false; // A press must still give the page the keyboard's focus.
 }
 
-EM_BOOL OnWheel(int, const EmscriptenWheelEvent* event, void*) {
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* event, void* data) {
+    static_cast<Listener*>(data)->onInput();
     const double perNotch = event->deltaMode == DOM_DELTA_PIXEL ? kPixelsPerNotch : kLinesPerNotch;
     InputQueue::WheelTurned(static_cast<float>(-event->deltaY / perNotch));
     return true;
@@ -79,6 +83,7 @@ std::optional<Key> KeyOf(const EmscriptenKeyboardEvent& event) {
 }
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
+    static_cast<Listener*>(data)->onInput();
     const std::optional<Key> key = KeyOf(*event);
     if (type == EMSCRIPTEN_EVENT_KEYUP) {
         if (key) {
@@ -101,8 +106,8 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
 
 } // namespace
 
-void ListenToInput(const char* canvas, const GameView& view, Callback<> onGesture) {
-    static Listener listener{canvas, view, std::move(onGesture)};
+void ListenToInput(const char* canvas, const GameView& view, Callback<> onInput, Callback<> onGesture) {
+    static Listener listener{canvas, view, std::move(onInput), std::move(onGesture)};
     const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
     emscripten_set_touchstart_callback(canvas, &listener, false, &OnTouch);
     emscripten_set_touchmove_callback(canvas, &listener, false, &OnTouch);

@@ -1,5 +1,6 @@
 #include "shell/boot/preloader.h"
 
+#include "engine/content/catalogue.h"
 #include "engine/core/clock.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -24,10 +25,24 @@ void Preloader::OnUpdate() {
     if (!isWaiting_) {
         return;
     }
+    if (!downloadsFirst_) {
+        downloadsFirst_ = !Catalogue::IsOnDevice(sceneLoader->firstDownloads);
+    }
     timer_ += Time::Delta() / waitSeconds;
-    const SceneLoad& load = sceneLoader->asyncOperation();
-    isWaiting_ = timer_ < 1 || !load.Succeeded();
-    fill->fill = isWaiting_ ? kTimeWeight * Clamp01(timer_) + kLoadWeight * load.Progress() : 1;
+    isWaiting_ = timer_ < 1 || !sceneLoader->asyncOperation().Succeeded();
+    fill->fill = isWaiting_ ? kTimeWeight * Clamp01(timer_) + kLoadWeight * LoadShare() : 1;
+}
+
+// Where the first downloads have to come over the network, they and the scene's load share the load's part,
+// or the bar would stand still while they come, which is the longest wait of a first launch on a phone.
+float Preloader::LoadShare() const {
+    const float scene = sceneLoader->asyncOperation().Progress();
+    const LoadHandle& downloads = sceneLoader->firstDownloadsLoad();
+    if (!downloadsFirst_.value_or(false) || !downloads.IsValid()) {
+        return scene;
+    }
+    const float downloaded = downloads.Succeeded() ? 1 : downloads.Progress();
+    return (downloaded + scene) / 2;
 }
 
 } // namespace wenla

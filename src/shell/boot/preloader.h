@@ -1,7 +1,10 @@
-/// The boot's bar, which fills with time and with the loading of the main menu.
+/// The boot's bar, which fills with time and with the loading of the main menu, and with the first downloads
+/// where they have to come over the network.
 #pragma once
 
 #include "engine/scene/component.h"
+
+#include <optional>
 
 namespace wenla {
 
@@ -19,8 +22,11 @@ public:
 private:
     void OnUpdate() override;
 
+    float LoadShare() const;
+
     float timer_ = 0;
     bool isWaiting_ = true;
+    std::optional<bool> downloadsFirst_;
 };
 
 } // namespace wenla

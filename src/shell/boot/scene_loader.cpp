@@ -37,9 +37,8 @@ Routine SceneLoader::Boot() {
     // and the boot goes on without them if that fails.
     const DeviceFacts& device = Device::Facts();
     const bool inBrowser = device.platform == PlatformId::Web;
-    LoadHandle downloads;
     if (inBrowser || (!device.contentUrl.empty() && device.online)) {
-        downloads = Catalogue::Download(firstDownloads);
+        firstDownloadsLoad_ = Catalogue::Download(firstDownloads);
     }
     if (downloadManager) {
         co_await Finish(Catalogue::Instantiate(downloadManager));
@@ -55,15 +54,15 @@ Routine SceneLoader::Boot() {
     }
 
     if (inBrowser) {
-        co_await Finish(downloads);
-        while (downloads.Failed()) {
-            downloads = Catalogue::Download(firstDownloads);
-            co_await Finish(downloads);
+        co_await Finish(firstDownloadsLoad_);
+        while (firstDownloadsLoad_.Failed()) {
+            firstDownloadsLoad_ = Catalogue::Download(firstDownloads);
+            co_await Finish(firstDownloadsLoad_);
         }
     } else {
-        co_await downloads;
-        if (downloads.Failed()) {
-            Log::Warning("Her first clothes are not here yet: {}", downloads.Error());
+        co_await firstDownloadsLoad_;
+        if (firstDownloadsLoad_.Failed()) {
+            Log::Warning("Her first clothes are not here yet: {}", firstDownloadsLoad_.Error());
         }
     }
 

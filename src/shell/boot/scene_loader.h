@@ -23,6 +23,8 @@ public:
 
     /// The scene's load; invalid until it has begun.
     const SceneLoad& asyncOperation() const { return asyncOperation_; }
+    /// The latest try at `firstDownloads`; invalid until it has begun.
+    const LoadHandle& firstDownloadsLoad() const { return firstDownloadsLoad_; }
     /// The boot allows this itself as soon as the scene is loaded, so nothing can delay the menu.
     void AllowSceneActivate() { preloaded_ = true; }
 
@@ -37,6 +39,7 @@ private:
     static void LoadAlert();
 
     SceneLoad asyncOperation_;
+    LoadHandle firstDownloadsLoad_;
     bool preloaded_ = false;
 };
 

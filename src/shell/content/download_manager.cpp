@@ -15,6 +15,8 @@ namespace {
 
 /// A tenth of a mebibyte: less than that is not worth a question.
 constexpr std::int64_t kSmallestOfferedBytes = 104'858;
+/// A shorter wait would only flash the download window.
+constexpr float kLongestUnshownWait = 0.5f;
 
 } // namespace
 
@@ -180,6 +182,28 @@ void DownloadManager::StartNextQueued() {
         Ref<GamePackInfo> pack = sceneLoadingQueue_.front();
         sceneLoadingQueue_.erase(sceneLoadingQueue_.begin());
         StartLocation(std::move(pack));
+    }
+}
+
+void DownloadManager::ShowWhileComing(const std::vector<std::string>& keys) {
+    if (Catalogue::IsOnDevice(keys)) {
+        return;
+    }
+    Hold<LoadingOperation> download(Make<ContentLoadingOperation>(keys));
+    download->StartOperation();
+    StartRoutine(ShowWhileRunning(std::move(download)));
+}
+
+Routine DownloadManager::ShowWhileRunning(Hold<LoadingOperation> download) {
+    co_await Seconds(kLongestUnshownWait);
+    if (download->IsDone()) {
+        co_return;
+    }
+    ShowProgress(*download);
+    // Until it is there, or the player has given it up.
+    co_await Until([&] { return download->IsDone() || !panel->IsShowing(*download); });
+    if (panel->IsShowing(*download)) {
+        panel->CloseAllPanels();
     }
 }
 

@@ -50,6 +50,10 @@ public:
     void DownloadAllPacks();
     std::int64_t GetFullGameDownloadSize() const;
 
+    /// While content that the player waits for comes, if that takes a while, shows the download window, so
+    /// that a wait on the network is never a blank one; the window closes by itself once all is there.
+    void ShowWhileComing(const std::vector<std::string>& keys);
+
     void AskAboutDownload(Callback<> onAgree);
     /// The progress window, or the error window if it has failed.
     void ShowProgress(LoadingOperation& operation);
@@ -74,6 +78,7 @@ private:
     void CreateDressUpDownloadOperation();
     void StartLocation(Ref<GamePackInfo> pack, Callback<> onComplete = {});
     void StartNextQueued();
+    Routine ShowWhileRunning(Hold<LoadingOperation> download);
 
     /// The locations that were started and are not yet released.
     std::vector<Hold<LoadingOperation>> operations_;

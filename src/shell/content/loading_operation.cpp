@@ -73,6 +73,33 @@ std::vector<std::string> DressUpPacksLoadOperation::GetKeys() const {
     return KeysOf(packs);
 }
 
+void ContentLoadingOperation::StartOperation(Callback<> callback, Callback<> /*fallback*/) {
+    Listen(std::move(callback));
+    status = OperationStatus::InProgress;
+    handle_ = Catalogue::Download(keys_);
+    handle_.Then({*this, &ContentLoadingOperation::OnEnded});
+}
+
+void ContentLoadingOperation::OnEnded(const LoadHandle& download) {
+    if (download.Succeeded()) {
+        status = OperationStatus::Done;
+        OnComplete.Raise();
+    } else {
+        status = OperationStatus::Failed;
+        exception = download.Error();
+    }
+}
+
+void ContentLoadingOperation::Release() {
+    handle_.Release();
+    OnComplete.RemoveAll();
+}
+
+void ContentLoadingOperation::Retry() {
+    handle_.Release();
+    StartOperation();
+}
+
 void PreloadingDressUpItems::StartOperation(Callback<> callback, Callback<> /*fallback*/) {
     std::vector<Address<Asset>> hooks;
     for (const Ref<DressUpGamePack>& pack : loadedPacks) {

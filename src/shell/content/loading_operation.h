@@ -74,6 +74,25 @@ public:
     std::vector<std::string> GetKeys() const override;
 };
 
+/// Content that the player waits for, such as a cut scene's cast, downloaded so that the download window can
+/// show how it comes.
+class ContentLoadingOperation final : public LoadingOperation {
+public:
+    explicit ContentLoadingOperation(std::vector<std::string> keys) : keys_(std::move(keys)) {}
+
+    float GetProgress() const override { return handle_.IsValid() ? handle_.Progress() : 0; }
+    void StartOperation(Callback<> callback = {}, Callback<> fallback = {}) override;
+    void Release() override;
+    std::vector<std::string> GetKeys() const override { return keys_; }
+    void Retry() override;
+
+private:
+    void OnEnded(const LoadHandle& download);
+
+    std::vector<std::string> keys_;
+    LoadHandle handle_;
+};
+
 /// Keeps the wardrobe packs that are on the device loaded. It completes even when it fails.
 class PreloadingDressUpItems final : public LoadingOperation {
 public:

@@ -63,6 +63,20 @@ void CutScene::PrepareCutScene(CutSceneDialogPanel& dialogPanel, SceneObject& Le
         Manager().StartRoutine(FetchBackGround());
     }
     Manager().StartRoutine(LoadCharacters());
+    if (DownloadManager::Instance) {
+        DownloadManager::Instance->ShowWhileComing(ContentItWaitsFor());
+    }
+}
+
+std::vector<std::string> CutScene::ContentItWaitsFor() const {
+    std::vector<std::string> keys;
+    for (const Address<Character>& character : characterAssets) {
+        keys.push_back(character.key);
+    }
+    if (const Address<Sprite> picture = DownloadedBackGround()) {
+        keys.push_back(picture.key);
+    }
+    return keys;
 }
 
 Address<Sprite> CutScene::DownloadedBackGround() const {

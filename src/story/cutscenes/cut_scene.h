@@ -76,6 +76,8 @@ private:
     Routine LoadCharacters();
     Routine FetchBackGround();
     Address<Sprite> DownloadedBackGround() const;
+    /// What it cannot begin without, and may have to download.
+    std::vector<std::string> ContentItWaitsFor() const;
     Routine StartWhenReady();
     void DismissSpeaker();
     void FinishCutScene();

@@ -16,6 +16,8 @@ const TEXTS = {
 const MOST_PIXELS_PER_POINT = 3;
 // After a reload, the page before may hold the save for a moment longer.
 const LOCK_WAIT_MILLISECONDS = 2000;
+// In a browser just started, the first paint can take seconds of its own.
+const MOST_COVER_WAIT_MILLISECONDS = 5000;
 // Of the bar: the program's share, and then the first packs'.
 const PROGRAM_SHARE = 0.3;
 
@@ -290,6 +292,33 @@ const page = {
   },
 };
 
+// Resolves once the cover is on the screen. Until then nothing may hold up the browser, neither the module's
+// script nor the game's GL context, or the page would stay blank. A browser that does not tell of its paints
+// has surely painted a frame that has been made; one that never paints the icon goes on after a while.
+function coverShown() {
+  return new Promise((resolve) => {
+    setTimeout(resolve, MOST_COVER_WAIT_MILLISECONDS);
+    if (!window.PerformanceObserver?.supportedEntryTypes?.includes('paint')) {
+      requestAnimationFrame(() => setTimeout(resolve));
+      return;
+    }
+    new PerformanceObserver((paints, observer) => {
+      if (paints.getEntriesByName('first-contentful-paint').length) {
+        observer.disconnect();
+        resolve();
+      }
+    }).observe({ type: 'paint', buffered: true });
+  });
+}
+
+function loadScript(url) {
+  return new Promise((resolve, reject) => {
+    const script = Object.assign(document.createElement('script'), { src: url, onload: resolve });
+    script.onerror = () => reject(new Error(`${url} could not be loaded`));
+    document.head.append(script);
+  });
+}
+
 async function start() {
   const earlyMessages = [];
   window.wenla = { send: (...message) => earlyMessages.push(message) };
@@ -303,7 +332,8 @@ async function start() {
   addEventListener('contextmenu', (event) => event.preventDefault());
   document.addEventListener('visibilitychange', renewWakeLock);
 
-  game = await createWenla({ page, wasmBinary: await fetchProgram(), onAbort: page.showFailure });
+  const [program] = await Promise.all([fetchProgram(), coverShown().then(() => loadScript('wenla.js'))]);
+  game = await createWenla({ page, wasmBinary: program, onAbort: page.showFailure });
   game.FS.mkdir(page.dataFolder);
   game.FS.mount(game.FS.filesystems.IDBFS, {}, page.dataFolder);
   await syncFiles(true);

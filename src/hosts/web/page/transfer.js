@@ -25,7 +25,16 @@ export class Transfer {
 
   async #run(method, url, headers) {
     this.#expectNews();
-    const response = await fetch(url, { method, headers, signal: this.#controller.signal });
+    // Sent as a header, "no-cache" makes a browser fetch the whole file again; as the request's mode, it has
+    // the browser ask whether its copy is still good, which takes a few bytes when it is.
+    const { 'Cache-Control': caching, ...others } = headers;
+    const revalidates = caching === 'no-cache';
+    const response = await fetch(url, {
+      method,
+      headers: revalidates ? others : headers,
+      cache: revalidates ? 'no-cache' : 'default',
+      signal: this.#controller.signal,
+    });
     this.status = response.status;
     this.headers = [...response.headers];
     // Of a compressed answer the length is the compressed one, and what is received is counted unpacked.

@@ -73,6 +73,10 @@ void DownloadPanel::CloseAllPanels() {
     }
 }
 
+bool DownloadPanel::IsShowing(const LoadingOperation& operation) const {
+    return registerOperation_.Get() == &operation && downloadStatusWindow->Owner().IsActiveInWorld();
+}
+
 std::vector<Ref<SceneObject>> DownloadPanel::GetAllPanels() const {
     return {downloadAskWindow->Owner(), downloadStatusWindow->Owner(), exceptionWindow->Owner(),
             fullDownloadPanel->Owner()};

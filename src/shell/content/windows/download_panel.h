@@ -24,6 +24,8 @@ public:
     void ShowExceptionWindow(LoadingOperation& operation);
     /// At once, with no animation.
     void CloseAllPanels();
+    /// Whether the progress window is open on that operation.
+    bool IsShowing(const LoadingOperation& operation) const;
     std::vector<Ref<SceneObject>> GetAllPanels() const;
     /// All four are.
     bool isOpen() const;

@@ -16,7 +16,9 @@ void GiveUp(LoadingOperation& operation) {
 }
 
 void ResolveInternetIssue(LoadingOperation& operation) {
-    if (!Device::IsOnline()) {
+    // Where there are no network settings to send the player to, as in a browser, the nearest thing to what
+    // she asked for is to try again.
+    if (!Device::IsOnline() && Device::HasWifiSettings()) {
         if (!Device::OpenWifiSettings()) {
             GiveUp(operation);
         }
