@@ -202,7 +202,11 @@ class Phone {
   }
 }
 
-/** Runs `play(phone)` on the started game, and fails on any error or warning in the console that it did not take. */
+/**
+ * Runs `play(phone)` on the started game, and fails on any error or warning in the console that it did not take.
+ * `options` say what is served (see `serve`), the screen (`viewport`, `density`), and how the first visit is made
+ * (see `Phone.visit`).
+ */
 export async function onPhone(options, play) {
   const server = await serve(options);
   const browser = await chromium.launch({
