@@ -77,12 +77,7 @@ test('a story on a slow link is never a blank wait: there is something to read, 
     await script.play(path.join(import.meta.dirname, 'until_first_cut_scene.steps'));
     let castCame = false;
     page.on('requestfinished', (request) => (castCame ||= /\/story-[^/]*[.]pack$/.test(request.url())));
-    await phone.input.send('Network.emulateNetworkConditions', {
-      offline: false,
-      latency: SLOW_LINK.latency,
-      downloadThroughput: SLOW_LINK.bytesPerSecond,
-      uploadThroughput: SLOW_LINK.bytesPerSecond,
-    });
+    await phone.slowLink(SLOW_LINK);
     await script.run('until scene HouseYonnaGameDressUp within 60');
     const visible = async (target) => JSON.parse(await page.evaluate((name) => finder.visible(name), target)).value;
     let lastSeen = Date.now();

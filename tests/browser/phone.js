@@ -111,9 +111,15 @@ class Phone {
     this.context = context;
   }
 
-  /** Opens the site in a new page and waits for the game. */
-  async visit(url) {
+  /**
+   * Opens the site in a new page and waits for the game; over a link as slow as `link` asks, when it does, and
+   * with `initScript` run in the page before anything of its own.
+   */
+  async visit(url, { link, initScript } = {}) {
     this.page = await this.context.newPage();
+    if (initScript) {
+      await this.page.addInitScript(initScript);
+    }
     // A warning is a fault too: the player's browser shows none of them, and each one is a thing done wrong.
     const faults = new Set(['error', 'warning']);
     this.page.on('console', (message) => (faults.has(message.type()) ? this.errors : this.log).push(message.text()));
@@ -123,6 +129,9 @@ class Phone {
     this.input.on('Network.loadingFinished', countBytes);
     this.input.on('Network.loadingFinished', ({ encodedDataLength }) => (this.bytesInAll += encodedDataLength));
     await this.input.send('Network.enable');
+    if (link) {
+      await this.slowLink(link);
+    }
     await this.page.goto(url);
     await this.untilStarted();
     this.input.off('Network.loadingFinished', countBytes);
@@ -136,6 +145,16 @@ class Phone {
     this.bytesReceived = 0;
     this.bytesInAll = 0;
     await this.visit(url);
+  }
+
+  /** `link` is { bytesPerSecond, latency } in milliseconds. */
+  slowLink({ bytesPerSecond, latency }) {
+    return this.input.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency,
+      downloadThroughput: bytesPerSecond,
+      uploadThroughput: bytesPerSecond,
+    });
   }
 
   async untilStarted() {
@@ -183,7 +202,11 @@ class Phone {
   }
 }
 
-/** Runs `play(phone)` on the started game, and fails on any error or warning in the console that it did not take. */
+/**
+ * Runs `play(phone)` on the started game, and fails on any error or warning in the console that it did not take.
+ * `options` say what is served (see `serve`), the screen (`viewport`, `density`), and how the first visit is made
+ * (see `Phone.visit`).
+ */
 export async function onPhone(options, play) {
   const server = await serve(options);
   const browser = await chromium.launch({
@@ -200,7 +223,7 @@ export async function onPhone(options, play) {
     });
     context.setDefaultTimeout(PATIENCE_MILLISECONDS);
     const phone = new Phone(context);
-    await phone.visit(`http://127.0.0.1:${server.address().port}/`);
+    await phone.visit(`http://127.0.0.1:${server.address().port}/`, options);
     try {
       await play(phone);
     } catch (error) {

@@ -4,7 +4,10 @@
 #include "engine/device/device.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/rendering.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "hosts/web/web_input.h"
+#include "shell/boot/preloader.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -27,6 +30,12 @@ constexpr double kEarliestFrame = 0.25;
 
 WebHost& HostOf(void* data) {
     return *static_cast<WebHost*>(data);
+}
+
+/// How full the boot's own bar is; full when the scene has none.
+float SplashShare() {
+    const Ref<Preloader> bar = World::Find<Preloader>();
+    return bar && bar->fill ? bar->fill->fill : 1;
 }
 
 } // namespace
@@ -71,7 +80,7 @@ void WebHost::Launch() {
     ListenToInput(
         kCanvas, view_, [this] { pace_.Touched(emscripten_get_now() / 1000); }, [this] { StartSound(); });
     ListenToPage();
-    Page().call<void>("showGame");
+    covered_ = true;
 }
 
 void WebHost::ListenToPage() {
@@ -146,6 +155,11 @@ void WebHost::Frame(double milliseconds) {
         }
     });
     pace_.Drew(milliseconds / 1000, drew ? view_.Backend().ChangedShare() : 0);
+    // The boot's bar starts empty, so the page's cover stays over it until it has come as far as the cover's
+    // own: the child sees one bar that never goes back.
+    if (covered_) {
+        covered_ = Page().call<bool>("showSplash", SplashShare());
+    }
 }
 
 } // namespace wenla

@@ -45,6 +45,8 @@ private:
     double frameSlot_ = 0;
     bool contextLost_ = false;
     bool hidden_ = false;
+    /// Whether the page's cover is still over the game.
+    bool covered_ = false;
 };
 
 } // namespace wenla

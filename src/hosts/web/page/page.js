@@ -18,8 +18,14 @@ const MOST_PIXELS_PER_POINT = 3;
 const LOCK_WAIT_MILLISECONDS = 2000;
 // In a browser just started, the first paint can take seconds of its own.
 const MOST_COVER_WAIT_MILLISECONDS = 5000;
-// Of the bar: the program's share, and then the first packs'.
+// Of the first load: the program's share, and then the first packs'.
 const PROGRAM_SHARE = 0.3;
+// The game's own bar starts empty once the game has started, and fills with time and with the menu's load. The
+// cover's bar stops at this much of it, and the cover stays until the game's has come as far, so that the child
+// sees one bar that never goes back. The game's fills this far in less than a second.
+const SPLASH_TAKES_OVER = 0.4;
+// The least that the bar shows, as the page's style begins it, so that it is seen from the start.
+const LEAST_SHARE = 0.04;
 
 const texts = TEXTS[navigator.language.slice(0, 2)] ?? TEXTS.en;
 const element = (id) => document.getElementById(id);
@@ -48,7 +54,12 @@ function showMessage(text) {
 }
 
 function showShare(fraction) {
-  element('bar').style.width = `${Math.round(100 * Math.max(0.04, fraction))}%`;
+  element('bar').style.width = `${Math.round(100 * Math.max(LEAST_SHARE, fraction))}%`;
+}
+
+// Of all that has to come before the game starts.
+function showFirstLoad(fraction) {
+  showShare(SPLASH_TAKES_OVER * fraction);
 }
 
 // Fetched here rather than by the module, so that the bar moves while the largest file comes.
@@ -69,9 +80,9 @@ async function fetchProgram() {
     }
     chunks.push(value);
     received += value.length;
-    showShare(expected ? PROGRAM_SHARE * Math.min(1, received / expected) : 0);
+    showFirstLoad(expected ? PROGRAM_SHARE * Math.min(1, received / expected) : 0);
   }
-  showShare(PROGRAM_SHARE);
+  showFirstLoad(PROGRAM_SHARE);
   return new Blob(chunks).arrayBuffer();
 }
 
@@ -279,11 +290,14 @@ const page = {
   callHost: (name) => queueMicrotask(() => window[name]?.()),
 
   showProgress(fraction) {
-    showShare(PROGRAM_SHARE + (1 - PROGRAM_SHARE) * fraction);
+    showFirstLoad(PROGRAM_SHARE + (1 - PROGRAM_SHARE) * fraction);
   },
 
-  showGame() {
-    element('cover').hidden = true;
+  // With how full the game's own bar is, after each of its frames until this says that the cover has gone.
+  showSplash(fraction) {
+    showFirstLoad(1);
+    element('cover').hidden = fraction >= SPLASH_TAKES_OVER;
+    return !element('cover').hidden;
   },
 
   showFailure(reason) {
@@ -311,6 +325,15 @@ function coverShown() {
   });
 }
 
+// The cover brings the icon along; made from it, the tab's need not be fetched as well.
+function showIconInTab() {
+  const picture = element('icon');
+  if (picture) {
+    const text = new XMLSerializer().serializeToString(picture);
+    document.querySelector('link[rel="icon"]').href = `data:image/svg+xml,${encodeURIComponent(text)}`;
+  }
+}
+
 function loadScript(url) {
   return new Promise((resolve, reject) => {
     const script = Object.assign(document.createElement('script'), { src: url, onload: resolve });
@@ -320,6 +343,7 @@ function loadScript(url) {
 }
 
 async function start() {
+  showIconInTab();
   const earlyMessages = [];
   window.wenla = { send: (...message) => earlyMessages.push(message) };
   if (!(await lockTheSave())) {
