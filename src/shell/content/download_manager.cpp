@@ -9,7 +9,7 @@
 #include "shell/content/windows/download_panel.h"
 #include "shell/util/singleton.h"
 
-namespace wenla {
+namespace wenla::AddressableLoading {
 
 namespace {
 
@@ -267,4 +267,4 @@ void DownloadManager::HandleDownloadOnFail(PackLoadingOperation& failedOperation
     (isWardrobe ? OnDressUpDownloadFailed : OnLocationDownloadFailed).Raise();
 }
 
-} // namespace wenla
+} // namespace wenla::AddressableLoading

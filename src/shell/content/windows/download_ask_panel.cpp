@@ -8,6 +8,8 @@
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+
 namespace {
 
 constexpr float kBytesPerMebibyte = 1024 * 1024;
