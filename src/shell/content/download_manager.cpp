@@ -25,6 +25,7 @@ void DownloadManager::Describe(TypeTable<DownloadManager>& type) {
         .Required("panel", &DownloadManager::panel)
         .Field("releaseDressUpItemsBetweenScenes", &DownloadManager::releaseDressUpItemsBetweenScenes)
         .State("missingBytes", &DownloadManager::GetFullGameDownloadSize)
+        .State("downloadingAllPacks", &DownloadManager::downloadingAllPacks_)
         .Operation("DressUpButtonPressed", &DownloadManager::DressUpButtonPressed)
         .Operation("ResetAllDownloads", &DownloadManager::ResetAllDownloads);
 }
