@@ -34,8 +34,13 @@
 
 namespace wenla {
 
+namespace {
+namespace GameCoins = Zuno_common::Vexa::Mechanics::Coin;
+namespace TwinCoins = Zuno_common::General::Mechanics::Coin;
+} // namespace
+
 void RegisterFrameTypes(TypeRegistry& types) {
-    types.Add<Coin, CoinsStream, GeneralCoin, GeneralCoinsStream>();
+    types.Add<GameCoins::Coin, GameCoins::CoinsStream, TwinCoins::Coin, TwinCoins::CoinsStream>();
     types.Add<BootStrapInstaller, SceneSerivce, LoadScreen, UiButtonLoadScene, RateButton, ButtonMoreGames>();
     types.Add<PopUpServiceContainer, BasePopup, BasePopupCloseButton, PopupCloseButton, PopupOpenButton>();
     types.Add<SoundService, SoundSource, ButtonSoundControl, MusicPlayer>();

@@ -22,7 +22,7 @@ TEST_F(WidgetsTest, CoinsAreCountedOneByOneAndThenAllTogether) {
     LoadObjects("[{name: Stream, CoinsStream: {}, children: [{name: Coin, each: 5, Coin: {innerCoin: Face}, "
                 "children: [{name: Face}]}]}]");
     std::string calls;
-    On<CoinsStream>("Stream").Play(
+    On<Zuno_common::Vexa::Mechanics::Coin::CoinsStream>("Stream").Play(
         Vec2{}, {3, 4}, [&] { calls += '!'; }, [&] { calls += 'o'; });
     RunFor(1.75f);
     EXPECT_EQ(calls, "");
@@ -37,7 +37,7 @@ TEST_F(WidgetsTest, CoinsAreCountedOneByOneAndThenAllTogether) {
 TEST_F(WidgetsTest, TheGeneralStreamRefusesASecondPlay) {
     LoadObjects("[{name: Stream, GeneralCoinsStream: {coinsPool: [Coin]}, children: [{name: Coin, "
                 "GeneralCoin: {innerCoin: Face}, children: [{name: Face}]}]}]");
-    auto& stream = On<GeneralCoinsStream>("Stream");
+    auto& stream = On<Zuno_common::General::Mechanics::Coin::CoinsStream>("Stream");
     std::string calls;
     stream.Play(
         {}, {3, 4}, [&] { calls += '!'; }, [&] { calls += 'o'; }, 0.5f);

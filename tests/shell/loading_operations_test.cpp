@@ -5,6 +5,10 @@
 
 namespace wenla {
 
+using AddressableLoading::FullGameDownloadOperation;
+using AddressableLoading::LoadingOperation;
+using AddressableLoading::LoadingSceneOperation;
+
 namespace {
 
 class Fixed final : public LoadingOperation {

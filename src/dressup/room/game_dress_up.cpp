@@ -51,6 +51,8 @@
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+
 namespace {
 
 using Cover = LoadingScreen::ScreenStyle;

@@ -22,6 +22,8 @@
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+
 namespace {
 
 GameDressUp& Room() {

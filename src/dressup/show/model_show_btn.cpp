@@ -7,6 +7,8 @@
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+
 void ModelShowBtn::OnStart() {
     if (StoryModController::InStoryMod()) {
         Owner().SetActive(StoryModController::Instance->CurrentProgressData.modelShowAvailable);

@@ -15,6 +15,8 @@
 #include "shell/transitions/loading_screen.h"
 
 namespace wenla {
+
+using AddressableLoading::DownloadManager;
 namespace {
 
 using Self = StartModelShowFromSelfScene;

@@ -13,7 +13,10 @@ void Component::Describe(TypeTable<Component>& type) {
 }
 
 std::string Component::Label() const {
-    return (owner_ ? owner_->Path() : "(destroyed)") + ':' + Object::Label();
+    // The name that content uses, which can differ from the C++ one.
+    const std::string& described = TypeOf(*this).name;
+    return (owner_ ? owner_->Path() : "(destroyed)") + ':' +
+           (described.empty() ? Object::Label() : described);
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -143,6 +143,12 @@ public:
         return *this;
     }
 
+    /// The name that content uses, in place of the type's own when a type of another namespace has that.
+    TypeTable& Named(const char* name) {
+        info_.name = name;
+        return *this;
+    }
+
     /// Below 0 wakes, starts and updates before other types; above 0, after them.
     TypeTable& Order(int order) {
         info_.order = order;

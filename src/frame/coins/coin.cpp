@@ -6,7 +6,7 @@
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_image.h"
 
-namespace wenla {
+namespace wenla::Zuno_common::Vexa::Mechanics::Coin {
 
 namespace {
 
@@ -50,4 +50,4 @@ void Coin::YoyoIncline(Vec2 offset, float fullTime) {
         .OnComplete(*this, [this, fullTime] { Tweens::Fade(*coinsRender, 0, fullTime * kFadeShare); });
 }
 
-} // namespace wenla
+} // namespace wenla::Zuno_common::Vexa::Mechanics::Coin

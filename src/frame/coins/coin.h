@@ -4,8 +4,10 @@
 #include "engine/scene/component.h"
 
 namespace wenla {
-
 class UiImage;
+}
+
+namespace wenla::Zuno_common::Vexa::Mechanics::Coin {
 
 class Coin final : public Component {
 public:
@@ -32,4 +34,4 @@ private:
     bool widening_ = false;
 };
 
-} // namespace wenla
+} // namespace wenla::Zuno_common::Vexa::Mechanics::Coin

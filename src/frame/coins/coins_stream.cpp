@@ -6,7 +6,7 @@
 #include "engine/types/type_table.h"
 #include "frame/coins/coin.h"
 
-namespace wenla {
+namespace wenla::Zuno_common::Vexa::Mechanics::Coin {
 
 namespace {
 
@@ -72,4 +72,4 @@ void CoinsStream::Launch(Coin& coin, Vec2 from, const Flight& flight) const {
     }
 }
 
-} // namespace wenla
+} // namespace wenla::Zuno_common::Vexa::Mechanics::Coin

@@ -3,7 +3,7 @@
 
 #include "engine/scene/component.h"
 
-namespace wenla {
+namespace wenla::Zuno_common::Vexa::Mechanics::Coin {
 
 class Coin;
 
@@ -39,4 +39,4 @@ private:
     void Launch(Coin& coin, Vec2 from, const Flight& flight) const;
 };
 
-} // namespace wenla
+} // namespace wenla::Zuno_common::Vexa::Mechanics::Coin

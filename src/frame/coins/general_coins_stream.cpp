@@ -5,7 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/types/type_table.h"
 
-namespace wenla {
+namespace wenla::Zuno_common::General::Mechanics::Coin {
 
 namespace {
 
@@ -15,18 +15,19 @@ constexpr float kLandsLate = 0.1f;
 
 } // namespace
 
-void GeneralCoin::Describe(TypeTable<GeneralCoin>& type) {
-    type.Required("innerCoin", &GeneralCoin::innerCoin)
-        .Field("rotationSpeed", &GeneralCoin::rotationSpeed)
-        .Field("randomnessVariable", &GeneralCoin::randomnessVariable);
+void Coin::Describe(TypeTable<Coin>& type) {
+    type.Named("GeneralCoin")
+        .Required("innerCoin", &Coin::innerCoin)
+        .Field("rotationSpeed", &Coin::rotationSpeed)
+        .Field("randomnessVariable", &Coin::randomnessVariable);
 }
 
-void GeneralCoin::OnWake() {
+void Coin::OnWake() {
     width_ = Random::Float(-1, 1);
     rotationSpeed += Random::Float(-randomnessVariable, randomnessVariable);
 }
 
-void GeneralCoin::OnUpdate() {
+void Coin::OnUpdate() {
     if (Abs(width_) > 1) {
         widening_ = width_ < 0;
     }
@@ -38,21 +39,22 @@ void GeneralCoin::OnUpdate() {
     innerCoin->SetLocalScale({width_, 1});
 }
 
-void GeneralCoin::YoyoIncline(Vec2 offset, float fullTime) const {
+void Coin::YoyoIncline(Vec2 offset, float fullTime) const {
     Tweens::MoveLocal(*innerCoin, offset, fullTime / 2).WithEase(Ease::Linear).Yoyo(2);
 }
 
-void GeneralCoinsStream::Describe(TypeTable<GeneralCoinsStream>& type) {
-    type.Field("coinsPool", &GeneralCoinsStream::coinsPool)
-        .Field("streamTime", &GeneralCoinsStream::streamTime)
-        .Field("xInclinationRange", &GeneralCoinsStream::xInclinationRange)
-        .Field("yInclinationRange", &GeneralCoinsStream::yInclinationRange)
-        .Field("spawnRadiousVariable", &GeneralCoinsStream::spawnRadiousVariable)
-        .Field("delayBeforeFly", &GeneralCoinsStream::delayBeforeFly);
+void CoinsStream::Describe(TypeTable<CoinsStream>& type) {
+    type.Named("GeneralCoinsStream")
+        .Field("coinsPool", &CoinsStream::coinsPool)
+        .Field("streamTime", &CoinsStream::streamTime)
+        .Field("xInclinationRange", &CoinsStream::xInclinationRange)
+        .Field("yInclinationRange", &CoinsStream::yInclinationRange)
+        .Field("spawnRadiousVariable", &CoinsStream::spawnRadiousVariable)
+        .Field("delayBeforeFly", &CoinsStream::delayBeforeFly);
 }
 
-void GeneralCoinsStream::Play(Vec2 from, Vec2 target, Callback<> callbackFull, Callback<> callbackEveryCoin,
-                              std::optional<float> time) {
+void CoinsStream::Play(Vec2 from, Vec2 target, Callback<> callbackFull, Callback<> callbackEveryCoin,
+                       std::optional<float> time) {
     if (IsStreaming()) {
         callbackFull();
         return;
@@ -61,8 +63,8 @@ void GeneralCoinsStream::Play(Vec2 from, Vec2 target, Callback<> callbackFull, C
     stream_ = StartRoutine(Stream(from, target, std::move(callbackFull), std::move(callbackEveryCoin)));
 }
 
-Routine GeneralCoinsStream::Stream(Vec2 from, Vec2 target, Callback<> onFull, Callback<> onEveryCoin) {
-    for (const Ref<GeneralCoin>& coin : std::vector(coinsPool)) {
+Routine CoinsStream::Stream(Vec2 from, Vec2 target, Callback<> onFull, Callback<> onEveryCoin) {
+    for (const Ref<Coin>& coin : std::vector(coinsPool)) {
         const Vec2 scatter{Random::Float(-1, 1), Random::Float(-1, 1)};
         Launch(*coin, from + scatter * spawnRadiousVariable, target, onEveryCoin);
         co_await Seconds(kLaunchInterval);
@@ -74,7 +76,7 @@ Routine GeneralCoinsStream::Stream(Vec2 from, Vec2 target, Callback<> onFull, Ca
     onFull();
 }
 
-void GeneralCoinsStream::Launch(GeneralCoin& coin, Vec2 from, Vec2 target, Callback<> onLanded) const {
+void CoinsStream::Launch(Coin& coin, Vec2 from, Vec2 target, Callback<> onLanded) const {
     SceneObject& object = coin.Owner();
     object.SetPosition(from);
     object.SetLocalScale({});
@@ -90,4 +92,4 @@ void GeneralCoinsStream::Launch(GeneralCoin& coin, Vec2 from, Vec2 target, Callb
     coin.YoyoIncline(lean, streamTime);
 }
 
-} // namespace wenla
+} // namespace wenla::Zuno_common::General::Mechanics::Coin

@@ -1,12 +1,13 @@
-/// A plainer stream than `CoinsStream`: its coins scatter, fly straight, and only one play runs at a time.
+/// A plainer twin of the coin stream that the game plays: its coins scatter, fly straight, and only one play
+/// runs at a time. Content calls its types `GeneralCoinsStream` and `GeneralCoin`.
 #pragma once
 
 #include "engine/scene/component.h"
 
-namespace wenla {
+namespace wenla::Zuno_common::General::Mechanics::Coin {
 
 /// It flips over without ever being seen edge-on.
-class GeneralCoin final : public Component {
+class Coin final : public Component {
 public:
     /// The child that is seen.
     Ref<SceneObject> innerCoin;
@@ -17,7 +18,7 @@ public:
     /// Leans out by `offset` and back.
     void YoyoIncline(Vec2 offset, float fullTime) const;
 
-    static void Describe(TypeTable<GeneralCoin>& type);
+    static void Describe(TypeTable<Coin>& type);
 
 private:
     void OnWake() override;
@@ -27,10 +28,10 @@ private:
     bool widening_ = false;
 };
 
-class GeneralCoinsStream final : public Component {
+class CoinsStream final : public Component {
 public:
     /// In the order of launch.
-    std::vector<Ref<GeneralCoin>> coinsPool;
+    std::vector<Ref<Coin>> coinsPool;
     float streamTime = 2;
     // The least and the most that a coin leans along each axis.
     Vec2 xInclinationRange{-100, 100};
@@ -44,13 +45,13 @@ public:
               std::optional<float> time = {});
     bool IsStreaming() const { return stream_.IsRunning(); }
 
-    static void Describe(TypeTable<GeneralCoinsStream>& type);
+    static void Describe(TypeTable<CoinsStream>& type);
 
 private:
     Routine Stream(Vec2 from, Vec2 target, Callback<> onFull, Callback<> onEveryCoin);
-    void Launch(GeneralCoin& coin, Vec2 from, Vec2 target, Callback<> onLanded) const;
+    void Launch(Coin& coin, Vec2 from, Vec2 target, Callback<> onLanded) const;
 
     TaskHandle stream_;
 };
 
-} // namespace wenla
+} // namespace wenla::Zuno_common::General::Mechanics::Coin

@@ -5,7 +5,11 @@
 
 namespace wenla {
 
+namespace Zuno_common::Vexa::Mechanics::Coin {
 class CoinsStream;
+}
+using Zuno_common::Vexa::Mechanics::Coin::CoinsStream;
+
 class UiText;
 
 /// The story is paused from the start of a celebration until its pile has shrunk.

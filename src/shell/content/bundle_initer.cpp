@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/types/type_table.h"
 
-namespace wenla {
+namespace wenla::DynamicLoad {
 
 void BundleIniter::Describe(TypeTable<BundleIniter>& type) {
     type.Required("label", &BundleIniter::label).Field("clearCashOnStart", &BundleIniter::clearCashOnStart);
@@ -27,4 +27,4 @@ Routine BundleIniter::Download() {
     Log::Info("Finished {0}", Time::Now());
 }
 
-} // namespace wenla
+} // namespace wenla::DynamicLoad

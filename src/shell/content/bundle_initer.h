@@ -3,7 +3,7 @@
 
 #include "engine/scene/component.h"
 
-namespace wenla {
+namespace wenla::DynamicLoad {
 
 class BundleIniter final : public Component {
 public:
@@ -17,4 +17,4 @@ private:
     Routine Download();
 };
 
-} // namespace wenla
+} // namespace wenla::DynamicLoad

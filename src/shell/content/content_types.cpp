@@ -17,6 +17,12 @@
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+using AddressableLoading::DownloadPanel;
+using AddressableLoading::DressUpGamePack;
+using AddressableLoading::SaloonSceneGamePack;
+using DynamicLoad::BundleIniter;
+
 void RegisterShellContentTypes(TypeRegistry& types) {
     types.Add<DownloadManager, SaloonSceneGamePack, DressUpGamePack, BundleIniter>()
         .Add<DownloadPanel, DownloadAskPanel, DownloadProgressPanel>()

@@ -9,7 +9,7 @@
 #include "shell/content/windows/download_panel.h"
 #include "shell/util/singleton.h"
 
-namespace wenla {
+namespace wenla::AddressableLoading {
 
 namespace {
 
@@ -25,6 +25,7 @@ void DownloadManager::Describe(TypeTable<DownloadManager>& type) {
         .Required("panel", &DownloadManager::panel)
         .Field("releaseDressUpItemsBetweenScenes", &DownloadManager::releaseDressUpItemsBetweenScenes)
         .State("missingBytes", &DownloadManager::GetFullGameDownloadSize)
+        .State("downloadingAllPacks", &DownloadManager::downloadingAllPacks_)
         .Operation("DressUpButtonPressed", &DownloadManager::DressUpButtonPressed)
         .Operation("ResetAllDownloads", &DownloadManager::ResetAllDownloads);
 }
@@ -267,4 +268,4 @@ void DownloadManager::HandleDownloadOnFail(PackLoadingOperation& failedOperation
     (isWardrobe ? OnDressUpDownloadFailed : OnLocationDownloadFailed).Raise();
 }
 
-} // namespace wenla
+} // namespace wenla::AddressableLoading

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace wenla {
+namespace wenla::AddressableLoading {
 
 class DownloadPanel;
 
@@ -88,4 +88,4 @@ private:
     bool downloadingAllPacks_ = false;
 };
 
-} // namespace wenla
+} // namespace wenla::AddressableLoading

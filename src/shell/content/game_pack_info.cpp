@@ -6,7 +6,7 @@
 #include "engine/types/type_table.h"
 #include "story/engine/location.h"
 
-namespace wenla {
+namespace wenla::AddressableLoading {
 
 void GamePackInfo::Init() {
     loaded = Catalogue::IsOnDevice(GetKeys());
@@ -33,4 +33,4 @@ void DressUpGamePack::Init() {
     Log::Info("pack {0} init and loading status: {1}", Name(), loaded);
 }
 
-} // namespace wenla
+} // namespace wenla::AddressableLoading

@@ -9,6 +9,8 @@ namespace wenla {
 
 class Location;
 
+namespace AddressableLoading {
+
 class GamePackInfo : public Asset {
 public:
     WENLA_NESTED_ENUM(PackStatus, Loaded, InLoading, Remote)
@@ -43,6 +45,8 @@ public:
 
     static void Describe(TypeTable<DressUpGamePack>& type);
 };
+
+} // namespace AddressableLoading
 
 /// The keys of all the packs, in order.
 template <class Pack>

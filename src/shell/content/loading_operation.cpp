@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace wenla {
+namespace wenla::AddressableLoading {
 
 namespace {
 
@@ -165,4 +165,4 @@ std::vector<std::string> LoadingSceneOperation::GetKeys() const {
     throw std::logic_error("not implemented");
 }
 
-} // namespace wenla
+} // namespace wenla::AddressableLoading

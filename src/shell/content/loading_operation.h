@@ -4,7 +4,7 @@
 #include "engine/content/load_handle.h"
 #include "engine/core/event.h"
 
-namespace wenla {
+namespace wenla::AddressableLoading {
 
 class DressUpGamePack;
 class GamePackInfo;
@@ -133,4 +133,4 @@ public:
     std::vector<std::string> GetKeys() const override;
 };
 
-} // namespace wenla
+} // namespace wenla::AddressableLoading

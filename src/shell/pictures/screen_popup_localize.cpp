@@ -12,6 +12,7 @@ namespace wenla {
 void ScreenPopupLocalize::Describe(TypeTable<ScreenPopupLocalize>& type) {
     type.Base<WindowsManager>()
         .Required("popupScreenshot", &ScreenPopupLocalize::popupScreenshot)
+        .Field("msgLoc", &ScreenPopupLocalize::msgLoc)
         .Operation("CloseScreenshotStatusPopup", &ScreenPopupLocalize::CloseScreenshotStatusPopup);
 }
 

@@ -1,6 +1,7 @@
 /// Tells the player whether her picture reached the gallery.
 #pragma once
 
+#include "engine/localization/term.h"
 #include "shell/windows/windows_manager.h"
 
 namespace wenla {
@@ -12,6 +13,8 @@ public:
     static inline Ref<ScreenPopupLocalize> instance;
 
     Ref<PopupPanel> popupScreenshot;
+    /// Nothing reads it: the messages are terms of their own.
+    Term msgLoc;
 
     void ExportSuccessCallback() const;
     void ExportFailureCallback() const;

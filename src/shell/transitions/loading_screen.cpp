@@ -17,6 +17,8 @@
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+
 namespace {
 
 constexpr float kPauseBeforeLoad = 0.55f;

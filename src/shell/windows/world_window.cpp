@@ -13,7 +13,8 @@ constexpr std::string_view kIsOpen = "IsOpen";
 } // namespace
 
 void WorldWindow::Describe(TypeTable<WorldWindow>& type) {
-    type.Field("closeSpeed", &WorldWindow::closeSpeed)
+    type.State("openCloseAnimator", &WorldWindow::openCloseAnimator)
+        .Field("closeSpeed", &WorldWindow::closeSpeed)
         .Operation("OpenWindow", &WorldWindow::OpenWindow)
         .Operation("CloseWindow", &WorldWindow::CloseWindow)
         .Operation("DisablePanel", &WorldWindow::DisablePanel);
@@ -21,7 +22,7 @@ void WorldWindow::Describe(TypeTable<WorldWindow>& type) {
 
 void WorldWindow::Validate(ContentCheck& check) const {
     if (check.Expect(static_cast<bool>(Get<Animator>()), "a world window needs an Animator on its object")) {
-        OpenCloseAnimator().ExpectParameters(check, {kIsOpen});
+        Get<Animator>()->ExpectParameters(check, {kIsOpen});
     }
 }
 
@@ -41,8 +42,16 @@ void WorldWindow::DisablePanel() {
     }
 }
 
-Animator& WorldWindow::OpenCloseAnimator() const {
-    return *Get<Animator>();
+void WorldWindow::OnWake() {
+    openCloseAnimator = Get<Animator>();
+}
+
+// A window that has never been shown has not woken yet, and may still be told to close.
+Animator& WorldWindow::OpenCloseAnimator() {
+    if (!openCloseAnimator) {
+        openCloseAnimator = Get<Animator>();
+    }
+    return *openCloseAnimator;
 }
 
 } // namespace wenla

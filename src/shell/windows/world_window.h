@@ -9,6 +9,8 @@ class Animator;
 
 class WorldWindow : public Component {
 public:
+    /// The animator of its own object, taken when it wakes or when first needed before that.
+    Ref<Animator> openCloseAnimator;
     /// Seconds from closing until its object is deactivated.
     float closeSpeed = 1;
 
@@ -21,7 +23,8 @@ public:
     static void Describe(TypeTable<WorldWindow>& type);
 
 protected:
-    Animator& OpenCloseAnimator() const;
+    void OnWake() override;
+    Animator& OpenCloseAnimator();
 };
 
 } // namespace wenla

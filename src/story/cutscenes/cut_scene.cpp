@@ -15,6 +15,8 @@
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+
 namespace {
 
 using State = CutSceneDialog::dialogState;

@@ -33,6 +33,8 @@
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+
 namespace {
 
 constexpr float kSettleSeconds = 0.5f;

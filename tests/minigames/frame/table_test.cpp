@@ -71,10 +71,12 @@ TEST_F(SalonTest, ADestroyedObjectLeavesTheRegistry) {
     EXPECT_TRUE(Table().CheckCureColliderUnderPoint({}, false));
 
     Table().DestroyObject(Named("Smear"), 0.5f);
-    RunFor(0.6f);
+    RunFor(0.4f);
+    EXPECT_EQ(Table().cureObjOnScene.size(), 1);
+    RunFor(0.2f);
 
-    EXPECT_FALSE(Table().CheckCureColliderUnderPoint({}, false));
     EXPECT_TRUE(Table().cureObjOnScene.empty());
+    EXPECT_FALSE(World::FindNamed("Smear", Search::IncludeInactive));
 }
 
 TEST_F(SalonTest, OkEndsOneStageHoweverOftenItIsTapped) {

@@ -1,7 +1,9 @@
 #include "engine/input/input_queue.h"
+#include "engine/render/line_renderer.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "minigames/frame/client/wenla_face.h"
 #include "minigames/frame/highlights/highlighted_zone.h"
+#include "minigames/frame/highlights/moving_line_offset.h"
 #include "minigames/frame/hints/hintable_scene_object.h"
 #include "minigames/frame/salon_test.h"
 
@@ -117,6 +119,43 @@ TEST_F(SalonTest, AnOutlineWaitsForItsPageAndSurvivesLosingItsLine) {
     Step();
     On<HighlightedZone>("Spot").DeactivateHighlight();
     RunFor(1);
+}
+
+TEST_F(SalonTest, AnOutlineFadesInAndOutAndEachFadeGivesWayToTheOther) {
+    LoadSalon(kTwoStages, R"([
+        {name: Line, LineRenderer: {points: [[0, 0], [1, 0]], color: [1, 1, 1, 0.8]}, MovingLineOffset: {}},
+        {name: Clear, active: false, LineRenderer: {points: [[0, 0], [1, 0]], color: [1, 1, 1, 0]},
+         MovingLineOffset: {}}])");
+    auto& line = On<MovingLineOffset>("Line");
+    const auto alpha = [&] { return On<LineRenderer>("Line").Alpha(); };
+    line.SmoothHide();
+    RunFor(0.2f);
+    EXPECT_GT(alpha(), 0.3f);
+    EXPECT_LT(alpha(), 0.5f);
+
+    // Shown again halfway out: the fade out stops where it is, and the fade in starts from nothing.
+    line.SmoothActivate();
+    EXPECT_EQ(alpha(), 0);
+    RunFor(0.2f);
+    EXPECT_GT(alpha(), 0.3f);
+    EXPECT_LT(alpha(), 0.5f);
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(alpha(), 0.8f);
+    EXPECT_FLOAT_EQ(line.defaultAlpha, 0.8f);
+
+    line.SmoothHide();
+    RunFor(0.2f);
+    line.SmoothActivate();
+    line.SmoothHide();
+    RunFor(0.5f);
+    EXPECT_FALSE(Named("Line").IsActive());
+    EXPECT_EQ(alpha(), 0);
+
+    // Nothing to fade: hidden at once.
+    On<MovingLineOffset>("Clear").SmoothActivate();
+    EXPECT_TRUE(Named("Clear").IsActive());
+    On<MovingLineOffset>("Clear").SmoothHide();
+    EXPECT_FALSE(Named("Clear").IsActive());
 }
 
 TEST_F(SalonTest, TheFinishDoesNotCatchHerWithHerEyesShut) {

@@ -5,7 +5,10 @@
 
 namespace wenla {
 
+namespace Zuno_common::Vexa::Mechanics::Coin {
 class CoinsStream;
+}
+using Zuno_common::Vexa::Mechanics::Coin::CoinsStream;
 
 /// A scene gives it only the streams and templates that it uses.
 class StarFlyFromPointToPoint final : public Component {

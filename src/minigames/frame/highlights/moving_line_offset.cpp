@@ -7,6 +7,8 @@
 #include "engine/types/type_table.h"
 #include "minigames/frame/table/mini_games_with_table.h"
 
+#include <utility>
+
 namespace wenla {
 
 namespace {
@@ -35,6 +37,8 @@ void MovingLineOffset::Describe(TypeTable<MovingLineOffset>& type) {
         .Field("discrete", &Self::discrete)
         .Field("pathComponent", &Self::pathComponent)
         .Field("lr", &Self::lr)
+        .State("active", &Self::active)
+        .State("defaultAlpha", &Self::defaultAlpha)
         .Operation("UpdatePathEditor", &Self::UpdatePathEditor)
         .Operation("UpdateLinePath", &Self::UpdateLinePath)
         .Operation("SmoothActivate", &Self::SmoothActivate)
@@ -129,44 +133,56 @@ std::vector<Vec2> MovingLineOffset::InWorld(std::vector<Vec2> localPoints) const
 
 void MovingLineOffset::SetLrAlpha(float alpha) {
     if (lr) {
-        DefaultAlpha();
+        TakeDefaultAlpha();
         lr->SetAlpha(alpha);
     }
 }
 
-float MovingLineOffset::DefaultAlpha() {
-    if (!defaultAlpha_) {
-        defaultAlpha_ = lr ? lr->Alpha() : 0;
+void MovingLineOffset::TakeDefaultAlpha() {
+    if (lr && !std::exchange(defaultAlphaTaken_, true)) {
+        defaultAlpha = lr->Alpha();
     }
-    return *defaultAlpha_;
 }
 
 void MovingLineOffset::SmoothActivate() {
-    active = true;
+    TakeDefaultAlpha();
+    SetLrAlpha(0);
     Owner().SetActive(true);
-    StartFade(0, DefaultAlpha());
+    active = true;
+    MiniGamesWithTable::corRunner().StartRoutine(SmoothShowing());
 }
 
 void MovingLineOffset::SmoothHide() {
+    TakeDefaultAlpha();
     active = false;
-    StartFade(DefaultAlpha(), 0);
+    MiniGamesWithTable::corRunner().StartRoutine(SmoothDisable());
 }
 
-void MovingLineOffset::StartFade(float from, float to) {
-    fade_.Stop();
-    fade_ = MiniGamesWithTable::corRunner().StartRoutine(Fade(from, to));
-}
-
-Routine MovingLineOffset::Fade(float from, float to) {
-    for (float alpha = from; alpha != to && IsAlive(); co_await NextFrame()) {
-        SetLrAlpha(alpha);
-        alpha = MoveTowards(alpha, to, kAlphaPerSecond * Time::Delta());
-    }
-    if (IsAlive()) {
-        SetLrAlpha(to);
-        if (!active) {
-            Owner().SetActive(false);
+// They run on the table's host, which outlives the line.
+Routine MovingLineOffset::SmoothShowing() {
+    for (float alpha = 0; alpha < defaultAlpha; co_await NextFrame()) {
+        if (!IsAlive() || !active) {
+            co_return;
         }
+        SetLrAlpha(alpha);
+        alpha += kAlphaPerSecond * Time::Delta();
+    }
+    if (IsAlive() && active) {
+        SetLrAlpha(defaultAlpha);
+    }
+}
+
+Routine MovingLineOffset::SmoothDisable() {
+    for (float alpha = defaultAlpha; alpha > 0; co_await NextFrame()) {
+        if (!IsAlive() || active) {
+            co_return;
+        }
+        SetLrAlpha(alpha);
+        alpha -= kAlphaPerSecond * Time::Delta();
+    }
+    if (IsAlive() && !active) {
+        SetLrAlpha(0);
+        Owner().SetActive(false);
     }
 }
 

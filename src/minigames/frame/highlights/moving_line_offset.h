@@ -33,6 +33,8 @@ public:
 
     /// Shown or fading in.
     bool active = false;
+    /// The line's alpha as it was written, taken the first time that the line's alpha changes.
+    float defaultAlpha = 0;
 
     void UpdateLinePath();
     /// Takes its own line and draws the path again, for an author's tools.
@@ -53,13 +55,12 @@ private:
     void OnUpdate() override;
     std::vector<Vec2> CreateCircle() const;
     std::vector<Vec2> InWorld(std::vector<Vec2> localPoints) const;
-    /// The line's alpha as it was written.
-    float DefaultAlpha();
-    void StartFade(float from, float to);
-    Routine Fade(float from, float to);
+    void TakeDefaultAlpha();
+    /// Each ends by itself, untouched, once the line is hidden or shown again on the way.
+    Routine SmoothShowing();
+    Routine SmoothDisable();
 
-    TaskHandle fade_;
-    std::optional<float> defaultAlpha_;
+    bool defaultAlphaTaken_ = false;
 };
 
 } // namespace wenla

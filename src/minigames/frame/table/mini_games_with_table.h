@@ -155,7 +155,9 @@ protected:
 
 private:
     static void BookReward();
+    // The two halves of `DestroyObject`, run on the shared host so that they outlive the object.
     static Routine SmoothHideCur(Ref<SpriteRenderer> sprite, float time);
+    static Routine WaitCur(float time, Callback<> action);
 
     Ref<Camera> cam_;
     Ref<CheatService> cheatService_;

@@ -113,7 +113,16 @@ void MiniGamesWithTable::DestroyObject(Ref<SceneObject> object, float time) {
     } else if (const Ref<SpriteRenderer> sprite = object->Get<SpriteRenderer>()) {
         corRunner().StartRoutine(SmoothHideCur(sprite, time));
     }
-    object->DestroyAfter(time);
+    const Ref<MiniGamesWithTable> table = this;
+    corRunner().StartRoutine(WaitCur(time, [table, object] {
+        if (!object) {
+            return;
+        }
+        if (const Ref<Collider> collider = object->Get<Collider>(); collider && table) {
+            RemoveFirst(table->cureObjOnScene, collider);
+        }
+        object->Destroy();
+    }));
 }
 
 void MiniGamesWithTable::DestroyObjectFromEvent(Ref<SceneObject> object) {
@@ -126,6 +135,11 @@ void MiniGamesWithTable::clearAllObjOnScene() {
             DestroyObject(collider->Owner(), kRemovalSeconds);
         }
     }
+}
+
+Routine MiniGamesWithTable::WaitCur(float time, Callback<> action) {
+    co_await Seconds(time);
+    action();
 }
 
 Routine MiniGamesWithTable::SmoothHideCur(Ref<SpriteRenderer> sprite, float time) {

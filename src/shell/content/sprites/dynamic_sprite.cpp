@@ -46,6 +46,10 @@ void DynamicSprite::OnDestroyed() {
     }
 }
 
+void DynamicUnloader::Describe(TypeTable<DynamicUnloader>& type) {
+    type.Field("lastCheck", &DynamicUnloader::lastCheck);
+}
+
 void DynamicUnloader::OnStart() {
     if (!inst_) {
         inst_ = this;
@@ -54,7 +58,7 @@ void DynamicUnloader::OnStart() {
 }
 
 void DynamicUnloader::OnUpdate() {
-    if (Time::Now() > kCheckDelay && std::exchange(*needUnload, false)) {
+    if (Time::Now() > lastCheck + kCheckDelay && std::exchange(*needUnload, false)) {
         Assets::Sweep();
     }
 }

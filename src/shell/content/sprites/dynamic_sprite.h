@@ -32,8 +32,11 @@ private:
 class DynamicUnloader final : public Component {
 public:
     static inline RunValue<bool> needUnload;
+    /// Seconds of the run before which no sweep is made but the first half second's. Nothing moves it.
+    float lastCheck = 0;
 
     static void ConfirmNeedUnload() { needUnload = true; }
+    static void Describe(TypeTable<DynamicUnloader>& type);
 
 private:
     void OnStart() override;

@@ -1,16 +1,19 @@
 #include "shell/content/windows/download_ask_panel.h"
 
-#include "engine/core/format.h"
 #include "engine/core/text_tools.h"
+#include "engine/localization/number_format.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "shell/content/download_manager.h"
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+
 namespace {
 
 constexpr float kBytesPerMebibyte = 1024 * 1024;
+constexpr int kShownDecimals = 2;
 
 } // namespace
 
@@ -29,7 +32,7 @@ void DownloadAskPanel::Show(std::int64_t size, Callback<> acceptAction, Callback
     onDecline.RemoveAll();
     onAgree.Add(*this, std::move(acceptAction));
     onDecline.Add(*this, std::move(declineAction));
-    const std::string mebibytes = Format("{:.2f}", static_cast<float>(size) / kBytesPerMebibyte);
+    const std::string mebibytes = FixedDecimals(static_cast<float>(size) / kBytesPerMebibyte, kShownDecimals);
     downloadSizeText->SetText(
         ReplaceAll(ReplaceAll(sizeTextKey.Text(), "%count", mebibytes), "$$", ' ' + mebibytes));
     ShowWindow(true);

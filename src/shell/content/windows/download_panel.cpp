@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace wenla {
+namespace wenla::AddressableLoading {
 
 void DownloadPanel::Describe(TypeTable<DownloadPanel>& type) {
     type.Required("downloadAskWindow", &DownloadPanel::downloadAskWindow)
@@ -89,4 +89,4 @@ bool DownloadPanel::isOpen() const {
                        [](const Ref<SceneObject>& window) { return window->IsActive(); });
 }
 
-} // namespace wenla
+} // namespace wenla::AddressableLoading

@@ -10,6 +10,8 @@ class DownloadAskPanel;
 class DownloadProgressPanel;
 class YesNoPopUp;
 
+namespace AddressableLoading {
+
 class DownloadPanel final : public Component {
 public:
     Ref<YesNoPopUp> downloadAskWindow;
@@ -42,5 +44,7 @@ private:
 
     Hold<LoadingOperation> registerOperation_;
 };
+
+} // namespace AddressableLoading
 
 } // namespace wenla

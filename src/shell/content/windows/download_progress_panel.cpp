@@ -9,6 +9,8 @@
 
 namespace wenla {
 
+using AddressableLoading::LoadingOperation;
+
 namespace {
 
 /// Of the whole bar, a second.

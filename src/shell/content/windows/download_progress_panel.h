@@ -7,6 +7,8 @@
 
 namespace wenla {
 
+using AddressableLoading::LoadingOperation;
+
 class UiText;
 
 class DownloadProgressPanel final : public WindowsManager {

@@ -9,6 +9,10 @@
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+using AddressableLoading::Exception;
+using AddressableLoading::LoadingOperation;
+
 namespace {
 
 void GiveUp(LoadingOperation& operation) {

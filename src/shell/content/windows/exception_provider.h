@@ -8,6 +8,8 @@
 
 namespace wenla {
 
+namespace AddressableLoading {
+
 class LoadingOperation;
 
 struct Exception {
@@ -17,13 +19,15 @@ struct Exception {
     Callback<LoadingOperation&> ResolutionAction;
 };
 
+} // namespace AddressableLoading
+
 class ExceptionProvider {
 public:
     /// The kinds of failure that it tells apart by their words; it reads the words themselves.
     WENLA_NESTED_ENUM(AvailableExceptionKeys, Requestaborted, Outofmemory, NoInternetConnection,
                       Requesttimeout)
 
-    static Exception GetException(const std::string& exceptionMessage);
+    static AddressableLoading::Exception GetException(const std::string& exceptionMessage);
 };
 
 } // namespace wenla

@@ -8,6 +8,9 @@
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+using AddressableLoading::LoadingOperation;
+
 void SceneMoveTower::Unlock() {
     if (CheckDownloadStatus()) {
         RunUnlockAnimation();

@@ -5,7 +5,10 @@
 
 namespace wenla {
 
+namespace AddressableLoading {
 class LoadingOperation;
+} // namespace AddressableLoading
+using AddressableLoading::LoadingOperation;
 
 class SceneMoveTower : public Tower {
 public:

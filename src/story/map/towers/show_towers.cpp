@@ -13,6 +13,9 @@
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+using AddressableLoading::LoadingOperation;
+
 void ModelShowTower::Describe(TypeTable<ModelShowTower>& type) {
     type.Base<Tower>()
         .Field("level", &ModelShowTower::level)

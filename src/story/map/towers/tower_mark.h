@@ -6,8 +6,12 @@
 
 namespace wenla {
 
-class Animator;
+namespace AddressableLoading {
 class LoadingOperation;
+} // namespace AddressableLoading
+using AddressableLoading::LoadingOperation;
+
+class Animator;
 class ParticleEffect;
 class Sprite;
 class SpriteRenderer;

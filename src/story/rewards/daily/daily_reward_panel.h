@@ -6,7 +6,11 @@
 
 namespace wenla {
 
+namespace Zuno_common::Vexa::Mechanics::Coin {
 class CoinsStream;
+}
+using Zuno_common::Vexa::Mechanics::Coin::CoinsStream;
+
 class DailyRewardBox;
 class ShowCollectionItemPanel;
 class StickerService;

@@ -17,6 +17,9 @@
 
 namespace wenla {
 
+using AddressableLoading::DownloadManager;
+using AddressableLoading::LoadingOperation;
+
 namespace {
 
 constexpr float kFillDelay = 0.5f;
