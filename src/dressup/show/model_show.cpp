@@ -174,11 +174,12 @@ Ref<FakeQuestSystem> ModelShow::fakeQuestSystem() {
 }
 
 void ModelShow::Initiate() {
-    if (StoryModController::InStoryMod()) {
-        currentRule = StoryModController::Instance->GetCurrentModelShowRule();
-    } else {
-        currentRule = ModelShowRuleDispatcher::GetRule(ModelShowRuleType::Default);
+    if (!ruleDispatcher_) {
+        ruleDispatcher_.emplace();
     }
+    currentRule = *ruleDispatcher_->GetRule(StoryModController::InStoryMod()
+                                                ? StoryModController::Instance->GetCurrentModelShowRuleType()
+                                                : ModelShowRuleType::Default);
     if (currentRule.questIsFake) {
         fakeQuestSystem()->Initialize(false);
     }
