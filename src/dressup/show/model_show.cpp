@@ -201,9 +201,13 @@ void ModelShow::ClearStage() {
     SetAllActive({panelGold->Owner(), buttonExit, buttonExitNoReward, progressParParticle, panelWin,
                   panelDefeat, enemyFaceScrollImg->Owner(), enemy.faceImg->Owner()},
                  false);
+    for (const Ref<SceneObject>& button : {buttonExit, buttonExitNoReward}) {
+        button->SetLocalScale({});
+    }
     namesPanelCGroup->SetAlpha(0);
     progressBarsCG->SetAlpha(0);
-    backGroundSprite->SetAlpha(0);
+    // It darkens to black at the end.
+    backGroundSprite->SetColor(Color::Clear());
     enemyNameTxt->SetText({});
     enemyName = {};
     const float narrowness = 1 - GameDressUp::GetScreenModeficator();
