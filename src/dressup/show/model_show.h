@@ -153,7 +153,7 @@ private:
     /// The player's side, then the rival's, and a frame to settle.
     Routine ShowRateOnBars(StyleSlots style);
     Routine AddRate(StyleSlots style, bool isPlayer, Judge& judge);
-    void ShineOnItems(const Contestant& side, StyleSlots style) const;
+    Routine ShineOnItems(bool isPlayer, StyleSlots style);
     Routine Hidejudge(Judge& judge, Vec2 exit);
     Routine PlayBoost();
     /// Stands still while the show is paused.
