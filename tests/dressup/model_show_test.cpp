@@ -7,8 +7,11 @@
 #include "dressup/wardrobe/equippable_item_group.h"
 #include "dressup/wardrobe/equippable_item_group_list.h"
 #include "engine/assets/assets.h"
+#include "engine/core/format.h"
+#include "engine/core/text_tools.h"
 #include "engine/device/data_files.h"
 #include "engine/device/device.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_text.h"
@@ -44,8 +47,9 @@ protected:
     }
     static void DressRival(const EnemyDoll::Items& outfit, ModelShowRuleType rule, bool playerWin) {
         Rival().ClearAllItems();
-        Rival().GenerateClothWith(outfit, {StyleSlots::Elegant}, ModelShowRuleDispatcher::GetRule(rule),
-                                  Slot::Glasses, StyleSlots::Funny, playerWin);
+        static const ModelShowRuleDispatcher rules;
+        Rival().GenerateClothWith(outfit, {StyleSlots::Elegant}, *rules.GetRule(rule), Slot::Glasses,
+                                  StyleSlots::Funny, playerWin);
     }
 };
 
@@ -106,6 +110,36 @@ TEST_F(ModelShowTest, TheBakerRefusesAnItemThatTheRivalCannotAnswer) {
     The<ModelShow>().Validate(check);
     ASSERT_EQ(errors.size(), wardrobe.GroupFor(Slot::Hats)->items.size());
     EXPECT_NE(errors.front().find("the rival cannot answer hat_"), std::string::npos);
+}
+
+TEST_F(ModelShowTest, EachGirlStandsBetweenHerPlacesForTheWidestAndTheNarrowestScreen) {
+    struct Case {
+        const char* screen;
+        float narrowness;
+    };
+    for (const Case shape : {Case{"1080x1440", 0}, {"1080x1800", 0.5f}, {"1080x2400", 1}}) {
+        Play(Format("resize {}\nload ModelShow", shape.screen));
+        ModelShow& show = The<ModelShow>();
+        for (const std::string side : {"Player", "Enemy"}) {
+            const auto place = [&](const std::string& field) {
+                const Value xy = Play("field @ModelShow ModelShow." + field);
+                return Vec2{xy.Items().at(0).AsFloat(), xy.Items().at(1).AsFloat()};
+            };
+            const Vec2 widest = place("deafult" + side + "DollShowPosition");
+            const Vec2 narrowest = place("small" + side + "DollShowPosition");
+            const Vec2 here = place(ToLower(side) + "DollShowPosition");
+            EXPECT_NEAR(here.x, widest.x + shape.narrowness * (narrowest.x - widest.x), 1e-4f)
+                << side << " on " << shape.screen;
+            EXPECT_NEAR(here.y, widest.y + shape.narrowness * (narrowest.y - widest.y), 1e-4f);
+        }
+        // Mirrored, and a little larger on the narrowest screen.
+        const Vec2 player = show.player.dollPicture->Owner().LocalScale();
+        const Vec2 rival = show.enemy.dollPicture->Owner().LocalScale();
+        EXPECT_NEAR(player.x, -0.525088f - 0.083967865f * shape.narrowness, 1e-5f) << shape.screen;
+        EXPECT_NEAR(player.y, 0.525088f + 0.083967865f * shape.narrowness, 1e-5f);
+        EXPECT_NEAR(rival.x, -0.53026515f - 0.078790724f * shape.narrowness, 1e-5f);
+        EXPECT_NEAR(rival.y, 0.53026515f + 0.078790724f * shape.narrowness, 1e-5f);
+    }
 }
 
 TEST_F(ModelShowTest, AJudgesFaceFollowsTheLevelUnlessSheJudgesTheExtraQuest) {

@@ -18,7 +18,8 @@ constexpr ShowScores::Luck kLevel{100};
 constexpr ShowScores::Luck kProfits{40, true};
 
 const ModelShowRule& Rule(ModelShowRuleType type) {
-    return ModelShowRuleDispatcher::GetRule(type);
+    static const ModelShowRuleDispatcher rules;
+    return *rules.GetRule(type);
 }
 
 ShowScores Standing(float player, float rival) {

@@ -119,6 +119,56 @@ TEST_F(DocumentsTest, ASweepFreesOnlyWhatNothingRefersTo) {
     EXPECT_EQ(Assets::Load<TextAsset>("Words")->text, "hello");
 }
 
+/// Each hand is one record for the code, and content writes its fields flat, under the juggler's own names.
+class Juggler final : public Component {
+public:
+    struct Hand {
+        Ref<SceneObject> ball;
+        float reach = 0;
+        int catches = 0;
+    };
+
+    Hand left;
+    Hand right;
+
+    static void Describe(TypeTable<Juggler>& type) {
+        type.Required("leftBall", &Juggler::left, &Hand::ball)
+            .Field("rightBall", &Juggler::right, &Hand::ball)
+            .Field("leftReach", &Juggler::left, &Hand::reach)
+            .State("rightCatches", &Juggler::right, &Hand::catches);
+    }
+};
+
+TEST_F(DocumentsTest, AFieldOfAMemberRecordIsAuthoredCopiedAndReadUnderItsOwnersName) {
+    TypeRegistry::Instance().Add<Juggler>();
+    LoadObjects(R"(
+- name: Act
+  Juggler: {leftBall: ./Red, rightBall: ./Blue, leftReach: 1.5}
+  children: [{name: Red}, {name: Blue}]
+)");
+    Juggler& act = On<Juggler>("Act");
+    act.right.catches = 3;
+    const Juggler& copy = World::Instantiate(act);
+
+    EXPECT_EQ(act.left.ball, Named("Act").FindChild("Red"));
+    EXPECT_EQ(copy.left.ball, copy.Owner().FindChild("Red"));
+    EXPECT_EQ(copy.right.ball, copy.Owner().FindChild("Blue"));
+    EXPECT_FLOAT_EQ(copy.left.reach, 1.5f);
+    EXPECT_EQ(copy.right.catches, 0);
+    EXPECT_EQ(TypeOf(act).FindField("rightCatches")->Get<int>(act), 3);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"Juggler: {rightBall: ./Red}", "Juggler needs 'leftBall'"},
+        {"Juggler: {leftBall: ./Red, rightCatches: 2}", "Juggler has no field 'rightCatches'"},
+        {"Juggler: {leftBall: ./Red, left: {reach: 2}}", "Juggler has no field 'left'"}};
+    for (const auto& [line, error] : cases) {
+        store.AddYaml("kitchen/act.scene.yaml",
+                      Format("objects:\n- name: A\n  {}\n  children: [{{name: Red}}]", line));
+        const std::string errors = Join(Assets::Check("kitchen/act"), "\n");
+        EXPECT_TRUE(Contains(errors, error)) << errors;
+    }
+}
+
 WENLA_ENUM(Flavour, Plain, Mint = 10, Rose)
 
 struct Order {

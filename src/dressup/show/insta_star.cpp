@@ -80,6 +80,12 @@ void InstaStar::Describe(TypeTable<InstaStar>& type) {
         .Field("nextDollDelay", &InstaStar::nextDollDelay)
         .Field("delayAfterShowEnemy", &InstaStar::delayAfterShowEnemy)
         .Field("delayEnd", &InstaStar::delayEnd)
+        .State("playerBoostScore", &InstaStar::boost_, &Boost::playerBoostScore)
+        .State("enemyBoostScore", &InstaStar::boost_, &Boost::enemyBoostScore)
+        .State("fansInshow", &InstaStar::fansInshow_)
+        .State("needStartInstaStar", &InstaStar::needStartInstaStar_)
+        .State("instaStarEnded", &InstaStar::instaStarEnded_)
+        .State("suggestComplited", &InstaStar::suggestComplited_)
         .State("InstaStarEnabled", &InstaStar::InstaStarEnabled)
         .Operation("ButtonInstaStarPressed", &InstaStar::ButtonInstaStarPressed)
         .Operation("ButtonWathcRewardPressed", &InstaStar::ButtonWathcRewardPressed)
@@ -191,12 +197,12 @@ void InstaStar::StartInstaStar() {
     PlayShine();
     Grow(*phone, kGrowSeconds, Ease::OutBack);
 
-    const Boost boost = ComputeInstaStar(modelShow_->scores);
+    boost_ = ComputeInstaStar(modelShow_->scores);
     // Against the new maximum, which leaves both bars room for the hearts.
     modelShow_->ShowRateOnBar(true, 0);
     modelShow_->ShowRateOnBar(false, 0);
     showCor_.Stop();
-    showCor_ = GameDressUp::corRunner().StartRoutine(PlayBoost(boost));
+    showCor_ = GameDressUp::corRunner().StartRoutine(PlayBoost(boost_));
 }
 
 void InstaStar::SeatFans() {
@@ -205,8 +211,9 @@ void InstaStar::SeatFans() {
         Log::Info("{}", index);
         fansSprites.erase(fansSprites.begin() + index);
     }
+    fansInshow_ = fansSprites;
     for (int place = 0; place < Count(fansSpawns); ++place) {
-        fansSpawns[place]->sprite = fansSprites.at(place);
+        fansSpawns[place]->sprite = fansInshow_.at(place);
     }
     fans->SetActive(true);
 }

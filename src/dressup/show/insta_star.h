@@ -90,6 +90,10 @@ private:
     void HideBoost();
 
     Ref<ModelShow> modelShow_;
+    /// Those of the current show.
+    Boost boost_;
+    /// Chosen from `fansSprites` at the first boost.
+    std::vector<Ref<Sprite>> fansInshow_;
     TaskHandle showCor_;
     bool suggestComplited_ = false;
     bool needStartInstaStar_ = false;

@@ -17,6 +17,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_group.h"
 #include "frame/coins/coins_stream.h"
+#include "shell/pictures/cash_image_doll.h"
 #include "shell/util/set_all_active.h"
 #include "story/engine/story_mod_controller.h"
 #include "story/tutorial/fake_quest_system.h"
@@ -50,8 +53,28 @@ int ValueOf(const OrderedMap<StyleSlots, int>& values, StyleSlots style) {
 } // namespace
 
 void ModelShow::Describe(TypeTable<ModelShow>& type) {
-    type.Required("player", &ModelShow::player)
-        .Required("enemy", &ModelShow::enemy)
+    type.Required("playerProgressBar", &ModelShow::player, &Contestant::progressBar)
+        .Required("enemyProgressBar", &ModelShow::enemy, &Contestant::progressBar)
+        .Required("playerCameraCutter", &ModelShow::player, &Contestant::cameraCutter)
+        .Required("enemyCameraCutter", &ModelShow::enemy, &Contestant::cameraCutter)
+        .Required("playerDollShowTr", &ModelShow::player, &Contestant::dollShowTr)
+        .Required("enemyDollShowTr", &ModelShow::enemy, &Contestant::dollShowTr)
+        .Required("playerDollPicture", &ModelShow::player, &Contestant::dollPicture)
+        .Required("enemyDollPicture", &ModelShow::enemy, &Contestant::dollPicture)
+        .Required("playerPose", &ModelShow::player, &Contestant::pose)
+        .Required("enemyPose", &ModelShow::enemy, &Contestant::pose)
+        .Required("playerFaceImg", &ModelShow::player, &Contestant::faceImg)
+        .Required("enemyFaceImg", &ModelShow::enemy, &Contestant::faceImg)
+        .Field("startPlayerDollShowPosition", &ModelShow::player, &Contestant::startDollShowPosition)
+        .Field("startEnemyDollShowPosition", &ModelShow::enemy, &Contestant::startDollShowPosition)
+        .Field("deafultPlayerDollShowPosition", &ModelShow::player, &Contestant::deafultDollShowPosition)
+        .Field("deafultEnemyDollShowPosition", &ModelShow::enemy, &Contestant::deafultDollShowPosition)
+        .Field("smallPlayerDollShowPosition", &ModelShow::player, &Contestant::smallDollShowPosition)
+        .Field("smallEnemyDollShowPosition", &ModelShow::enemy, &Contestant::smallDollShowPosition)
+        .Field("deafultPlayerDollShowScale", &ModelShow::player, &Contestant::deafultDollShowScale)
+        .Field("deafultEnemyDollShowScale", &ModelShow::enemy, &Contestant::deafultDollShowScale)
+        .Field("smallPlayerDollShowScale", &ModelShow::player, &Contestant::smallDollShowScale)
+        .Field("smallEnemyDollShowScale", &ModelShow::enemy, &Contestant::smallDollShowScale)
         .Required("playerDoll", &ModelShow::playerDoll)
         .Required("enemyDoll", &ModelShow::enemyDoll)
         .Required("enemyDollItemComplect", &ModelShow::enemyDollItemComplect)
@@ -91,9 +114,20 @@ void ModelShow::Describe(TypeTable<ModelShow>& type) {
         .Field("onWin", &ModelShow::onWin)
         .Field("onLoss", &ModelShow::onLoss)
         .Field("onFinale", &ModelShow::onFinale)
+        .State("playerDollShowPosition", &ModelShow::player, &Contestant::dollShowPosition)
+        .State("enemyDollShowPosition", &ModelShow::enemy, &Contestant::dollShowPosition)
+        .State("playerDollSprite", &ModelShow::player, &Contestant::dollSprite)
+        .State("enemyDollSprite", &ModelShow::enemy, &Contestant::dollSprite)
         .State("playerWin", &ModelShow::PlayerWins)
+        .State("questStyles", &ModelShow::questStyles_)
+        .State("questGroupStyle", &ModelShow::questGroupStyle_)
+        .State("questGroups", &ModelShow::questGroups_)
         .State("questGroupItemHave", &ModelShow::questGroupItemHave_)
+        .State("showingJudge", &ModelShow::showingJudge_)
         .State("paused", &ModelShow::paused_)
+        .State("showEnd", &ModelShow::showEnd_)
+        .State("goldWin", &ModelShow::goldWin_)
+        .State("achievementScoreGained", &ModelShow::achievementScoreGained_)
         .Operation("StartShow", &ModelShow::StartShow)
         .Operation("PressButtonInstaStar", &ModelShow::PressButtonInstaStar)
         .Operation("PressButtonEndShow", &ModelShow::PressButtonEndShow)
@@ -140,11 +174,12 @@ Ref<FakeQuestSystem> ModelShow::fakeQuestSystem() {
 }
 
 void ModelShow::Initiate() {
-    if (StoryModController::InStoryMod()) {
-        currentRule = StoryModController::Instance->GetCurrentModelShowRule();
-    } else {
-        currentRule = ModelShowRuleDispatcher::GetRule(ModelShowRuleType::Default);
+    if (!ruleDispatcher_) {
+        ruleDispatcher_.emplace();
     }
+    currentRule = *ruleDispatcher_->GetRule(StoryModController::InStoryMod()
+                                                ? StoryModController::Instance->GetCurrentModelShowRuleType()
+                                                : ModelShowRuleType::Default);
     if (currentRule.questIsFake) {
         fakeQuestSystem()->Initialize(false);
     }
@@ -166,9 +201,13 @@ void ModelShow::ClearStage() {
     SetAllActive({panelGold->Owner(), buttonExit, buttonExitNoReward, progressParParticle, panelWin,
                   panelDefeat, enemyFaceScrollImg->Owner(), enemy.faceImg->Owner()},
                  false);
+    for (const Ref<SceneObject>& button : {buttonExit, buttonExitNoReward}) {
+        button->SetLocalScale({});
+    }
     namesPanelCGroup->SetAlpha(0);
     progressBarsCG->SetAlpha(0);
-    backGroundSprite->SetAlpha(0);
+    // It darkens to black at the end.
+    backGroundSprite->SetColor(Color::Clear());
     enemyNameTxt->SetText({});
     enemyName = {};
     const float narrowness = 1 - GameDressUp::GetScreenModeficator();

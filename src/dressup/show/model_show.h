@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dressup/show/enemy_doll.h"
+#include "dressup/show/model_show_rule.h"
 #include "dressup/show/show_scores.h"
 #include "dressup/show/stage/contestant.h"
 #include "dressup/wardrobe/slot.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/component.h"
 
 #include <array>
+#include <optional>
 
 namespace wenla {
 
@@ -151,7 +153,7 @@ private:
     /// The player's side, then the rival's, and a frame to settle.
     Routine ShowRateOnBars(StyleSlots style);
     Routine AddRate(StyleSlots style, bool isPlayer, Judge& judge);
-    void ShineOnItems(const Contestant& side, StyleSlots style) const;
+    Routine ShineOnItems(bool isPlayer, StyleSlots style);
     Routine Hidejudge(Judge& judge, Vec2 exit);
     Routine PlayBoost();
     /// Stands still while the show is paused.
@@ -174,6 +176,7 @@ private:
     Slot questGroups_ = Slot::NUM_OF;
     bool questGroupItemHave_ = false;
 
+    std::optional<ModelShowRuleDispatcher> ruleDispatcher_;
     Ref<Judge> showingJudge_;
     TaskHandle mainCor_;
     int goldWin_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/format.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_group.h"
@@ -35,6 +36,12 @@ constexpr float kButtonHideSeconds = 0.1f;
 /// The expansion whose shows always lead home.
 constexpr int kHomeboundContent = 1;
 constexpr const char* kMapScene = "RoadMap";
+
+void SetReacting(const SceneObject& buttons, bool reacting) {
+    for (const Ref<Button>& button : buttons.FindAllBelow<Button>(Search::IncludeInactive)) {
+        button->interactable = reacting;
+    }
+}
 
 bool LeadsHome() {
     const Ref<StoryModController> story = StoryModController::Instance;
@@ -82,7 +89,6 @@ Routine ModelShow::EndModelShow() {
     Sfx::Play(SoundManager::SharedSounds::shine_1);
     co_await Tweens::PunchScale(progressBarsCG->Owner(), Vec2::All(kBarsPunch), kBarsPunchSeconds).Ended();
     co_await enemy.WalkTo(enemy.startDollShowPosition, animSpeed / 2).Ended();
-    Tweens::Fade(*namesPanelCGroup, 0, animSpeed / 2);
     co_await Tweens::Fade(*progressBarsCG, 0, animSpeed / 2).Ended();
 
     // The last word is hers, whoever won.
@@ -119,33 +125,34 @@ void ModelShow::ShowExitButton() {
 }
 
 void ModelShow::PressButtonEndShow(bool withReward) {
-    if (!showEnd_) {
-        EndShow(withReward);
+    if (showEnd_) {
+        return;
     }
+    if (withReward) {
+        achievementScoreGained_ *= 2;
+    }
+    EndShow(withReward);
 }
 
 void ModelShow::EndShow(bool extendedReward) {
     showEnd_ = true;
     inModelShow = false;
-    if (extendedReward) {
-        achievementScoreGained_ *= 2;
-        goldWin_ *= 2;
-    }
     CheckAchievementScore();
-    panelGoldText->SetText(Format("x{}", goldWin_));
-    GoldCounter::Inst().AddCoins(goldWin_);
+    const int coins = extendedReward ? goldWin_ * 2 : goldWin_;
+    panelGoldText->SetText(Format("x{}", coins));
+    GoldCounter::Inst().AddCoins(coins);
 
-    for (const Ref<SceneObject>& button : {buttonExit, buttonExitNoReward}) {
-        Tweens::KillAllOf(*button);
-        Tweens::Scale(*button, 0, kButtonHideSeconds);
-    }
+    // The lone way out of a show without the doubled reward stays while the coins fly.
+    SetReacting(*buttonExit, false);
+    Tweens::KillAllOf(*buttonExit);
+    Tweens::Scale(*buttonExit, 0, kButtonHideSeconds).OnComplete(*this, [this] {
+        SetReacting(*buttonExit, true);
+    });
     const auto leave = [this, extendedReward] {
         ClearShow();
         ExitShow(extendedReward);
     };
-    // To where the counter is going: a quick child claims before it has arrived.
-    starFly->ShowCoinsOnCanvas(panelGoldText->Position(), placeForShowGoldCounter->Position(),
-                               {*this, leave});
+    starFly->ShowCoinsOnCanvas(panelGoldText->Position(), goldCounterText->Position(), {*this, leave});
 }
 
 void ModelShow::CheckAchievementScore() const {

@@ -115,10 +115,12 @@ Routine ModelShow::DoRatingWithStile(StyleSlots style, bool right) {
     showingJudge_->SpecialPart(questGroupItemHave_);
     co_await ShowRateOnBars(style);
 
+    // A show without the boost still offers it, and takes it back at once.
+    if (!NeedHelpWithInstaStar()) {
+        instaStar->ShowInstaStarButton();
+    }
     if (!currentRule.needInstaStar) {
         instaStar->Deactivate();
-    } else if (!NeedHelpWithInstaStar()) {
-        instaStar->ShowInstaStarButton();
     }
     Tweens::Scale(*chip, 0, animSpeed).After(animSpeed / 2).WithEase(Ease::OutElastic);
     co_await Hidejudge(*showingJudge_, wings);
@@ -144,8 +146,7 @@ Routine ModelShow::AddRate(StyleSlots style, bool isPlayer, Judge& judge) {
         judge.PlaySound(verdict.scoreRatePlayer > kFairLevel);
     }
     judge.ShowScore(verdict.scoreRatePlayer, verdict.scoreRateEnemy);
-    ShineOnItems(Side(isPlayer), style);
-    co_await NextFrame();
+    co_await ShineOnItems(isPlayer, style);
 
     const float earned = isPlayer ? verdict.styleRatePlayer : verdict.styleRateEnemy;
     const float total = isPlayer ? scores.allPlayerScore : scores.allEnemyScore;
@@ -169,13 +170,16 @@ Routine ModelShow::AddRate(StyleSlots style, bool isPlayer, Judge& judge) {
     co_await PauseTimer(kBreathSeconds);
 }
 
-void ModelShow::ShineOnItems(const Contestant& side, StyleSlots style) const {
-    std::vector<Vec2> points = side.PointsOf(style);
+// The items are looked for one a frame, and then all shine at once.
+Routine ModelShow::ShineOnItems(bool isPlayer, StyleSlots style) {
+    std::vector<Vec2> points = Side(isPlayer).PointsOf(style);
     for (Vec2& point : points) {
         point = CameraManager::Cam()->WorldToScreen(point);
+        co_await NextFrame();
     }
     starFly->ShowStarOnCanvas(points);
     Sfx::Play(SoundManager::SharedSounds::shine_1);
+    co_await NextFrame();
 }
 
 Routine ModelShow::Hidejudge(Judge& judge, Vec2 exit) {

@@ -1,5 +1,6 @@
 #include "dressup/show/model_show_rule.h"
 
+#include <algorithm>
 #include <array>
 
 namespace wenla {
@@ -27,8 +28,16 @@ constexpr std::array kRules = {
 
 } // namespace
 
-const ModelShowRule& ModelShowRuleDispatcher::GetRule(ModelShowRuleType type) {
-    return kRules.at(static_cast<std::size_t>(type));
+void ModelShowRuleDispatcher::Init() {
+    if (rules.empty()) {
+        rules.assign(kRules.begin(), kRules.end());
+    }
+}
+
+const ModelShowRule* ModelShowRuleDispatcher::GetRule(ModelShowRuleType ruleType) const {
+    const auto found = std::find_if(rules.begin(), rules.end(),
+                                    [&](const ModelShowRule& rule) { return rule.ruleType == ruleType; });
+    return found == rules.end() ? nullptr : &*found;
 }
 
 } // namespace wenla

@@ -3,6 +3,9 @@
 
 #include "engine/core/enums.h"
 
+#include <optional>
+#include <vector>
+
 namespace wenla {
 
 WENLA_ENUM(ModelShowRuleType, Default, FirstCompetition, SecondCompetition, BadEnemy)
@@ -27,9 +30,17 @@ struct ModelShowRule {
     bool needInstaStar = true;
 };
 
+/// The story keeps one for the whole run, and each show one for its scene.
 class ModelShowRuleDispatcher {
 public:
-    static const ModelShowRule& GetRule(ModelShowRuleType type);
+    /// Never changed once filled.
+    std::vector<ModelShowRule> rules;
+
+    ModelShowRuleDispatcher() { Init(); }
+    /// Fills an empty list with the built-in rules, in the order of their types.
+    void Init();
+    /// The first rule of that type; none when there is none.
+    const ModelShowRule* GetRule(ModelShowRuleType ruleType) const;
 };
 
 } // namespace wenla

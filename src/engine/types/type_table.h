@@ -88,6 +88,21 @@ public:
             return Member(name, member, FieldInfo::Role::State);
         }
     }
+    // A member of a record that the code keeps together, described here under a name of this type's own, as
+    // `Field("playerBar", &Show::player, &Side::bar)`. Content then writes it flat, and the record is stored
+    // once.
+    template <class V, class Record, class Class>
+    TypeTable& Field(const char* name, Record Class::*record, V Record::*member) {
+        return Member(name, record, member, FieldInfo::Role::Optional);
+    }
+    template <class V, class Record, class Class>
+    TypeTable& Required(const char* name, Record Class::*record, V Record::*member) {
+        return Member(name, record, member, FieldInfo::Role::Required);
+    }
+    template <class V, class Record, class Class>
+    TypeTable& State(const char* name, Record Class::*record, V Record::*member) {
+        return Member(name, record, member, FieldInfo::Role::State);
+    }
     /// A field that is read and written through member functions.
     template <class Getter, class Setter>
     TypeTable& Property(const char* name, Getter getter, Setter setter) {
@@ -171,6 +186,14 @@ private:
         return Add(name, KindOf<V>(), role,
                    [member](void* instance, bool, const FieldInfo::Visitor& visitor) {
                        visitor(&(Self(instance).*member));
+                   });
+    }
+
+    template <class V, class Record, class Class>
+    TypeTable& Member(const char* name, Record Class::*record, V Record::*member, FieldInfo::Role role) {
+        return Add(name, KindOf<V>(), role,
+                   [record, member](void* instance, bool, const FieldInfo::Visitor& visitor) {
+                       visitor(&((Self(instance).*record).*member));
                    });
     }
 

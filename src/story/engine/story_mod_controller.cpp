@@ -47,11 +47,15 @@ void StoryModController::Describe(TypeTable<StoryModController>& type) {
         .Operation("UnlockStyleBtn", &Story::UnlockStyleBtn);
 }
 
+StoryModController::StoryModController() = default;
+StoryModController::~StoryModController() = default;
+
 void StoryModController::OnWake() {
     ClaimPersistentSingleton(Instance, *this);
 }
 
 void StoryModController::OnStart() {
+    modelShowRuleDispatcher = std::make_unique<ModelShowRuleDispatcher>();
     DataMigrationUtility::CheckData();
     OnCompetitionFinished.Add(*this, [this] { modelShowTime = false; });
 }
@@ -131,7 +135,7 @@ ModelShowRuleType StoryModController::GetCurrentModelShowRuleType() const {
 }
 
 const ModelShowRule& StoryModController::GetCurrentModelShowRule() const {
-    return ModelShowRuleDispatcher::GetRule(GetCurrentModelShowRuleType());
+    return *modelShowRuleDispatcher->GetRule(GetCurrentModelShowRuleType());
 }
 
 std::vector<Ref<EquippableItem>> StoryModController::GetCurrentStyle() const {

@@ -5,12 +5,15 @@
 #include "story/engine/chapter.h"
 #include "story/engine/progress_data.h"
 
+#include <memory>
+
 namespace wenla {
 
 class EquippableItem;
 class EquippableItemGroupList;
 class Location;
 struct ModelShowRule;
+class ModelShowRuleDispatcher;
 enum class ModelShowRuleType : int;
 enum class TutorName : int;
 
@@ -58,6 +61,8 @@ public:
     Statements statement = Statements::disabled;
     /// The current step asks for a model show.
     bool modelShowTime = false;
+    /// Made when the story starts.
+    std::unique_ptr<ModelShowRuleDispatcher> modelShowRuleDispatcher;
     /// Where she last travelled on the map.
     Ref<Location> lastLocation;
     /// Holds its defaults until a story is started or continued.
@@ -123,6 +128,9 @@ public:
 
     void DebugStartNewStoryAt(int cNum);
     void DebugStartDLCContent(int id, int cNum);
+
+    StoryModController();
+    ~StoryModController() override;
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<StoryModController>& type);

@@ -9,7 +9,6 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
-#include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "frame/util/scene_object_xts.h"
 #include "shell/content/sprites/dynamic_addressable_sprite.h"
@@ -50,20 +49,6 @@ void DropSpritesFromDisplayedObjs(const Doll& doll) {
 }
 
 } // namespace
-
-void Contestant::Describe(TypeTable<Contestant>& type) {
-    type.Required("cameraCutter", &Contestant::cameraCutter)
-        .Required("dollShowTr", &Contestant::dollShowTr)
-        .Required("dollPicture", &Contestant::dollPicture)
-        .Required("pose", &Contestant::pose)
-        .Required("faceImg", &Contestant::faceImg)
-        .Required("progressBar", &Contestant::progressBar)
-        .Field("startDollShowPosition", &Contestant::startDollShowPosition)
-        .Field("deafultDollShowPosition", &Contestant::deafultDollShowPosition)
-        .Field("smallDollShowPosition", &Contestant::smallDollShowPosition)
-        .Field("deafultDollShowScale", &Contestant::deafultDollShowScale)
-        .Field("smallDollShowScale", &Contestant::smallDollShowScale);
-}
 
 void Contestant::Check(ContentCheck& check) const {
     for (const Pose each : EnumValues<Pose>()) {

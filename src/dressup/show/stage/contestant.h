@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dressup/wardrobe/style_slots.h"
+#include "engine/core/enums.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
-#include "engine/types/describe.h"
 
 #include <vector>
 
@@ -60,7 +60,6 @@ struct Contestant {
     Tween WalkTo(Vec2 place, float seconds) const;
 
     void Check(ContentCheck& check) const;
-    static void Describe(TypeTable<Contestant>& type);
 
 private:
     struct WornItem {

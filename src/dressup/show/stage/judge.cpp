@@ -52,7 +52,9 @@ void Judge::Describe(TypeTable<Judge>& type) {
         .Required("yes", &Judge::yes)
         .Required("no", &Judge::no)
         .Required("smileSound", &Judge::smileSound)
-        .Required("sadSound", &Judge::sadSound);
+        .Required("sadSound", &Judge::sadSound)
+        .State("right", &Judge::right)
+        .State("speshilCheckFailed", &Judge::speshilCheckFailed_);
 }
 
 void Judge::Validate(ContentCheck& check) const {
@@ -65,16 +67,18 @@ void Judge::Validate(ContentCheck& check) const {
     }
 }
 
-void Judge::PrepareJudge(bool right, Ref<Sprite> groupSprite) {
+void Judge::PrepareJudge(bool fromRight, Ref<Sprite> groupSprite) {
     imSpecial = false;
+    right = fromRight;
     SetAllActive({yes, no, buble, textParent}, false);
-    if (right) {
-        SetRightPosition();
-    }
+    SetRightPosition(right);
     groupIcon->sprite = std::move(groupSprite);
 }
 
-void Judge::SetRightPosition() const {
+void Judge::SetRightPosition(bool fromRight) const {
+    if (!fromRight) {
+        return;
+    }
     Mirror(*imgRight);
     for (const Ref<SceneObject>& part : unmirrored) {
         Mirror(*part);

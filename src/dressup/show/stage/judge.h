@@ -52,8 +52,12 @@ public:
 
     /// She judges the extra quest's style.
     bool imSpecial = false;
+    /// She came on from the right.
+    bool right = false;
 
-    void PrepareJudge(bool right, Ref<Sprite> groupSprite);
+    void PrepareJudge(bool fromRight, Ref<Sprite> groupSprite);
+    /// Mirrors her picture when she comes from the right.
+    void SetRightPosition(bool fromRight) const;
     /// The special judge says whether the extra quest's item is worn, and her face goes by that alone.
     void SpecialPart(bool haveNeedSlot);
     void ShowScore(int playerB, int enemyB);
@@ -68,7 +72,6 @@ public:
     static void Describe(TypeTable<Judge>& type);
 
 private:
-    void SetRightPosition() const;
     void CheckEmotion(int playerB) const;
     void SetNewTextPosition(const SceneObject& place) const;
 

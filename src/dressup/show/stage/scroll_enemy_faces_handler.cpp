@@ -12,6 +12,8 @@ namespace wenla {
 void ScrollEnemyFacesHandler::Describe(TypeTable<ScrollEnemyFacesHandler>& type) {
     type.Required("faces", &ScrollEnemyFacesHandler::faces)
         .Required("enemyFaces", &ScrollEnemyFacesHandler::enemyFaces)
+        .State("middleFace", &ScrollEnemyFacesHandler::middleFace_)
+        .State("downFace", &ScrollEnemyFacesHandler::downFace_)
         .Operation("SetFacesStart", &ScrollEnemyFacesHandler::SetFacesStart)
         .Operation("SetFacesMiddel", &ScrollEnemyFacesHandler::SetFacesMiddel);
 }
@@ -26,11 +28,11 @@ void ScrollEnemyFacesHandler::SetFacesStart() {
 }
 
 void ScrollEnemyFacesHandler::SetFacesMiddel() {
-    int downFace = Random::Int(0, Count(enemyFaces));
-    if (downFace == middleFace_) {
-        downFace = (downFace + 1) % Count(enemyFaces);
+    downFace_ = Random::Int(0, Count(enemyFaces));
+    if (downFace_ == middleFace_) {
+        downFace_ = (downFace_ + 1) % Count(enemyFaces);
     }
-    faces.front()->sprite = faces.back()->sprite = enemyFaces.at(downFace);
+    faces.front()->sprite = faces.back()->sprite = enemyFaces.at(downFace_);
 }
 
 } // namespace wenla

@@ -23,7 +23,9 @@ public:
     static void Describe(TypeTable<ScrollEnemyFacesHandler>& type);
 
 private:
+    // The faces drawn last.
     int middleFace_ = 0;
+    int downFace_ = 0;
 };
 
 } // namespace wenla

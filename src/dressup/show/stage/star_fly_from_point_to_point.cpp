@@ -24,7 +24,8 @@ void StarFlyFromPointToPoint::Describe(TypeTable<Self>& type) {
         .Field("canvas", &Self::canvas)
         .Field("particleShine", &Self::particleShine)
         .Field("stars", &Self::stars)
-        .Field("speed", &Self::speed);
+        .Field("speed", &Self::speed)
+        .State("shineParticles", &Self::shineParticles_);
 }
 
 void StarFlyFromPointToPoint::ShowStarOnCanvas(Vec2 startPoint, Vec2 endPoint, Callback<> OnFinish,

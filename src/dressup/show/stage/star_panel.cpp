@@ -37,7 +37,7 @@ void StarPanel::DeafultState() {
 }
 
 void StarPanel::ShowWindow(bool /*flag*/, int countStar, Callback<> onEnd) {
-    endAction_ = std::move(onEnd);
+    endAction = std::move(onEnd);
     ShowWindow(true, Callback<>(*this, [this, countStar] { StartRoutine(ShowStars(countStar)); }));
 }
 
@@ -50,7 +50,7 @@ Routine StarPanel::ShowStars(int count) {
         Sfx::Play(starSound);
         co_await Tweens::Scale(*stars[index], 1, kLightSeconds).WithEase(Ease::OutBack).Ended();
     }
-    endAction_();
+    endAction();
 }
 
 } // namespace wenla

@@ -13,6 +13,8 @@ public:
     /// One effect for each star.
     std::vector<Ref<SceneObject>> particleStars;
     Ref<SoundClip> starSound;
+    /// Runs once the last star is lit; `ShowWindow` sets it.
+    Callback<> endAction;
 
     void Init() { DeafultState(); }
     /// Hidden, with no star lit.
@@ -26,8 +28,6 @@ public:
 
 private:
     Routine ShowStars(int count);
-
-    Callback<> endAction_;
 };
 
 } // namespace wenla
