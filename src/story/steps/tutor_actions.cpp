@@ -49,7 +49,8 @@ void DressUpTutorAction::OnConditionComplete() {
 
 // The show's lesson undresses her down to her stage's plain look, so it ends by giving back what she chose in
 // the salons, much as a salon's end does. She puts it on at once: the room saves what she wears as she
-// leaves for the show, which would drop names that only wait in her outfit.
+// leaves for the show, which would drop names that only wait in her outfit. The first lesson leaves her
+// clothes alone, and in a new story the stored choices are still those of the last one.
 void DressUpTutorAction::CompleteAction() {
     const Ref<GameDressUp> room = GameDressUp::Instance;
     if (tutorToPlay == TutorName::ModelShow && StoryModSelector::instance && room) {
