@@ -1,5 +1,7 @@
 #include "story/steps/tutor_actions.h"
 
+#include "dressup/choices/story_mod_selector.h"
+#include "dressup/doll/doll.h"
 #include "dressup/room/game_dress_up.h"
 #include "engine/types/type_table.h"
 #include "story/engine/story_mod_controller.h"
@@ -43,6 +45,20 @@ void DressUpTutorAction::OnConditionComplete() {
     ready = false;
     GoNextOn(StoryModController::OnTutorFinished);
     GameDressUp::Instance->StartStoryTutor(tutorToPlay);
+}
+
+// The show's lesson undresses her down to her stage's plain look, so it ends by giving back what she chose in
+// the salons, much as a salon's end does. She puts it on at once: the room saves what she wears as she
+// leaves for the show, which would drop names that only wait in her outfit. The first lesson leaves her
+// clothes alone, and in a new story the stored choices are still those of the last one.
+void DressUpTutorAction::CompleteAction() {
+    const Ref<GameDressUp> room = GameDressUp::Instance;
+    if (tutorToPlay == TutorName::ModelShow && StoryModSelector::instance && room) {
+        StoryModSelector::instance->SetSelectedItemsForDoll();
+        room->DollInGame()->LoadDollData();
+        room->CheckOutfit();
+    }
+    StoryAction::CompleteAction();
 }
 
 void RoadMapTutorStoryAction::Describe(TypeTable<RoadMapTutorStoryAction>& type) {

@@ -31,6 +31,7 @@ public:
     TutorName tutorToPlay = TutorName::DressUp;
 
     void OnConditionComplete() override;
+    void CompleteAction() override;
 
     static void Describe(TypeTable<DressUpTutorAction>& type);
 };
