@@ -79,7 +79,10 @@ class Tour:
             rect = each.get("rect")
             if not rect or not {"Button", "Toggle"} & set(each["components"]) or not rect["width"]:
                 continue
-            # A button that grows in is measured at its largest.
+            # One that is popping in or out is not yet the size a finger meets; one that pulses for ever
+            # is measured as it goes, at its largest.
+            if each.get("resizing"):
+                continue
             side = min(rect["width"] * self.width, rect["height"] * self.height) / self.width
             if side > self.sides.get(each["path"], (0, None))[0]:
                 self.sides[each["path"]] = (side, picture)

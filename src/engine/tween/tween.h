@@ -67,6 +67,7 @@ public:
 
 private:
     friend class TweenSequence;
+    friend class Tweens;
     enum class Hook { Complete, Kill };
 
     Tween AddHook(Hook hook, Callback<> callback) const;

@@ -102,6 +102,10 @@ void ValueTween::Show(float easedProgress) {
     }
 }
 
+bool TweenState::Resizes(const Object& object) const {
+    return scales && target == &object && IsActive() && TotalSeconds() != kEndless;
+}
+
 void SequenceTween::Add(std::shared_ptr<TweenState> tween, bool together) {
     tween->inSequence = true;
     if (tween->passes == Tween::kForever) {
@@ -143,6 +147,11 @@ void SequenceTween::Release() {
     for (size_t index = 0; index < members_.size(); ++index) {
         members_[index].tween->Kill();
     }
+}
+
+bool SequenceTween::Resizes(const Object& object) const {
+    return IsActive() && TotalSeconds() != kEndless &&
+           std::ranges::any_of(members_, [&](const Member& member) { return member.tween->Resizes(object); });
 }
 
 } // namespace wenla

@@ -18,6 +18,8 @@ public:
     bool paused = false;
     /// A sequence keeps its time and decides when it ends.
     bool inSequence = false;
+    /// It changes its target's size, so that a button caught on its way in is not taken for a small one.
+    bool scales = false;
     Ref<const Object> target;
     /// The target is one of these.
     std::vector<Ref<const Object>> links;
@@ -30,6 +32,8 @@ public:
     bool IsActive() const;
     /// With its delay and all its passes; infinite for an endless one.
     double TotalSeconds() const;
+    /// Is on its way to another size for `object`: an endless one, such as a pulse, is its resting motion.
+    virtual bool Resizes(const Object& object) const;
 
     void Advance(float seconds) { Seek(clock_ += seconds); }
     /// To that many seconds from its start, forwards or backwards.
@@ -91,6 +95,7 @@ private:
     void Show(float easedProgress) override;
     void Rewind() override;
     void Release() override;
+    bool Resizes(const Object& object) const override;
 
     std::vector<Member> members_;
     float progress_ = 0;

@@ -6,6 +6,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween_state.h"
 
+#include <algorithm>
+
 namespace wenla {
 namespace {
 
@@ -48,7 +50,14 @@ Tween Tweens::MoveAnchored(SceneObject& target, Vec2 to, float seconds) {
 }
 
 Tween Tweens::Scale(SceneObject& target, Vec2 to, float seconds) {
-    return To(target, &Transform::LocalScale, &Transform::SetLocalScale, to, seconds);
+    return Resizing(To(target, &Transform::LocalScale, &Transform::SetLocalScale, to, seconds));
+}
+
+Tween Tweens::Resizing(const Tween& tween) {
+    if (const std::shared_ptr<TweenState> state = tween.state_.lock()) {
+        state->scales = true;
+    }
+    return tween;
 }
 
 Tween Tweens::Rotate(SceneObject& target, float toDegrees, float seconds) {
@@ -111,6 +120,13 @@ int Tweens::ActiveCount() {
     int count = 0;
     ForEachRunning([&](TweenState& tween) { count += tween.IsActive() ? 1 : 0; });
     return count;
+}
+
+bool Tweens::IsResizing(const SceneObject& target) {
+    // Runs no hooks, so it needs no snapshot: the drive host asks it of every object in a tree.
+    return std::ranges::any_of(PerRun<RunningTweens>().list, [&](const auto& tween) {
+        return !tween->inSequence && !tween->HasEnded() && tween->Resizes(target);
+    });
 }
 
 void Tweens::Update() {

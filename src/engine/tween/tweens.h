@@ -74,6 +74,8 @@ public:
     static void CompleteAll();
     static void SetAllPaused(bool paused);
     static int ActiveCount();
+    /// A scale, punch or shake of its size, short of an endless one, is running on it or in a sequence.
+    static bool IsResizing(const SceneObject& target);
 
     /// For the engine's frame.
     static void Update();
@@ -85,6 +87,8 @@ public:
     static Tween Start(const Object& target, float seconds, std::function<Step()> begin);
 
 private:
+    static Tween Resizing(const Tween& tween);
+
     template <class V, class Get, class Set>
     static Tween Between(const Object& target, Get get, Set set, V to, float seconds) {
         return Start(target, seconds, [=]() -> Step {

@@ -108,7 +108,7 @@ Tween Shake(SceneObject& target, Channel channel, float strength, float seconds,
 } // namespace
 
 Tween Tweens::PunchScale(SceneObject& target, Vec2 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(target, Channel::Scale, punch, seconds, vibrato, elasticity);
+    return Resizing(Punch(target, Channel::Scale, punch, seconds, vibrato, elasticity));
 }
 
 Tween Tweens::PunchPosition(SceneObject& target, Vec2 punch, float seconds, int vibrato, float elasticity) {
@@ -116,7 +116,7 @@ Tween Tweens::PunchPosition(SceneObject& target, Vec2 punch, float seconds, int 
 }
 
 Tween Tweens::ShakeScale(SceneObject& target, float strength, float seconds, int vibrato) {
-    return Shake(target, Channel::Scale, strength, seconds, vibrato);
+    return Resizing(Shake(target, Channel::Scale, strength, seconds, vibrato));
 }
 
 Tween Tweens::ShakeRotation(SceneObject& target, float degrees, float seconds, int vibrato) {

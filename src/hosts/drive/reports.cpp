@@ -4,6 +4,7 @@
 #include "engine/core/text_tools.h"
 #include "engine/device/device.h"
 #include "engine/input/screen.h"
+#include "engine/tween/tweens.h"
 #include "engine/types/type_info.h"
 #include "engine/ui/inspection.h"
 #include "hosts/common/arguments.h"
@@ -35,6 +36,16 @@ Value ReportRect(const Rect& area) {
                        {"height", Rounded(area.Height() / screen.y)}});
 }
 
+/// On its way to another size, or inside something that is: its rectangle is not yet the one it comes to.
+bool IsResizing(const SceneObject& object) {
+    for (const SceneObject* each = &object; each; each = each->Parent()) {
+        if (Tweens::IsResizing(*each)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Value ReportObject(const SceneObject& object) {
     Value report = Value::Map({{"path", UniquePath(object)}, {"active", object.IsActiveInWorld()}});
     report.Set("components",
@@ -44,6 +55,9 @@ Value ReportObject(const SceneObject& object) {
     }
     if (object.IsActiveInWorld()) {
         report.Set("rect", ReportRect(ScreenRectOf(object)));
+        if (IsResizing(object)) {
+            report.Set("resizing", true);
+        }
     }
     return report;
 }

@@ -161,5 +161,24 @@ TEST_F(TweenTest, JumpsArcAndOverlappingPunchesComeToRestWhereTheFirstBegan) {
     EXPECT_EQ(box.LocalScale(), Vec2::All(1));
 }
 
+TEST_F(TweenTest, OnlyAFiniteChangeOfSizeCountsAsResizingAndOnlyUntilItEnds) {
+    SceneObject& pulse = World::Create("Pulse");
+    SceneObject& punched = World::Create("Punched");
+    Tweens::Move(box, {1, 0}, 0.5f);
+    Tweens::Scale(pulse, 1.1f, 0.5f).Yoyo();
+    Tweens::PunchScale(punched, {0.2f, 0.2f}, 0.2f);
+    const Tween popIn = Tweens::Sequence().ThenWait(0.1f).Then(Tweens::Scale(witness, 1, 0.5f).After(0.1f));
+    EXPECT_FALSE(Tweens::IsResizing(box));
+    EXPECT_FALSE(Tweens::IsResizing(pulse));
+    EXPECT_TRUE(Tweens::IsResizing(punched));
+    EXPECT_TRUE(Tweens::IsResizing(witness));
+    RunFor(0.3f);
+    EXPECT_FALSE(Tweens::IsResizing(punched));
+    EXPECT_TRUE(Tweens::IsResizing(witness));
+    RunFor(0.5f);
+    EXPECT_FALSE(Tweens::IsResizing(witness));
+    popIn.Kill();
+}
+
 } // namespace
 } // namespace wenla
