@@ -80,8 +80,8 @@ class Tour:
             if not rect or not {"Button", "Toggle"} & set(each["components"]) or not rect["width"]:
                 continue
             # One that is popping in or out is not yet the size a finger meets; one that pulses for ever
-            # is measured as it goes, at its largest.
-            if each.get("resizing"):
+            # is measured as it goes, at its largest. One that takes no press, or is covered, is no target.
+            if each.get("resizing") or not each.get("pressable", True):
                 continue
             side = min(rect["width"] * self.width, rect["height"] * self.height) / self.width
             if side > self.sides.get(each["path"], (0, None))[0]:

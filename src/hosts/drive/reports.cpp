@@ -6,6 +6,8 @@
 #include "engine/input/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/types/type_info.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/inspection.h"
 #include "hosts/common/arguments.h"
 #include "hosts/drive/drive_error.h"
@@ -57,6 +59,10 @@ Value ReportObject(const SceneObject& object) {
         report.Set("rect", ReportRect(ScreenRectOf(object)));
         if (IsResizing(object)) {
             report.Set("resizing", true);
+        }
+        // A button that only shows, or that a window covers, is no target for a finger yet.
+        if (object.Get<Button>() || object.Get<Toggle>()) {
+            report.Set("pressable", IsVisible(object) && PointThatReaches(object).has_value());
         }
     }
     return report;
