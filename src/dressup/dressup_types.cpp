@@ -48,6 +48,12 @@
 
 namespace wenla {
 
+using StoryDoll::DollMakeUpEyeTracker;
+using StoryDoll::SelectableItem;
+using StoryDoll::SelectionGroupItem;
+using StoryDoll::StoryModCorrespondingGroup;
+using StoryDoll::StoryModSelector;
+
 void RegisterDressUpTypes(TypeRegistry& types) {
     types.Add<CameraManager>();
     // The wardrobe and the doll.

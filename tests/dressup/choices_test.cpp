@@ -9,6 +9,9 @@
 
 namespace wenla {
 
+using StoryDoll::AvailableSlots;
+using StoryDoll::StoryModSelector;
+
 namespace {
 
 using testing::ElementsAre;

@@ -3,7 +3,7 @@
 
 #include "engine/core/enums.h"
 
-namespace wenla {
+namespace wenla::StoryDoll {
 
 // clang-format off
 /// A member's name is also the stored setting that holds the chosen variant's id.
@@ -14,4 +14,4 @@ WENLA_ENUM(AvailableSlots, irises, powder, EyeMakeUp, LipsMakeUp, Bracelet, Brac
 /// The id of a slot in which nothing was chosen.
 inline constexpr int kNoChoice = -1;
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

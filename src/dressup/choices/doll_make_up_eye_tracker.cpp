@@ -2,7 +2,7 @@
 
 #include "engine/types/type_table.h"
 
-namespace wenla {
+namespace wenla::StoryDoll {
 
 void DollMakeUpEyeTracker::Describe(TypeTable<DollMakeUpEyeTracker>& type) {
     type.Field("closedEyesElements", &DollMakeUpEyeTracker::closedEyesElements)
@@ -15,4 +15,4 @@ void DollMakeUpEyeTracker::OnLateUpdate() {
     }
 }
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

@@ -3,7 +3,7 @@
 
 #include "engine/scene/component.h"
 
-namespace wenla {
+namespace wenla::StoryDoll {
 
 class DollMakeUpEyeTracker final : public Component {
 public:
@@ -16,4 +16,4 @@ private:
     void OnLateUpdate() override;
 };
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

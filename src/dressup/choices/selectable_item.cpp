@@ -4,7 +4,7 @@
 #include "engine/audio/sound_emitter.h"
 #include "engine/types/type_table.h"
 
-namespace wenla {
+namespace wenla::StoryDoll {
 
 void SelectableItem::Describe(TypeTable<SelectableItem>& type) {
     type.Field("id", &SelectableItem::id)
@@ -27,4 +27,4 @@ std::vector<Ref<SelectableItem>> SelectableItem::NumberChildren(SceneObject& par
     return items;
 }
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

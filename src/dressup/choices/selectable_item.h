@@ -5,9 +5,11 @@
 #include "engine/scene/component.h"
 
 namespace wenla {
-
 class EquippableItem;
 class SoundEmitter;
+} // namespace wenla
+
+namespace wenla::StoryDoll {
 
 class SelectableItem : public Component {
 public:
@@ -24,4 +26,4 @@ public:
     static void Describe(TypeTable<SelectableItem>& type);
 };
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

@@ -4,7 +4,7 @@
 #include "dressup/choices/story_mod_selector.h"
 #include "engine/types/type_table.h"
 
-namespace wenla {
+namespace wenla::StoryDoll {
 
 void SelectionGroupItem::Describe(TypeTable<SelectionGroupItem>& type) {
     type.Required("slot", &SelectionGroupItem::slot).Field("items", &SelectionGroupItem::items);
@@ -29,4 +29,4 @@ void SelectionGroupItem::RegisterChildren() {
     items = SelectableItem::NumberChildren(Owner(), slot);
 }
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

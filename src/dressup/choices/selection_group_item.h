@@ -4,7 +4,7 @@
 #include "dressup/choices/available_slots.h"
 #include "engine/scene/component.h"
 
-namespace wenla {
+namespace wenla::StoryDoll {
 
 class SelectableItem;
 
@@ -23,4 +23,4 @@ protected:
     void OnStart() override;
 };
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

@@ -6,19 +6,19 @@
 #include "dressup/wardrobe/equippable_item.h"
 #include "engine/types/type_table.h"
 
-namespace wenla {
+namespace wenla::StoryDoll {
 
-void StoryDollSlot::Describe(TypeTable<StoryDollSlot>& type) {
-    type.Field("name", &StoryDollSlot::name)
-        .Required("slotType", &StoryDollSlot::slotType)
-        .Field("possibleItems", &StoryDollSlot::possibleItems)
-        .Field("defaultItem", &StoryDollSlot::defaultItem)
-        .Field("loadOnStart", &StoryDollSlot::loadOnStart)
-        .Field("OnSlotUpdated", &StoryDollSlot::OnSlotUpdated)
-        .State("currentID", &StoryDollSlot::currentID);
+void Slot::Describe(TypeTable<Slot>& type) {
+    type.Field("name", &Slot::name)
+        .Required("slotType", &Slot::slotType)
+        .Field("possibleItems", &Slot::possibleItems)
+        .Field("defaultItem", &Slot::defaultItem)
+        .Field("loadOnStart", &Slot::loadOnStart)
+        .Field("OnSlotUpdated", &Slot::OnSlotUpdated)
+        .State("currentID", &Slot::currentID);
 }
 
-void StoryDollSlot::SetItem(int id) {
+void Slot::SetItem(int id) {
     currentItem = {};
     for (const Ref<SelectableItem>& item : possibleItems) {
         if (item && item->id == id) {
@@ -29,7 +29,7 @@ void StoryDollSlot::SetItem(int id) {
     UpdateSlot(id);
 }
 
-void StoryDollSlot::UpdateSlot(int id) {
+void Slot::UpdateSlot(int id) {
     currentID = id;
     // A copy, since a variant that appears may bring a group of its own.
     for (const Ref<SelectionGroupItem>& group : std::vector(trackingGroups)) {
@@ -39,13 +39,13 @@ void StoryDollSlot::UpdateSlot(int id) {
     }
 }
 
-void StoryDollSlot::ActiveCurrentItem(bool active) const {
+void Slot::ActiveCurrentItem(bool active) const {
     if (currentItem) {
         currentItem->Owner().SetActive(active);
     }
 }
 
-int StoryDollSlot::LoadCorrespondingItem(const DollData& record) const {
+int Slot::LoadCorrespondingItem(const DollData& record) const {
     int pending = kNoChoice;
     int worn = kNoChoice;
     for (const Ref<SelectableItem>& item : possibleItems) {
@@ -65,7 +65,7 @@ int StoryDollSlot::LoadCorrespondingItem(const DollData& record) const {
     return pending != kNoChoice ? pending : worn;
 }
 
-void StoryDollSlot::SetCorrespondingItems(DollData& record) const {
+void Slot::SetCorrespondingItems(DollData& record) const {
     for (const Ref<SelectableItem>& item : possibleItems) {
         if (item && item->correspondingItem) {
             std::erase(record.itemsToEquip, item->correspondingItem->Name());
@@ -78,4 +78,4 @@ void StoryDollSlot::SetCorrespondingItems(DollData& record) const {
     }
 }
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

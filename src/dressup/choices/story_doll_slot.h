@@ -9,12 +9,16 @@
 #include <vector>
 
 namespace wenla {
+struct DollData;
+}
+
+namespace wenla::StoryDoll {
 
 class SelectableItem;
 class SelectionGroupItem;
-struct DollData;
 
-struct StoryDollSlot {
+/// Outside this namespace `Slot` is the wardrobe's place where an item is worn; write this one in full there.
+struct Slot {
     /// For whoever reads the content.
     std::string name;
     AvailableSlots slotType = AvailableSlots::irises;
@@ -38,7 +42,7 @@ struct StoryDollSlot {
     /// Makes the chosen variant the only one of this slot that the outfit is about to get.
     void SetCorrespondingItems(DollData& record) const;
 
-    static void Describe(TypeTable<StoryDollSlot>& type);
+    static void Describe(TypeTable<Slot>& type);
 };
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

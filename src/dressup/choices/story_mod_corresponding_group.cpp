@@ -4,7 +4,7 @@
 #include "dressup/choices/story_mod_selector.h"
 #include "engine/types/type_table.h"
 
-namespace wenla {
+namespace wenla::StoryDoll {
 
 void StoryModCorrespondingGroup::Describe(TypeTable<StoryModCorrespondingGroup>& type) {
     type.Required("slot", &StoryModCorrespondingGroup::slot)
@@ -27,4 +27,4 @@ void StoryModCorrespondingGroup::RegisterChildren() {
     items = SelectableItem::NumberChildren(Owner(), slot);
 }
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

@@ -4,7 +4,7 @@
 #include "dressup/choices/available_slots.h"
 #include "engine/scene/component.h"
 
-namespace wenla {
+namespace wenla::StoryDoll {
 
 class SelectableItem;
 
@@ -24,4 +24,4 @@ private:
     void ShowChoice() const;
 };
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

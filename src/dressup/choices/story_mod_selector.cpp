@@ -12,7 +12,7 @@
 #include "shell/util/singleton.h"
 #include "story/engine/story_mod_controller.h"
 
-namespace wenla {
+namespace wenla::StoryDoll {
 
 namespace {
 
@@ -38,7 +38,7 @@ void StoryModSelector::Describe(TypeTable<StoryModSelector>& type) {
 
 void StoryModSelector::Validate(ContentCheck& check) const {
     std::vector<AvailableSlots> types;
-    for (const StoryDollSlot& slot : slots) {
+    for (const Slot& slot : slots) {
         check.Expect(!Contains(types, slot.slotType), "the slot {} is listed twice", slot.slotType);
         types.push_back(slot.slotType);
         std::vector<int> ids;
@@ -61,7 +61,7 @@ void StoryModSelector::OnStart() {
         table->onMiniGameFinished.Add(*this, &StoryModSelector::SetSelectedItemsForDoll);
     }
     outfitDue_ = true;
-    for (StoryDollSlot& slot : slots) {
+    for (Slot& slot : slots) {
         slot.currentItem = slot.defaultItem;
         if (slot.defaultItem) {
             slot.UpdateSlot(slot.defaultItem->id);
@@ -76,8 +76,8 @@ void StoryModSelector::OnStart() {
     }
 }
 
-StoryDollSlot* StoryModSelector::Find(AvailableSlots slotType) {
-    for (StoryDollSlot& slot : slots) {
+Slot* StoryModSelector::Find(AvailableSlots slotType) {
+    for (Slot& slot : slots) {
         if (slot.slotType == slotType) {
             return &slot;
         }
@@ -87,7 +87,7 @@ StoryDollSlot* StoryModSelector::Find(AvailableSlots slotType) {
 
 void StoryModSelector::SetSlot(AvailableSlots slotType, int id) {
     StoreChoice(slotType, id);
-    if (StoryDollSlot* slot = Find(slotType)) {
+    if (Slot* slot = Find(slotType)) {
         slot->SetItem(id);
         onSlotUpdate.Raise(*slot);
     }
@@ -95,7 +95,7 @@ void StoryModSelector::SetSlot(AvailableSlots slotType, int id) {
 
 void StoryModSelector::SetSlot(AvailableSlots slotType, SelectableItem& item) {
     StoreChoice(slotType, item.id);
-    if (StoryDollSlot* slot = Find(slotType)) {
+    if (Slot* slot = Find(slotType)) {
         slot->currentItem = item;
         slot->UpdateSlot(item.id);
         onSlotUpdate.Raise(*slot);
@@ -108,7 +108,7 @@ void StoryModSelector::SetSelectedItemsForDoll() {
     }
     // Read now, since a story step may have added to it during the visit.
     if (std::optional<DollData> outfit = HeroineOutfit()) {
-        for (const StoryDollSlot& slot : slots) {
+        for (const Slot& slot : slots) {
             slot.SetCorrespondingItems(*outfit);
         }
         Prefs::SaveDollData(*outfit);
@@ -116,7 +116,7 @@ void StoryModSelector::SetSelectedItemsForDoll() {
 }
 
 void StoryModSelector::LoadSlot(AvailableSlots slotType) {
-    StoryDollSlot* slot = Find(slotType);
+    Slot* slot = Find(slotType);
     if (!slot) {
         return;
     }
@@ -131,7 +131,7 @@ void StoryModSelector::LoadSlot(AvailableSlots slotType) {
 }
 
 void StoryModSelector::AddTrackingGroup(AvailableSlots slotType, SelectionGroupItem& group) {
-    StoryDollSlot* slot = Find(slotType);
+    Slot* slot = Find(slotType);
     if (!slot || Contains(slot->trackingGroups, &group)) {
         return;
     }
@@ -142,19 +142,19 @@ void StoryModSelector::AddTrackingGroup(AvailableSlots slotType, SelectionGroupI
 }
 
 void StoryModSelector::EnableSlot(AvailableSlots slotType) {
-    if (const StoryDollSlot* slot = Find(slotType)) {
+    if (const Slot* slot = Find(slotType)) {
         slot->ActiveCurrentItem(true);
     }
 }
 
 void StoryModSelector::DisableSlot(AvailableSlots slotType) {
-    if (const StoryDollSlot* slot = Find(slotType)) {
+    if (const Slot* slot = Find(slotType)) {
         slot->ActiveCurrentItem(false);
     }
 }
 
 Ref<SceneObject> StoryModSelector::GetSceneObjectInSlot(AvailableSlots slotType, bool returnDefault) {
-    const StoryDollSlot* slot = Find(slotType);
+    const Slot* slot = Find(slotType);
     if (!slot) {
         return {};
     }
@@ -164,7 +164,7 @@ Ref<SceneObject> StoryModSelector::GetSceneObjectInSlot(AvailableSlots slotType,
 }
 
 int StoryModSelector::GetSlotID(AvailableSlots slotType) {
-    const StoryDollSlot* slot = Find(slotType);
+    const Slot* slot = Find(slotType);
     return slot ? slot->currentID : kNoChoice;
 }
 
@@ -172,4 +172,4 @@ int StoryModSelector::GetItemIDInSlot(AvailableSlots slotType) {
     return Device::Settings().GetInt(EnumName(slotType), kNoChoice);
 }
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

@@ -4,16 +4,16 @@
 #include "dressup/choices/story_doll_slot.h"
 #include "engine/scene/component.h"
 
-namespace wenla {
+namespace wenla::StoryDoll {
 
 class StoryModSelector final : public Component {
 public:
-    using AvailableSlots = wenla::AvailableSlots;
+    using AvailableSlots = StoryDoll::AvailableSlots;
 
     static inline Ref<StoryModSelector> instance;
 
-    std::vector<StoryDollSlot> slots;
-    Event<const StoryDollSlot&> onSlotUpdate;
+    std::vector<Slot> slots;
+    Event<const Slot&> onSlotUpdate;
 
     /// Both store the choice, even for a slot that this scene does not list.
     void SetSlot(AvailableSlots slotType, int id);
@@ -35,10 +35,10 @@ public:
 private:
     void OnWake() override;
     void OnStart() override;
-    StoryDollSlot* Find(AvailableSlots slotType);
+    Slot* Find(AvailableSlots slotType);
 
     /// The visit has begun, and its choices are not in her outfit yet.
     bool outfitDue_ = false;
 };
 
-} // namespace wenla
+} // namespace wenla::StoryDoll

@@ -8,6 +8,8 @@
 
 namespace wenla {
 
+using StoryDoll::AvailableSlots;
+
 class EquippableItem;
 class EquippableItemGroup;
 class Sprite;

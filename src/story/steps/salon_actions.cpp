@@ -10,6 +10,8 @@
 
 namespace wenla {
 
+using StoryDoll::StoryModSelector;
+
 void EnterStorySaloon::CompleteAction() {
     StoryAction::CompleteAction();
     MiniGamesWithTable::inst()->StartingMiniGame();

@@ -10,6 +10,8 @@
 
 namespace wenla {
 
+using StoryDoll::StoryModSelector;
+
 namespace {
 
 void ShowCurrentPartOnMap() {

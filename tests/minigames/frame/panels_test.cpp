@@ -11,6 +11,9 @@
 
 namespace wenla {
 
+using StoryDoll::AvailableSlots;
+using StoryDoll::StoryModSelector;
+
 namespace {
 
 TEST_F(SalonTest, TheNailPagesGoRoundAndACardChoosesItsOwnDesign) {

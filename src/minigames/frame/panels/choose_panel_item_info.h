@@ -8,8 +8,12 @@
 
 namespace wenla {
 
-class EquippableItem;
+namespace StoryDoll {
 class SelectableItem;
+} // namespace StoryDoll
+using StoryDoll::SelectableItem;
+
+class EquippableItem;
 class Sprite;
 
 struct ChoosePanelItemInfo {

@@ -20,6 +20,8 @@
 
 namespace wenla {
 
+using StoryDoll::StoryModSelector;
+
 namespace {
 
 constexpr float kCloseSeconds = 1;

@@ -9,6 +9,8 @@
 
 namespace wenla {
 
+using StoryDoll::AvailableSlots;
+
 class Animator;
 class Button;
 class ScrollWithArrows;

@@ -9,6 +9,9 @@
 
 namespace wenla {
 
+using StoryDoll::AvailableSlots;
+using StoryDoll::StoryModSelector;
+
 namespace {
 
 constexpr int kPerPage = 2;

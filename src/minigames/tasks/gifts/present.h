@@ -6,7 +6,10 @@
 
 namespace wenla {
 
+namespace StoryDoll {
 class SelectableItem;
+} // namespace StoryDoll
+using StoryDoll::SelectableItem;
 
 /// An interface object: the wallet finds it by its rectangle.
 class Present final : public Component {

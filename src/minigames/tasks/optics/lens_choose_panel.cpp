@@ -10,6 +10,9 @@
 
 namespace wenla {
 
+using StoryDoll::SelectableItem;
+using StoryDoll::StoryModSelector;
+
 void LensChoosePanel::Describe(TypeTable<LensChoosePanel>& type) {
     using Self = LensChoosePanel;
     type.Required("defaultIrises", &Self::defaultIrises)

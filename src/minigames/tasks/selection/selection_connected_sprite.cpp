@@ -10,6 +10,8 @@
 
 namespace wenla {
 
+using StoryDoll::StoryModSelector;
+
 void SelectionConnectedSprite::AvailableSprite::Describe(TypeTable<AvailableSprite>& type) {
     type.Field("sp", &AvailableSprite::sp).Field("ID", &AvailableSprite::ID);
 }
@@ -20,7 +22,7 @@ void SelectionConnectedSprite::Describe(TypeTable<SelectionConnectedSprite>& typ
 
 void SelectionConnectedSprite::OnStart() {
     StoryModSelector& selector = *StoryModSelector::instance;
-    selector.onSlotUpdate.Add(*this, [this](const StoryDollSlot& updated) {
+    selector.onSlotUpdate.Add(*this, [this](const StoryDoll::Slot& updated) {
         if (updated.slotType == slot) {
             ChangeSprite(updated.currentID);
         }

@@ -5,6 +5,8 @@
 
 namespace wenla {
 
+using StoryDoll::SelectionGroupItem;
+
 class Sprite;
 
 class SelectionConnectedSprite final : public SelectionGroupItem {

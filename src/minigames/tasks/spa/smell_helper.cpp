@@ -12,6 +12,9 @@
 
 namespace wenla {
 
+using StoryDoll::AvailableSlots;
+using StoryDoll::StoryModSelector;
+
 namespace {
 
 constexpr const char* kIsOpen = "IsOpen";

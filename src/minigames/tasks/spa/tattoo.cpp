@@ -14,6 +14,9 @@
 
 namespace wenla {
 
+using StoryDoll::AvailableSlots;
+using StoryDoll::StoryModSelector;
+
 namespace {
 
 constexpr const char* kBlend = "Blend";
