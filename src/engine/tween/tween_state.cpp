@@ -151,7 +151,8 @@ void SequenceTween::Release() {
 
 bool SequenceTween::Resizes(const Object& object) const {
     return IsActive() && TotalSeconds() != kEndless &&
-           std::ranges::any_of(members_, [&](const Member& member) { return member.tween->Resizes(object); });
+           std::any_of(members_.begin(), members_.end(),
+                       [&](const Member& member) { return member.tween->Resizes(object); });
 }
 
 } // namespace wenla

@@ -124,7 +124,8 @@ int Tweens::ActiveCount() {
 
 bool Tweens::IsResizing(const SceneObject& target) {
     // Runs no hooks, so it needs no snapshot: the drive host asks it of every object in a tree.
-    return std::ranges::any_of(PerRun<RunningTweens>().list, [&](const auto& tween) {
+    const auto& running = PerRun<RunningTweens>().list;
+    return std::any_of(running.begin(), running.end(), [&](const auto& tween) {
         return !tween->inSequence && !tween->HasEnded() && tween->Resizes(target);
     });
 }
