@@ -39,7 +39,11 @@ function noteBarsShown() {
   const note = () => {
     requestAnimationFrame(note);
     const [cover, track, bar] = ['cover', 'track', 'bar'].map((id) => document.getElementById(id));
+    // While the page is still being read, the cover may be there before its bar is.
     if (cover && !cover.hidden) {
+      if (!track || !bar) {
+        return;
+      }
       const padding = parseFloat(getComputedStyle(track).paddingLeft);
       barsShown.push(['page', bar.getBoundingClientRect().width / (track.clientWidth - 2 * padding)]);
     } else if (cover && answer(finder.visible('@Preloader'))) {
