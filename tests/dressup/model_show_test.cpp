@@ -222,5 +222,24 @@ TEST_F(ModelShowTest, TheSecondShowWaitsForTheBoostButtonAndIsWonEvenIfSheDeclin
     EXPECT_EQ(RivalsItemIn(Slot::Hair), Item("hair_spooky"));
 }
 
+TEST_F(ModelShowTest, ForcingTheFinaleAgainMovesTheStoryOnOncePaysOnceAndTheClaimStillLeadsOut) {
+    EnterStoryShow(8, "first_show");
+    const int coins = GoldCounter::Inst().CoinsCount();
+    Play("until visible Tablet/Rival/Digit");
+    The<ModelShow>().ForceFinishModelShow();
+    const std::string next = Play("field Story StoryModController.step").AsText();
+    EXPECT_NE(next, "first_show");
+    Play("until visible Interface/Claim");
+    The<ModelShow>().ForceFinishModelShow();
+    Play("until visible StarRow within 3");
+    EXPECT_EQ(Play("field Story StoryModController.step").AsText(), next);
+
+    // Once claimed, only the coins' landing leads out, and a late call must not stop them.
+    Play("tap Interface/Claim");
+    The<ModelShow>().ForceFinishModelShow();
+    Play("until scene RoadMap within 10");
+    EXPECT_EQ(GoldCounter::Inst().CoinsCount(), coins + 80);
+}
+
 } // namespace
 } // namespace wenla

@@ -119,6 +119,18 @@ TEST_F(DocumentsTest, ASweepFreesOnlyWhatNothingRefersTo) {
     EXPECT_EQ(Assets::Load<TextAsset>("Words")->text, "hello");
 }
 
+TEST_F(DocumentsTest, DestroyingEndsAnAssetMadeAtRunTimeForEveryHolderButLeavesALoadedOne) {
+    const Ref<TextAsset> made = Assets::Create<TextAsset>();
+    const Ref<TextAsset> holder = made;
+    const Ref<TextAsset> words = Assets::Load<TextAsset>("Words");
+    Assets::Destroy(*made);
+    Assets::Destroy(*words);
+    EXPECT_FALSE(holder);
+    ASSERT_TRUE(words);
+    Step();
+    EXPECT_EQ(Assets::Load<TextAsset>("Words"), words);
+}
+
 /// Each hand is one record for the code, and content writes its fields flat, under the juggler's own names.
 class Juggler final : public Component {
 public:

@@ -184,9 +184,6 @@ InstaStar::Boost InstaStar::ComputeInstaStar(ShowScores& scores) {
 }
 
 void InstaStar::StartInstaStar() {
-    // It would do nothing from here on.
-    Tweens::KillAllOf(*buttonInstaStar);
-    Tweens::Scale(*buttonInstaStar, 0, kButtonGrowSeconds).WithEase(Ease::InBack);
     if (!needStartInstaStar_) {
         instaStarEnded_ = true;
         return;

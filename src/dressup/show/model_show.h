@@ -182,7 +182,6 @@ private:
     int goldWin_ = 0;
     int achievementScoreGained_ = 0;
     bool paused_ = false;
-    bool competitionFinished_ = false;
     bool showEnd_ = false;
 };
 

@@ -9,6 +9,8 @@
 #include "dressup/wardrobe/formuls.h"
 #include "engine/assets/assets.h"
 #include "engine/core/format.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -65,9 +67,6 @@ Routine ModelShow::ShowWinner() {
 }
 
 void ModelShow::ForceFinishModelShow() {
-    if (competitionFinished_) {
-        return;
-    }
     Tweens::KillAll();
     StopRoutines();
     mainCor_.Stop();
@@ -78,7 +77,6 @@ void ModelShow::ForceFinishModelShow() {
 }
 
 void ModelShow::FinishCompetition() {
-    competitionFinished_ = true;
     winnerTablet->SetActive(false);
     StartRoutine(EndModelShow());
     StoryModController::OnCompetitionFinished.Raise();
@@ -169,11 +167,21 @@ void ModelShow::ClearShow() {
     Tweens::KillAll();
 }
 
-// The stage keeps the two pictures until the scene ends, or she would vanish before the cover is up.
 void ModelShow::ResetDollsCoth() {
-    playerDoll->UnEquipAll();
-    enemyDoll->ClearAllItems();
-    player.dollSprite = enemy.dollSprite = {};
+    // Her saved outfit stays as it is: only the room's own doll writes one.
+    playerDoll->ResetDollSpecificItems(false);
+    const Ref<Sprite>& rivalPicture = enemy.dollPicture->sprite;
+    if (rivalPicture && rivalPicture->texture) {
+        for (Contestant* side : {&player, &enemy}) {
+            if (const Ref<Sprite> snapshot = std::exchange(side->dollSprite, {})) {
+                if (snapshot->texture) {
+                    Assets::Destroy(*snapshot->texture);
+                }
+                Assets::Destroy(*snapshot);
+            }
+        }
+    }
+    enemyDoll->ResetAllClothes();
     Assets::Sweep();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/per_run.h"
 #include "engine/types/content_check.h"
 
+#include <algorithm>
 #include <map>
 
 namespace wenla {
@@ -33,7 +34,9 @@ Library& State() {
 
 /// Says whether it freed any.
 bool FreeUnusedMade() {
-    return std::erase_if(State().made, [](const Hold<Asset>& asset) { return asset->RefCount() == 0; }) > 0;
+    return std::erase_if(State().made, [](const Hold<Asset>& asset) {
+               return !asset->IsAlive() || asset->RefCount() == 0;
+           }) > 0;
 }
 
 bool FreeUnusedLoaded() {
@@ -120,6 +123,13 @@ Ref<Object> Assets::LoadObject(std::string_view key) {
 
 void Assets::Adopt(Hold<Asset> asset) {
     State().made.push_back(std::move(asset));
+}
+
+void Assets::Destroy(Asset& asset) {
+    // Loaded assets belong to their documents, which may load them again.
+    if (std::ranges::any_of(State().made, [&](const Hold<Asset>& made) { return made.Get() == &asset; })) {
+        asset.MarkDead();
+    }
 }
 
 void Assets::Sweep() {

@@ -42,6 +42,9 @@ public:
         return asset.Get();
     }
     static void Adopt(Hold<Asset> asset);
+    /// Ends an asset made at run time at once: every `Ref` to it reads as none from here on, and it is freed
+    /// at the end of the frame.
+    static void Destroy(Asset& asset);
 
     /// At the end of this frame, frees the assets that nothing refers to. Templates stay.
     static void Sweep();
