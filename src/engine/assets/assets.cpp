@@ -127,7 +127,9 @@ void Assets::Adopt(Hold<Asset> asset) {
 
 void Assets::Destroy(Asset& asset) {
     // Loaded assets belong to their documents, which may load them again.
-    if (std::ranges::any_of(State().made, [&](const Hold<Asset>& made) { return made.Get() == &asset; })) {
+    const auto& made = State().made;
+    if (std::any_of(made.begin(), made.end(),
+                    [&](const Hold<Asset>& each) { return each.Get() == &asset; })) {
         asset.MarkDead();
     }
 }
