@@ -8,7 +8,7 @@ namespace wenla {
 
 class GameItemOnScroll;
 
-/// Marks nothing and does nothing; an author's placeholder.
+/// Carries no state and no behaviour: a scene may hold one, and nothing reads it.
 class ScalableOnItemTake final : public Component {};
 
 /// Holds nothing and does nothing.

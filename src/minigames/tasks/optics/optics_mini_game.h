@@ -36,7 +36,7 @@ public:
     static void Describe(TypeTable<OpticStageHelper>& type);
 };
 
-/// Marks nothing and does nothing; an author's placeholder.
+/// Carries no state and no behaviour: a scene may hold one, and nothing reads it.
 class NewBehaviourScript final : public Component {};
 
 } // namespace wenla
