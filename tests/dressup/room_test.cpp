@@ -39,9 +39,12 @@ TEST_F(RoomTest, RowsAreReversedButForThoseUnlockedLast) {
     Play("setting glasses_heartnumberUnlocking 2\nsetting glasses_starnumberUnlocking 5");
     EnterRoom();
     Play("tap Buttons/Hair\nwait 1");
-    // Her bed-head and the rival's fright are left out of the list.
-    EXPECT_EQ(Room().bWM->warobeGroupItems.size() + 2,
-              Wenla().dollGroups->GroupFor(Slot::Hair)->items.size());
+    // Her bed-head, the rival's fright and the hairdresser's four dyed styles are left out of the list,
+    // though the natural twins of those styles stay in it.
+    const std::vector<Ref<EquippableItem>>& listed = Room().bWM->warobeGroupItems;
+    EXPECT_EQ(listed.size() + 6, Wenla().dollGroups->GroupFor(Slot::Hair)->items.size());
+    EXPECT_FALSE(Contains(listed, Item("hair_curls_pink")));
+    EXPECT_TRUE(Contains(listed, Item("hair_curls")));
 
     const Ref<EquippableItemGroup> glasses = Wenla().dollGroups->GroupFor(Slot::Glasses);
     Room().bWM->CreateButtons(glasses->items);
