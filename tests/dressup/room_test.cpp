@@ -39,10 +39,10 @@ TEST_F(RoomTest, RowsAreReversedButForThoseUnlockedLast) {
     Play("setting glasses_heartnumberUnlocking 2\nsetting glasses_starnumberUnlocking 5");
     EnterRoom();
     Play("tap Buttons/Hair\nwait 1");
-    // Her bed-head, the rival's fright and the hairdresser's four dyed styles are left out of the list,
+    // Her bed-head, the rival's fright and the hairdresser's five dyed styles are left out of the list,
     // though the natural twins of those styles stay in it.
     const std::vector<Ref<EquippableItem>>& listed = Room().bWM->warobeGroupItems;
-    EXPECT_EQ(listed.size() + 6, Wenla().dollGroups->GroupFor(Slot::Hair)->items.size());
+    EXPECT_EQ(listed.size() + 7, Wenla().dollGroups->GroupFor(Slot::Hair)->items.size());
     EXPECT_FALSE(Contains(listed, Item("hair_curls_pink")));
     EXPECT_TRUE(Contains(listed, Item("hair_curls")));
 
