@@ -34,6 +34,20 @@ TEST_F(WidgetsTest, CoinsAreCountedOneByOneAndThenAllTogether) {
     EXPECT_EQ(Named("Coin").Position(), (Vec2{3, 4}));
 }
 
+// The coin gainer shows its panel and plays in one call; hidden at its start, the first coin would fly
+// unseen.
+TEST_F(WidgetsTest, AStreamPlayedInTheCallThatShowsItShowsItsFirstCoin) {
+    LoadObjects("[{name: Panel, active: false, children: [{name: Stream, CoinsStream: {}, children: [{name: "
+                "Coin, Coin: {innerCoin: Face}, children: [{name: Face}]}, {name: Second, Coin: {innerCoin: "
+                "Face}, children: [{name: Face}]}]}]}]");
+    Named("Panel").SetActive(true);
+    EXPECT_FALSE(Named("Second").IsActive()) << "the pool is hidden before it flies";
+    On<Zuno_common::Vexa::Mechanics::Coin::CoinsStream>("Stream").Play(Vec2{}, {3, 4}, {}, {});
+    Step();
+    EXPECT_TRUE(Named("Coin").IsActive());
+    EXPECT_FALSE(Named("Second").IsActive());
+}
+
 TEST_F(WidgetsTest, TheGeneralStreamRefusesASecondPlay) {
     LoadObjects("[{name: Stream, GeneralCoinsStream: {coinsPool: [Coin]}, children: [{name: Coin, "
                 "GeneralCoin: {innerCoin: Face}, children: [{name: Face}]}]}]");
@@ -71,6 +85,17 @@ TEST_F(WidgetsTest, AnInstantFadeSkipsItsCallback) {
     Step(2);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(StringXts::Color("OK", {1.5f, 0.5f, -1, 0}), "<color=#FF8000>OK</color>");
+}
+
+TEST_F(WidgetsTest, AFadeKeepsTheColourOfItsCallOverAChangeMadeMeanwhile) {
+    LoadObjects("[{name: Dot, SpriteRenderer: {color: red}}]");
+    auto& dot = On<SpriteRenderer>("Dot");
+    const Color red = dot.GetColor();
+    TweenXts::SetAlpha(dot, 0, 1);
+    dot.SetColor(Color{0, 0, 1, 1});
+    RunFor(0.5f);
+    EXPECT_EQ(dot.GetColor().WithAlpha(1), red);
+    EXPECT_NEAR(dot.Alpha(), 0.5f, 0.02f);
 }
 
 TEST_F(WidgetsTest, AFadeOfAllTheSpritesLivesAsLongAsTheLastOfThem) {

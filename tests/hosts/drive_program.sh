@@ -106,6 +106,32 @@ chmod 600 unread/settings.good.db
 printf '%s\n' 'setting CountGold' quit | bound unread "$build/wenla-drive" --data unread >answers 2>/dev/null
 expect_equal "the coins once the copy can be read" "$(head -1 answers)" "{\"ok\":true,\"value\":$coins}"
 
+# A save that stops reaching the disk in the middle of play (made read-only here, as a full disk would) is told
+# where she plays, and the first commit that works again carries all that was played meanwhile.
+cp -r kept stopping
+coproc stopping { bound stopping "$build/wenla-drive" --size 270x480 --data stopping 2>/dev/null; }
+ask() {
+    echo "$1" >&"${stopping[1]}"
+    read -r answer <&"${stopping[0]}"
+}
+ask 'until scene MainMenu'
+ask 'load RoadMap'
+ask 'until scene RoadMap'
+chmod 555 stopping
+chmod 444 stopping/settings.db
+ask 'setting CountGold 7'
+ask 'until visible UnkeptSave/Panel within 5'
+expect_equal "the window on the map" "${answer:0:10}" '{"ok":true'
+chmod 755 stopping
+chmod 644 stopping/settings.db
+ask 'setting StoryProgress later'
+ask 'wait 2'
+echo quit >&"${stopping[1]}"
+wait
+expect_equal "what the save holds" \
+    "$(sqlite3 stopping/settings.db "SELECT value FROM settings WHERE key IN ('CountGold', 'StoryProgress') ORDER BY key")" \
+    "$(printf '7\nlater')"
+
 # A script is read a line at a time, so one that never ends takes no more memory than its longest line: read
 # whole, /dev/zero took all there was and then ran as an empty script. A line too long to be a command fails,
 # and on standard input what follows it goes on.

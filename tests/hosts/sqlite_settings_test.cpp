@@ -293,6 +293,10 @@ TEST_F(SqliteSettingsTest, AFullDiskLosesNothing) {
         EXPECT_EQ(RoundIn(store), 2);
         EXPECT_FALSE(WriteRound(store, 3));
         EXPECT_EQ(RoundIn(store), 3) << "the game goes on with what it wrote";
+        EXPECT_FALSE(store.Commit());
+        EXPECT_FALSE(store.Commit());
+        EXPECT_TRUE(store.IsUnkept()) << "the player is to be told";
+        EXPECT_EQ(store.Folder(), folder.Path().string());
     }
     {
         // The worst case: damaged, and no room to mend it until later.

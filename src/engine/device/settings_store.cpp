@@ -64,6 +64,17 @@ void SettingsStore::DeleteAll() {
     values_.clear();
 }
 
+bool SettingsStore::IsUnkept() const {
+    return !unusableFolder_.empty() || failures_ >= kFailuresBeforeUnkept;
+}
+
+std::string SettingsStore::Folder() const {
+    if (!unusableFolder_.empty() || !backend_) {
+        return unusableFolder_;
+    }
+    return backend_->Folder();
+}
+
 void SettingsStore::EndFrame() {
     if (framesUntilRetry_ > 0) {
         --framesUntilRetry_;
@@ -85,17 +96,17 @@ bool SettingsStore::Commit() {
             backend_->Store(values_, changed_);
         }
     } catch (const std::exception& error) {
-        if (!failing_) {
+        if (failures_ == 0) {
             Log::Warning("The settings could not be saved, and will be tried again: {}", error.what());
         }
-        failing_ = true;
+        ++failures_;
         framesUntilRetry_ = kFramesBetweenRetries;
         return false;
     }
-    if (failing_) {
+    if (failures_ > 0) {
         Log::Info("The settings are being saved again");
     }
-    failing_ = false;
+    failures_ = 0;
     framesUntilRetry_ = 0;
     changed_.clear();
     return true;

@@ -26,6 +26,8 @@ public:
     /// After `Load`: the folder where nothing can be kept in this run, because what lies there could not be
     /// read, and writing would replace it unread. Empty while all is well.
     virtual std::string UnusableFolder() const { return {}; }
+    /// Where the settings are kept, as the player would be told of it; empty when there is no such place.
+    virtual std::string Folder() const { return {}; }
 };
 
 /// Nobody calls "save": the engine commits each frame's writes together when the frame ends.
@@ -52,6 +54,15 @@ public:
     /// Where the save should be, when the game goes on in memory because nothing can be kept there in this
     /// run; empty while the save is kept. The backend has logged why.
     const std::string& UnusableFolder() const { return unusableFolder_; }
+    /// Whether what is played is not reaching the save: the folder cannot be used, or `kFailuresBeforeUnkept`
+    /// commits in a row have failed and none has succeeded since. The writes go on being tried meanwhile, and
+    /// the first that succeeds carries all of them.
+    bool IsUnkept() const;
+    /// Where the save is, or should be, as the player would be told of it; may be empty.
+    std::string Folder() const;
+
+    /// A commit or two may fail for a moment; this many in a row mean the save has stopped.
+    static constexpr int kFailuresBeforeUnkept = 3;
 
     /// The engine's call at the end of a frame. After a failure it rests a while before trying again.
     void EndFrame();
@@ -67,7 +78,8 @@ private:
     SettingKeys changed_;
     std::string unusableFolder_;
     int framesUntilRetry_ = 0;
-    bool failing_ = false;
+    /// Since the last commit that succeeded.
+    int failures_ = 0;
 };
 
 } // namespace wenla

@@ -15,6 +15,12 @@ Container::Binding& Container::Binding::AtStart() {
     return *this;
 }
 
+Container::Binding& Container::Binding::OnlyByContracts() {
+    // The class is always the first.
+    contracts_.erase(contracts_.begin());
+    return *this;
+}
+
 Container::Binding& Container::Binding::FromInstance(Object& instance) {
     instance_ = Hold<Object>(instance);
     return *this;

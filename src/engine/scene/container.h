@@ -43,6 +43,8 @@ public:
     public:
         /// Made when the container starts, not on first request.
         Binding& AtStart();
+        /// Found only by its contracts, and not by its own class.
+        Binding& OnlyByContracts();
         Binding& FromInstance(Object& instance);
         /// The component of a new copy of that template, which is looked up when the service is made.
         Binding& FromTemplate(std::function<Ref<SceneObject>()> findTemplate);

@@ -69,12 +69,12 @@ void KonamiCodeCatcher::Record(SwypeType stroke) {
     if (Count(swypes_) > kCodeLength) {
         swypes_.erase(swypes_.begin());
     }
+    // The code switches both ways, so a second entry hides the tools again.
     if (Count(swypes_) == kCodeLength && swypes_ == konameCodeSwypes_) {
-        EnableCheats();
+        cheatService_->Toggle();
     }
 }
 
-// The code switches both ways, so a second entry hides the tools again.
 void KonamiCodeCatcher::EnableCheats() {
     cheatService_->Toggle();
 }

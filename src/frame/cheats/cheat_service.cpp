@@ -21,6 +21,7 @@ void CheatService::Describe(TypeTable<CheatService>& type) {
         .Required("canvas", &CheatService::canvas)
         .Required("btnCheatToolReference", &CheatService::btnCheatToolReference)
         .Required("cheatPanelsParent", &CheatService::cheatPanelsParent)
+        .Field("logsDisabled", &CheatService::logsDisabled)
         .Operation("Enable", &CheatService::Enable)
         .Operation("Disable", &CheatService::Disable)
         .Operation("Toggle", &CheatService::Toggle)

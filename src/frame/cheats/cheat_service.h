@@ -19,6 +19,8 @@ public:
     Ref<SceneObject> canvas;
     Ref<BtnCheatTool> btnCheatToolReference;
     Ref<SceneObject> cheatPanelsParent;
+    /// Set in the tool's template; nothing reads it.
+    bool logsDisabled = false;
 
     /// Whether the tool is on, not the component.
     bool IsEnabled() const { return canvas->IsActive(); }
@@ -28,6 +30,8 @@ public:
 
     void OpenToolBar() { toolBar->SetActive(true); }
     void CloseToolBar() { toolBar->SetActive(false); }
+    /// The tool keeps no log of its own.
+    void Log(std::string_view) {}
     /// Replaces the open panel with a fresh one of that id.
     void CheatToolClick(const std::string& cheatToolId);
 

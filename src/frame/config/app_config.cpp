@@ -49,12 +49,12 @@ MobileStoreConfig AppConfig::ForTargetStore() const {
     return {};
 }
 
+// A missing link opens nothing, as the device refuses an empty address.
 void AppConfig::OpenStorePage(StoreId store) const {
-    if (const std::string* link = Links.Find(store)) {
-        Device::OpenLink(*link);
-    } else {
-        Log::Warning("The app configuration has no link for {}", store);
-    }
+    const std::string* link = Links.Find(store);
+    Device::OpenLink(link ? *link : std::string());
 }
+
+void AppConfig::DebugFillExampleData() {}
 
 } // namespace wenla

@@ -37,8 +37,9 @@ struct AppConfig {
 
     /// The target store's settings. A missing entry is logged, and gives the defaults.
     MobileStoreConfig ForTargetStore() const;
-    /// A missing link is logged.
     void OpenStorePage(StoreId store) const;
+    /// Leaves it as it is.
+    void DebugFillExampleData();
 
     static void Describe(TypeTable<AppConfig>& type);
 };

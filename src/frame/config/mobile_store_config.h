@@ -69,6 +69,8 @@ struct MobileStoreConfig {
     bool BackFill_skippableReward = false;
     std::string DISTRIBUTIONAppId;
 
+    /// Leaves it as it is.
+    void DebugFillExampleData() {}
     static void Describe(TypeTable<MobileStoreConfig>& type);
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/localization/i_localization_service.h"
+#include "frame/webbridge/i_external_cmds_service.h"
 
 #include <stdexcept>
 
@@ -17,6 +18,8 @@ public:
     void SetLanguageCode(std::string_view) override { throw std::logic_error("not implemented"); }
     std::string GetLanguageCode(std::string_view) const override { return kCode; }
     std::string GetDeviceLangCode() const override { return {}; }
+    void Init(IExternalCmdsService&) {}
+    void Dispose() {}
 
 private:
     static constexpr const char* kCode = "ru";

@@ -22,9 +22,27 @@ constexpr std::pair<std::string_view, std::string_view> kLangCodeAliases[] = {
     {"es-419", "es"}, {"be", "ru"},    {"kk", "ru"},       {"uk", "ru"},
 };
 
+const Language* WithCode(std::string_view code) {
+    for (const Language& language : Localization::Languages()) {
+        if (language.code == code) {
+            return &language;
+        }
+    }
+    return nullptr;
+}
+
+const Language* WithName(std::string_view name) {
+    for (const Language& language : Localization::Languages()) {
+        if (language.name == name) {
+            return &language;
+        }
+    }
+    return nullptr;
+}
+
 std::string_view CodeToUse(std::string_view code) {
     for (const auto& [alias, nearest] : kLangCodeAliases) {
-        if (code == alias && !Localization::FindLanguage(alias)) {
+        if (code == alias && !WithCode(alias)) {
             code = nearest;
         }
     }
@@ -32,12 +50,10 @@ std::string_view CodeToUse(std::string_view code) {
     return std::find(ignored.begin(), ignored.end(), code) == ignored.end() ? code : kFallbackCode;
 }
 
-/// The engine tells of a change only when there is one; the service's listeners hear of every request.
-void SwitchLanguage(std::string_view codeOrName) {
-    const std::string before = Localization::CurrentCode();
-    Localization::SetLanguage(codeOrName);
-    if (Localization::CurrentCode() == before) {
-        Localization::Changed().Raise();
+/// Nothing changes for a language that the game does not have.
+void SwitchTo(const Language* language) {
+    if (language) {
+        Localization::SetLanguage(language->code);
     }
 }
 
@@ -64,10 +80,6 @@ void PackageLocalization::Dispose() {
     externalCmdsService_->OnExternalCmdRecieved().Remove(*this);
 }
 
-Event<>& PackageLocalization::OnLocalizationChanged() {
-    return Localization::Changed();
-}
-
 std::vector<std::string> PackageLocalization::GetAllLanguages() const {
     std::vector<std::string> names;
     for (const Language& language : Localization::Languages()) {
@@ -89,15 +101,18 @@ std::string PackageLocalization::GetText(std::string_view key) const {
 }
 
 void PackageLocalization::SetLanguageAndCode(std::string_view langId, std::string_view langCode) {
-    SwitchLanguage(Localization::FindLanguage(langCode) ? langCode : langId);
+    const Language* byCode = WithCode(langCode);
+    SwitchTo(byCode ? byCode : WithName(langId));
+    onLocalizationChanged_.Raise();
 }
 
 void PackageLocalization::SetLanguageCode(std::string_view langCode) {
-    SwitchLanguage(langCode);
+    SwitchTo(WithCode(langCode));
+    onLocalizationChanged_.Raise();
 }
 
 std::string PackageLocalization::GetLanguageCode(std::string_view language) const {
-    const Language* found = Localization::FindLanguage(language);
+    const Language* found = WithName(language);
     return found ? found->code : std::string();
 }
 
@@ -115,9 +130,10 @@ void PackageLocalization::ExternalCmdRecievedHandler(ExternalRecieveCmdId cmdId,
         return;
     }
     const std::string_view code = CodeToUse(Trim(WithoutQuotes(data)));
+    SwitchTo(WithCode(code));
     Log::Info("---------- PackageLocalization ----------");
     Log::Info("tempCode = {}", code);
-    SetLanguageCode(code);
+    onLocalizationChanged_.Raise();
 }
 
 } // namespace wenla

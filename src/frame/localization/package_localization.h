@@ -26,8 +26,9 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    /// Also for a change that did not come through this service.
-    Event<>& OnLocalizationChanged() override;
+    /// For every request made of this service, whether it changed the language or not. The texts of the
+    /// scenes follow the engine's own notice, which comes only with a change.
+    Event<>& OnLocalizationChanged() override { return onLocalizationChanged_; }
     std::vector<std::string> GetAllLanguages() const override;
     std::string CurrentLangCode() const override;
     std::string GetText(std::string_view key) const override;
@@ -44,6 +45,7 @@ private:
 
     Ref<GlobalCoroutinePlayer> globalCoroutinePlayer_;
     Ref<IExternalCmdsService> externalCmdsService_;
+    Event<> onLocalizationChanged_;
 };
 
 } // namespace wenla

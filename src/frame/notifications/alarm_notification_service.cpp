@@ -48,7 +48,8 @@ Routine AlarmNotificationService::RenewForever() {
 Routine AlarmNotificationService::RebuildOnceConfirmed() {
     for (int check = 0; check < kConfirmationChecks; ++check) {
         if (CanSchedule()) {
-            co_await Rebuild();
+            co_await NextFrame();
+            co_await ReplaceSet();
             co_return;
         }
         co_await Seconds(kConfirmationCheckSeconds);
@@ -57,12 +58,17 @@ Routine AlarmNotificationService::RebuildOnceConfirmed() {
 
 Routine AlarmNotificationService::Rebuild() {
     co_await NextFrame();
-    co_await NextFrame();
-    // In one step, so that two rebuilds that overlap cannot leave two sets.
     if (CanSchedule()) {
-        CancelScheduled();
-        AddAlarms();
+        co_await ReplaceSet();
     }
+}
+
+Routine AlarmNotificationService::ReplaceSet() {
+    CancelScheduled();
+    co_await NextFrame();
+    // Another rebuild may have scheduled its set in the frame between, and one set is all she should get.
+    CancelScheduled();
+    AddAlarms();
 }
 
 bool AlarmNotificationService::CanSchedule() const {

@@ -53,6 +53,7 @@ private:
     Routine RenewForever();
     Routine Rebuild();
     Routine RebuildOnceConfirmed();
+    Routine ReplaceSet();
 
     bool isInitiated_ = false;
     bool debugMinuteMode_ = false;

@@ -42,7 +42,7 @@ void BootStrapInstaller::InstallBindings(Container& container) {
     container.Bind<BootStrapInstaller>().FromInstance(*this);
     CommonInstaller::Install(container, *sceneService, *soundService);
     MonetizationInstaller::Install(container, *adsService, *cheatService);
-    container.Bind<DailyEventsService, IDailyEventsService>();
+    container.Bind<DailyEventsService, IDailyEventsService>().OnlyByContracts();
     container.Bind<OrderHandler, IOrderHandler>().AtStart();
     container.Bind<AlarmNotificationServiceVexa, IAlarmNotificationService>().AtStart();
     container.Bind<AchievementsConfig>();

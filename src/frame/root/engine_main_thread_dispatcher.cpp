@@ -6,20 +6,30 @@
 
 namespace wenla {
 
-void EngineMainThreadDispatcher::Enqueue(Callback<> action) {
+void EngineMainThreadDispatcher::ExecuteInMainThread(Callback<> action) {
     const std::lock_guard locked(lock_);
     queue_.push_back(std::move(action));
 }
 
+void EngineMainThreadDispatcher::Enqueue(Callback<> action) {
+    // The routine is made on the main thread, since making one touches the component.
+    ExecuteInMainThread([this, action = std::move(action)] { StartRoutine(RunOnce(action)); });
+}
+
+Routine EngineMainThreadDispatcher::RunOnce(Callback<> action) {
+    action();
+    co_await NextFrame();
+}
+
 void EngineMainThreadDispatcher::Enqueue(Routine routine) {
     const auto shared = std::make_shared<Routine>(std::move(routine));
-    Enqueue([this, shared] { StartRoutine(std::move(*shared)); });
+    ExecuteInMainThread([this, shared] { StartRoutine(std::move(*shared)); });
 }
 
 Wait EngineMainThreadDispatcher::EnqueueAsync(Callback<> action) {
     const auto done = std::make_shared<std::atomic<bool>>(false);
     Enqueue(std::move(action));
-    Enqueue([done] { *done = true; });
+    ExecuteInMainThread([done] { *done = true; });
     return Until([done] { return done->load(); });
 }
 

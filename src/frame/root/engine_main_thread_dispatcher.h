@@ -11,8 +11,9 @@ namespace wenla {
 
 class EngineMainThreadDispatcher final : public Component, public IMainThreadExecutor {
 public:
-    void ExecuteInMainThread(Callback<> action) override { Enqueue(std::move(action)); }
+    void ExecuteInMainThread(Callback<> action) override;
 
+    /// Runs it inside a routine on this component, which then waits a frame.
     void Enqueue(Callback<> action);
     /// Starts it on this component.
     void Enqueue(Routine routine);
@@ -22,6 +23,7 @@ public:
 private:
     void OnUpdate() override;
     std::optional<Callback<>> TakeNext();
+    static Routine RunOnce(Callback<> action);
 
     std::mutex lock_;
     std::deque<Callback<>> queue_;

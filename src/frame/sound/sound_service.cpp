@@ -111,9 +111,7 @@ void SoundService::SoundStateChangedHandler(SoundType soundType, bool newState) 
     for (const Ref<SoundSource>& source : OfType(soundType)) {
         source->ChangeVolume(newState ? 1 : 0);
     }
-    if (soundType == SoundType::Common) {
-        SetLocker(Locker::MasterSwitch, !newState);
-    }
+    SetLocker(Locker::Switch, !newState, soundType);
 }
 
 void SoundService::OnFocusChanged(bool focused) {
@@ -144,12 +142,13 @@ void SoundService::ExternalCmdRecievedHandler(ExternalRecieveCmdId cmdId, const 
     }
 }
 
-void SoundService::SetLocker(Locker locker, bool held) {
-    RemoveFirst(soundLockers_, locker);
+void SoundService::SetLocker(Locker locker, bool held, SoundType soundType) {
+    std::vector<Locker>& lockers = soundLockers_[soundType];
+    RemoveFirst(lockers, locker);
     if (held) {
-        soundLockers_.push_back(locker);
+        lockers.push_back(locker);
     }
-    Sound::SetListenerVolume(soundLockers_.empty() ? 1 : 0);
+    Sound::SetListenerVolume(soundLockers_[SoundType::Common].empty() ? 1 : 0);
 }
 
 void SoundService::Mute() {

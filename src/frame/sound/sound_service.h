@@ -6,6 +6,8 @@
 #include "frame/sound/sound_settings.h"
 #include "frame/webbridge/i_external_cmds_service.h"
 
+#include <map>
+
 namespace wenla {
 
 class SoundSource;
@@ -39,15 +41,15 @@ public:
 
 private:
     using Sources = std::vector<Ref<SoundSource>>;
-    /// The reasons for silence.
-    enum class Locker { Pause, Focus, Ads, PageFocus, MasterSwitch };
+    /// The reasons for silence. `Switch` is the service's own, held while a type's switch is off.
+    enum class Locker { Pause, Focus, Ads, PageFocus, Switch };
 
     void OnWake() override;
     void OnPauseChanged(bool paused) override { SetLocker(Locker::Pause, paused); }
     void OnFocusChanged(bool focused) override;
     void SoundStateChangedHandler(SoundType soundType, bool newState);
     void ExternalCmdRecievedHandler(ExternalRecieveCmdId cmdId, const std::string& data);
-    void SetLocker(Locker locker, bool held);
+    void SetLocker(Locker locker, bool held, SoundType soundType = SoundType::Common);
     /// Silence the whole game at once, whatever the lockers say; the next locker change undoes them.
     static void Mute();
     static void Unmute();
@@ -65,7 +67,9 @@ private:
     Sources activeSoundSources_;
     Sources soundSourcesPool_;
     Ref<IExternalCmdsService> externalCmdsService_;
-    std::vector<Locker> soundLockers_;
+    /// One list a type; only those of `Common` silence anything.
+    std::map<SoundType, std::vector<Locker>> soundLockers_{
+        {SoundType::Common, {}}, {SoundType::Music, {}}, {SoundType::Sfx, {}}, {SoundType::Voice, {}}};
 };
 
 } // namespace wenla

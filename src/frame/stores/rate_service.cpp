@@ -21,6 +21,7 @@ void RateService::Describe(TypeTable<RateService>& type) {
 
 void RateService::Construct(IPopupService& popupsService, IExternalCmdsService& externalCmdsService,
                             IAppConfigProvider& appConfigProvider) {
+    appConfigProvider_ = appConfigProvider;
     switch (TargetStore::StoreId()) {
     case StoreId::STORE_GOOGLEPLAY:
         implementation_ = Make<GooglePlayRateImplementation>(appConfigProvider);

@@ -32,6 +32,7 @@ private:
 
     /// Some stores have none.
     Hold<IRateImplementation> implementation_;
+    Ref<IAppConfigProvider> appConfigProvider_;
 };
 
 } // namespace wenla

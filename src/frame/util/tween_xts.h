@@ -11,7 +11,7 @@ class Tinted;
 /// A time of a millisecond or less sets it at once, gives no tween and skips the callback.
 class TweenXts {
 public:
-    /// Holds the red, green and blue at what they are now for as long as it runs.
+    /// Keeps the red, green and blue of the call for as long as it runs, over any change made meanwhile.
     static Tween SetAlpha(Tinted& target, float alpha, float time = 0, Callback<> completeCallback = {});
     static Tween SetColor(Tinted& target, Color color, float time = 0, Callback<> completeCallback = {});
 };

@@ -45,11 +45,6 @@ void WorldCameraAnchor::Describe(TypeTable<WorldCameraAnchor>& type) {
         .Operation("Right", &WorldCameraAnchor::Right);
 }
 
-void WorldCameraAnchor::OnWake() {
-    // So that a rebuild asked for before the first frame already knows the screen.
-    screenRatio_ = ScreenRatio();
-}
-
 void WorldCameraAnchor::OnUpdate() {
     screenRatio_ = ScreenRatio();
     if (Abs(screenRatio_ - lastScreenRatio_) > kNoticeableRatioChange || anchorId != lastAnchorId_) {

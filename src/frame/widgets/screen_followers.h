@@ -49,7 +49,6 @@ private:
     /// No screen has it, so the first frame rebuilds.
     static constexpr float kUnseenRatio = 15478;
 
-    void OnWake() override;
     void OnUpdate() override;
     /// Half the height that the camera sees.
     float HalfHeight() const;

@@ -22,6 +22,7 @@ public:
     SettingValues Load() override;
     void Store(const SettingValues& all, const SettingKeys& changed) override;
     std::string UnusableFolder() const override;
+    std::string Folder() const override { return folder_.string(); }
 
 private:
     SqliteDatabase Open(const std::filesystem::path& file, SqliteDatabase::Mode mode) const;

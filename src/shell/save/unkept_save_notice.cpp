@@ -3,6 +3,7 @@
 #include "engine/core/text_tools.h"
 #include "engine/device/device.h"
 #include "engine/types/type_table.h"
+#include "shell/util/singleton.h"
 #include "shell/windows/popup_panel.h"
 
 namespace wenla {
@@ -11,12 +12,23 @@ void UnkeptSaveNotice::Describe(TypeTable<UnkeptSaveNotice>& type) {
     type.Required("window", &UnkeptSaveNotice::window).Required("message", &UnkeptSaveNotice::message);
 }
 
-void UnkeptSaveNotice::OnStart() {
-    const std::string& folder = Device::Settings().UnusableFolder();
-    if (folder.empty() || std::exchange(*told_, true)) {
+void UnkeptSaveNotice::OnWake() {
+    ClaimPersistentSingleton(Instance, *this);
+}
+
+void UnkeptSaveNotice::OnUpdate() {
+    if (Instance != this) {
         return;
     }
-    window->SetText(ReplaceAll(message.Text(), "%folder", folder));
+    const SettingsStore& settings = Device::Settings();
+    if (!settings.IsUnkept()) {
+        told_ = false;
+        return;
+    }
+    if (std::exchange(told_, true)) {
+        return;
+    }
+    window->SetText(ReplaceAll(message.Text(), "%folder", settings.Folder()));
     window->ShowWindow(true);
 }
 

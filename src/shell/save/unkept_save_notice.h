@@ -1,7 +1,7 @@
-/// Tells the player, once a run, that her progress cannot be kept because the save's folder cannot be used.
+/// Tells the player when her progress is not being kept: the save's folder cannot be used, or the writes to
+/// it keep failing (a full disk, a folder made read-only).
 #pragma once
 
-#include "engine/core/per_run.h"
 #include "engine/localization/term.h"
 #include "engine/scene/component.h"
 
@@ -9,9 +9,12 @@ namespace wenla {
 
 class PopupPanel;
 
-/// Playing on as if all were kept would be a failure reported as success; the launch's log line says why.
+/// Playing on as if all were kept would be a failure reported as success; the log says why. It outlives the
+/// scene that brings it, so that a save that stops in the middle of play is told wherever she is.
 class UnkeptSaveNotice final : public Component {
 public:
+    static inline Ref<UnkeptSaveNotice> Instance;
+
     Ref<PopupPanel> window;
     /// "%folder" stands for the folder.
     Term message;
@@ -19,9 +22,11 @@ public:
     static void Describe(TypeTable<UnkeptSaveNotice>& type);
 
 private:
-    void OnStart() override;
+    void OnWake() override;
+    void OnUpdate() override;
 
-    static inline RunValue<bool> told_;
+    /// Since the save last stopped; a save that comes back and stops again is told again.
+    bool told_ = false;
 };
 
 } // namespace wenla
