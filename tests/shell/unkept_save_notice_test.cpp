@@ -13,6 +13,7 @@ namespace {
 struct Disk {
     SettingValues kept;
     bool full = false;
+    std::string folder = "/phone/wenla";
 };
 
 /// Keeps what reaches it, and refuses every write while it is full.
@@ -33,7 +34,7 @@ public:
             }
         }
     }
-    std::string Folder() const override { return "/phone/wenla"; }
+    std::string Folder() const override { return disk_.folder; }
 
 private:
     Disk& disk_;
@@ -44,12 +45,12 @@ protected:
     UnkeptSaveNoticeTest() {
         Device::Attach(phone);
         store.AddYaml("save.yaml", "Table: {asset: TermTable, address: Terms/save, terms: {Unkept: {en: "
-                                   "'Mend %folder'}}}");
+                                   "'Mend %folder'}, Full: {en: 'No room'}}}");
         LoadObjects(R"(
 - name: SaveNotice
   layer: UI
   Canvas: {}
-  UnkeptSaveNotice: {window: ./UnkeptSave, message: Unkept}
+  UnkeptSaveNotice: {window: ./UnkeptSave, message: Unkept, messageWithoutFolder: Full}
   children:
     - name: UnkeptSave
       active: false
@@ -104,6 +105,17 @@ TEST_F(UnkeptSaveNoticeTest, ASaveThatKeepsFailingIsToldAndTheFirstCommitThatWor
     RunRetries(2);
     Step();
     EXPECT_TRUE(Told()) << "a save that stops again is told again";
+}
+
+TEST_F(UnkeptSaveNoticeTest, ASaveWithNoFolderToNameIsToldWithoutOne) {
+    disk.full = true;
+    disk.folder.clear();
+    settings.SetInt("CountGold", 1600);
+    Step();
+    RunRetries(2);
+    Step();
+    ASSERT_TRUE(Told());
+    EXPECT_EQ(On<UiText>("Message").Text(), "No room");
 }
 
 } // namespace

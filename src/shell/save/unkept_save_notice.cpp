@@ -9,7 +9,9 @@
 namespace wenla {
 
 void UnkeptSaveNotice::Describe(TypeTable<UnkeptSaveNotice>& type) {
-    type.Required("window", &UnkeptSaveNotice::window).Required("message", &UnkeptSaveNotice::message);
+    type.Required("window", &UnkeptSaveNotice::window)
+        .Required("message", &UnkeptSaveNotice::message)
+        .Field("messageWithoutFolder", &UnkeptSaveNotice::messageWithoutFolder);
 }
 
 void UnkeptSaveNotice::OnWake() {
@@ -28,7 +30,12 @@ void UnkeptSaveNotice::OnUpdate() {
     if (std::exchange(told_, true)) {
         return;
     }
-    window->SetText(ReplaceAll(message.Text(), "%folder", settings.Folder()));
+    const std::string folder = settings.Folder();
+    if (folder.empty() && messageWithoutFolder) {
+        window->SetText(messageWithoutFolder.Text());
+    } else {
+        window->SetText(ReplaceAll(message.Text(), "%folder", folder));
+    }
     window->ShowWindow(true);
 }
 

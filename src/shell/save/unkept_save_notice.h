@@ -18,6 +18,8 @@ public:
     Ref<PopupPanel> window;
     /// "%folder" stands for the folder.
     Term message;
+    /// For a save kept where there is no folder to name, as in a browser.
+    Term messageWithoutFolder;
 
     static void Describe(TypeTable<UnkeptSaveNotice>& type);
 
