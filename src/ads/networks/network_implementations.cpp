@@ -20,11 +20,6 @@ constexpr float kStartCheckSeconds = 0.5f;
 /// A kit can be started only once in a run, however many adapters there are.
 RunValue<std::map<AdNetwork, NetworkImplementation::InitState>> initStates;
 
-template <class Service>
-Service& The() {
-    return Container::Project().Resolve<Service>();
-}
-
 template <class... Scripts>
 std::vector<Hold<NetworkAdScript>> MakeScripts() {
     return {Make<Scripts>()...};
@@ -148,8 +143,8 @@ void NetworkImplementation::Dispose() {
     }
 }
 
-AdmobImplementation::AdmobImplementation()
-    : NetworkImplementation(AdNetwork::Admob, MakeScripts<AdmobInterstitial, AdmobReward, AdmobBanner,
+AdmobImplementation::AdmobImplementation(Container& container)
+    : NetworkImplementation(container, AdNetwork::Admob, MakeScripts<AdmobInterstitial, AdmobReward, AdmobBanner,
                                                           AdmobRewardedInterstitial, AdmobAppOpen>()) {
     AppOpen().OnAppOpenRequest.Add(*this, &AdmobImplementation::HandleAppOpenRequest);
 }
@@ -186,8 +181,8 @@ void AdmobImplementation::HandleAppOpenRequest() {
     The<IAppOpenEventDispatcher>().DispatchShowEvent(*this);
 }
 
-KidozImplementation::KidozImplementation()
-    : NetworkImplementation(AdNetwork::Kidoz, MakeScripts<KidozInterstitial, KidozReward, KidozBanner>()) {}
+KidozImplementation::KidozImplementation(Container& container)
+    : NetworkImplementation(container, AdNetwork::Kidoz, MakeScripts<KidozInterstitial, KidozReward, KidozBanner>()) {}
 
 AdKitSettings KidozImplementation::KitSettings(const MobileStoreConfig& settings) const {
     return {.appId = settings.Kidoz_publisherId, .token = settings.Kidoz_securityToken};
@@ -212,8 +207,8 @@ void KidozImplementation::OnInitError(const std::string& text) const {
     Log::Info("Kidoz Initialization Failed: {}", text);
 }
 
-EngineAdsImplementation::EngineAdsImplementation()
-    : NetworkImplementation(AdNetwork::EngineAds,
+EngineAdsImplementation::EngineAdsImplementation(Container& container)
+    : NetworkImplementation(container, AdNetwork::EngineAds,
                             MakeScripts<EngineAdsInterstitial, EngineAdsReward, EngineAdsBanner>()) {}
 
 AdKitSettings EngineAdsImplementation::KitSettings(const MobileStoreConfig& settings) const {

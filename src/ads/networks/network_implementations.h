@@ -4,6 +4,7 @@
 #include "ads/i_ads_implementation.h"
 #include "ads/networks/banner_ad_scripts.h"
 #include "ads/networks/fullscreen_ad_scripts.h"
+#include "engine/scene/container.h"
 
 #include <functional>
 
@@ -67,8 +68,14 @@ public:
 
 protected:
     /// One script for each format, in the order in which they are started.
-    NetworkImplementation(AdNetwork network, std::vector<Hold<NetworkAdScript>> scripts)
-        : network_(network), scripts_(std::move(scripts)) {}
+    NetworkImplementation(Container& container, AdNetwork network, std::vector<Hold<NetworkAdScript>> scripts)
+        : container_(container), network_(network), scripts_(std::move(scripts)) {}
+
+    /// What the kit's services are resolved from.
+    template <class Service>
+    Service& The() const {
+        return container_.Resolve<Service>();
+    }
 
     /// Runs `start` once the kit may be started: here, once there is a network.
     virtual void AwaitStart(Component& host, Callback<> start);
@@ -94,6 +101,7 @@ private:
     void Show(AdsType type, Callback<bool> closeCallback) const;
     BannerAdScript& Banner() const;
 
+    Container& container_;
     AdNetwork network_;
     std::vector<Hold<NetworkAdScript>> scripts_;
     std::vector<AdsType> wanted_;
@@ -102,7 +110,7 @@ private:
 
 class AdmobImplementation final : public NetworkImplementation {
 public:
-    AdmobImplementation();
+    explicit AdmobImplementation(Container& container);
 
     std::string Description() const override { return "AdMob 9.1.1 (EA 4.12.1)"; }
     std::string PriorityId() const override { return "admob"; }
@@ -126,7 +134,7 @@ private:
 
 class KidozImplementation final : public NetworkImplementation, public AppOpenNotices {
 public:
-    KidozImplementation();
+    explicit KidozImplementation(Container& container);
 
     std::string Description() const override { return "Standalone 8.9.7"; }
     std::string PriorityId() const override { return "kidoz_standalone"; }
@@ -140,7 +148,7 @@ private:
 
 class EngineAdsImplementation final : public NetworkImplementation, public AppOpenNotices {
 public:
-    EngineAdsImplementation();
+    explicit EngineAdsImplementation(Container& container);
 
     std::string Description() const override { return "Standalone " + Kit().Version(); }
     std::string PriorityId() const override { return "engineads_standalone"; }
