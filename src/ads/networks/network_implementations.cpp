@@ -55,6 +55,11 @@ Routine NetworkImplementation::AWaitFor::Cor_WaitFor(std::function<bool()> predi
     onFinish();
 }
 
+NetworkImplementation::NetworkImplementation(Container& container, AdNetwork network,
+                                             std::vector<Hold<NetworkAdScript>> scripts)
+    : container_(container), settings_(container.Resolve<IAppConfigProvider>().AppConfig().ForTargetStore()),
+      network_(network), scripts_(std::move(scripts)) {}
+
 void NetworkImplementation::Init(const std::vector<AdsType>& adsTypes) {
     wanted_ = adsTypes;
     executor_ = &The<IMainThreadExecutor>();
@@ -67,14 +72,14 @@ void NetworkImplementation::AwaitStart(Component& host, Callback<> start) {
 
 void NetworkImplementation::InitAds() {
     Log::Info("{}Implementation Init", network_);
+    adsChosen_ = true;
     InitState& state = (*initStates)[network_];
     if (state != InitState::NotStarted) {
         throw std::logic_error(network_ == AdNetwork::Admob ? "AdMob init error!"
                                                             : Format("{} init error!", network_));
     }
     state = InitState::Started;
-    Kit().Start(KitSettings(The<IAppConfigProvider>().AppConfig().ForTargetStore()),
-                [this](AdKitAnswer answer) { OnStartReply(answer); });
+    Kit().Start(KitSettings(settings_), [this](AdKitAnswer answer) { OnStartReply(answer); });
     OnKitStarting(The<GlobalCoroutinePlayer>());
 }
 
@@ -82,14 +87,26 @@ bool NetworkImplementation::StartScripts() {
     if (std::exchange(scriptsStarted_, true)) {
         return false;
     }
+    InitScripts();
+    return true;
+}
+
+void NetworkImplementation::InitScripts() {
     (*initStates)[network_] = InitState::Finished;
+    for (const Ref<NetworkAdScript>& script : InUse()) {
+        script->Init(The<GlobalCoroutinePlayer>(), The<IMainThreadExecutor>(),
+                     The<IAppConfigProvider>().AppConfig());
+    }
+}
+
+std::vector<Ref<NetworkAdScript>> NetworkImplementation::InUse() const {
+    std::vector<Ref<NetworkAdScript>> inUse;
     for (const Hold<NetworkAdScript>& script : scripts_) {
-        if (Contains(wanted_, script->adsType)) {
-            script->Init(The<GlobalCoroutinePlayer>(), The<IMainThreadExecutor>(),
-                         The<IAppConfigProvider>().AppConfig());
+        if (adsChosen_ && Contains(wanted_, script->adsType)) {
+            inUse.emplace_back(*script);
         }
     }
-    return true;
+    return inUse;
 }
 
 NetworkAdScript* NetworkImplementation::Script(AdsType type) const {
@@ -138,15 +155,19 @@ bool NetworkImplementation::IsExecutionNow(AdsType type) const {
 }
 
 void NetworkImplementation::Dispose() {
-    for (const Hold<NetworkAdScript>& script : scripts_) {
+    for (const Ref<NetworkAdScript>& script : InUse()) {
         script->Dispose();
     }
 }
 
 AdmobImplementation::AdmobImplementation(Container& container)
-    : NetworkImplementation(container, AdNetwork::Admob, MakeScripts<AdmobInterstitial, AdmobReward, AdmobBanner,
-                                                          AdmobRewardedInterstitial, AdmobAppOpen>()) {
+    : NetworkImplementation(container, AdNetwork::Admob,
+                            MakeScripts<AdmobInterstitial, AdmobReward, AdmobBanner,
+                                        AdmobRewardedInterstitial, AdmobAppOpen>()) {}
+
+void AdmobImplementation::Init(const std::vector<AdsType>& adsTypes) {
     AppOpen().OnAppOpenRequest.Add(*this, &AdmobImplementation::HandleAppOpenRequest);
+    NetworkImplementation::Init(adsTypes);
 }
 
 AdmobAppOpen& AdmobImplementation::AppOpen() const {
@@ -182,7 +203,8 @@ void AdmobImplementation::HandleAppOpenRequest() {
 }
 
 KidozImplementation::KidozImplementation(Container& container)
-    : NetworkImplementation(container, AdNetwork::Kidoz, MakeScripts<KidozInterstitial, KidozReward, KidozBanner>()) {}
+    : NetworkImplementation(container, AdNetwork::Kidoz,
+                            MakeScripts<KidozInterstitial, KidozReward, KidozBanner>()) {}
 
 AdKitSettings KidozImplementation::KitSettings(const MobileStoreConfig& settings) const {
     return {.appId = settings.Kidoz_publisherId, .token = settings.Kidoz_securityToken};
@@ -196,11 +218,10 @@ void KidozImplementation::OnKitAnswered(const AdKitAnswer& answer) {
     }
 }
 
+// Each report of success starts the scripts again.
 void KidozImplementation::OnInitSucces(const std::string& text) {
-    if (!ScriptsStarted()) {
-        Log::Info("Kidoz initialization complete. ('{}')", text);
-        StartScripts();
-    }
+    Log::Info("Kidoz initialization complete. ('{}')", text);
+    InitScripts();
 }
 
 void KidozImplementation::OnInitError(const std::string& text) const {
@@ -210,6 +231,13 @@ void KidozImplementation::OnInitError(const std::string& text) const {
 EngineAdsImplementation::EngineAdsImplementation(Container& container)
     : NetworkImplementation(container, AdNetwork::EngineAds,
                             MakeScripts<EngineAdsInterstitial, EngineAdsReward, EngineAdsBanner>()) {}
+
+std::string EngineAdsImplementation::Description() const {
+    if (!version_) {
+        version_ = Kit().Version();
+    }
+    return "Standalone " + *version_;
+}
 
 AdKitSettings EngineAdsImplementation::KitSettings(const MobileStoreConfig& settings) const {
     return {.appId = settings.EngineAds_gameId, .testMode = settings.EngineAds_useTestMode};

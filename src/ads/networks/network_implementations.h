@@ -7,6 +7,7 @@
 #include "engine/scene/container.h"
 
 #include <functional>
+#include <optional>
 
 namespace wenla {
 
@@ -62,14 +63,16 @@ public:
     Vec2 GetBannerSize() const override { return Banner().GetBannerSize(); }
 
     bool AppOpen_IsPaused() const override { return false; }
+    void SetAppOpen_IsPaused(bool /*paused*/) override {}
     bool IsReadyForShow(AdsType type) const override;
     bool IsExecutionNow(AdsType type) const override;
     void Dispose() override;
 
 protected:
     /// One script for each format, in the order in which they are started.
-    NetworkImplementation(Container& container, AdNetwork network, std::vector<Hold<NetworkAdScript>> scripts)
-        : container_(container), network_(network), scripts_(std::move(scripts)) {}
+    /// Takes the build's store settings from the container's app configuration, and starts nothing.
+    NetworkImplementation(Container& container, AdNetwork network,
+                          std::vector<Hold<NetworkAdScript>> scripts);
 
     /// What the kit's services are resolved from.
     template <class Service>
@@ -88,6 +91,8 @@ protected:
 
     /// Once; says whether this was the time.
     bool StartScripts();
+    /// Each script in use receives `Init`, in order.
+    void InitScripts();
     bool ScriptsStarted() const { return scriptsStarted_; }
     NetworkAdScript* Script(AdsType type) const;
     IAdKit& Kit() const { return IAdKits::Current(network_); }
@@ -101,10 +106,15 @@ private:
     void Show(AdsType type, Callback<bool> closeCallback) const;
     BannerAdScript& Banner() const;
 
+    /// Those of `scripts_` that were asked for, once the waits before the start are over.
+    std::vector<Ref<NetworkAdScript>> InUse() const;
+
     Container& container_;
+    MobileStoreConfig settings_;
     AdNetwork network_;
     std::vector<Hold<NetworkAdScript>> scripts_;
     std::vector<AdsType> wanted_;
+    bool adsChosen_ = false;
     bool scriptsStarted_ = false;
 };
 
@@ -116,7 +126,8 @@ public:
     std::string PriorityId() const override { return "admob"; }
     bool AppOpen_IsPaused() const override { return AppOpen().IsPaused; }
     void SetAppOpen_IsPaused(bool paused) override { AppOpen().IsPaused = paused; }
-    /// Also stops passing on the app-open ad's requests.
+    /// Also passes on the app-open ad's requests, until `Dispose`.
+    void Init(const std::vector<AdsType>& adsTypes) override;
     void Dispose() override;
 
 private:
@@ -150,7 +161,7 @@ class EngineAdsImplementation final : public NetworkImplementation, public AppOp
 public:
     explicit EngineAdsImplementation(Container& container);
 
-    std::string Description() const override { return "Standalone " + Kit().Version(); }
+    std::string Description() const override;
     std::string PriorityId() const override { return "engineads_standalone"; }
 
 private:
@@ -163,6 +174,8 @@ private:
     /// This kit may start without saying so, even after it has reported a failure.
     Routine WaitInit();
 
+    /// The kit's, read once.
+    mutable std::optional<std::string> version_;
     TaskHandle startPoll_;
 };
 
