@@ -8,7 +8,9 @@
 #include "frame/config/app_config_provider.h"
 #include "frame/root/global_coroutine_player.h"
 #include "frame/root/i_main_thread_executor.h"
+#include "frame/util/string_xts.h"
 
+#include <algorithm>
 #include <map>
 
 namespace wenla {
@@ -146,12 +148,28 @@ void NetworkImplementation::ShowAppOpen(Callback<> closeCallback) {
     }
 }
 
+std::vector<Ref<NetworkAdScript>> NetworkImplementation::InUseOf(AdsType type, std::string_view asked) const {
+    std::vector<Ref<NetworkAdScript>> selected;
+    for (const Ref<NetworkAdScript>& script : InUse()) {
+        if (script->adsType == type) {
+            selected.push_back(script);
+        }
+    }
+    if (selected.size() > 1) {
+        StringXts::LogEditor(
+            Format("Error in {}(AdsType): few {} scripts have ads type {}", asked, network_, type));
+    }
+    return selected;
+}
+
 bool NetworkImplementation::IsReadyForShow(AdsType type) const {
-    return Script(type) && Script(type)->IsReadyToShow();
+    const std::vector<Ref<NetworkAdScript>> selected = InUseOf(type, "IsReadyForShow");
+    return !selected.empty() && selected.front()->IsReadyToShow();
 }
 
 bool NetworkImplementation::IsExecutionNow(AdsType type) const {
-    return Script(type) && Script(type)->IsExecutingNow();
+    return std::ranges::any_of(InUseOf(type, "IsExecutionNow"),
+                               [](const Ref<NetworkAdScript>& script) { return script->IsExecutingNow(); });
 }
 
 void NetworkImplementation::Dispose() {

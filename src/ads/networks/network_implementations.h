@@ -108,6 +108,8 @@ private:
 
     /// Those of `scripts_` that were asked for, once the waits before the start are over.
     std::vector<Ref<NetworkAdScript>> InUse() const;
+    /// Those in use of that format; more than one is a mistake in the adapter, noted for developers.
+    std::vector<Ref<NetworkAdScript>> InUseOf(AdsType type, std::string_view asked) const;
 
     Container& container_;
     MobileStoreConfig settings_;
