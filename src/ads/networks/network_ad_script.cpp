@@ -32,8 +32,8 @@ void NetworkAdScript::Init(Component& host, IMainThreadExecutor& executor, const
     LoadAd();
 }
 
-// Only the Kidoz scripts subscribe to their network themselves. AdMob's events belong to each ad, and the engine
-// maker's network answers each request through the listener given with it.
+// Only the Kidoz scripts subscribe to their network themselves. AdMob's events belong to each ad, and the
+// engine maker's network answers each request through the listener given with it.
 void NetworkAdScript::Dispose() {
     if (network_ == AdNetwork::Kidoz) {
         Kit().Listen(adsType, {});

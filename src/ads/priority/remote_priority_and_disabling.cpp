@@ -34,7 +34,7 @@ constexpr std::pair<StoreId, std::string_view> kAliases[] = {
     {StoreId::STORE_DISTRIBUTION, "_gd"}, {StoreId::STORE_CRAZY, "_crazy"}};
 
 constexpr std::pair<GameTypeId, std::string_view> kGameTypeAliases[] = {{GameTypeId::DressUp, "dressup"},
-                                                                         {GameTypeId::Quest, "other"}};
+                                                                        {GameTypeId::Quest, "other"}};
 
 struct InfoFile {
     std::optional<Ids> ads_priority;

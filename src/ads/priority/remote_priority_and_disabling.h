@@ -1,8 +1,8 @@
 /// Decides which ad networks are used, and in what order, from a list on a server.
 #pragma once
 
-#include "engine/scene/component.h"
 #include "ads/ad_service_config.h"
+#include "engine/scene/component.h"
 #include "frame/config/store_id.h"
 
 namespace wenla {
