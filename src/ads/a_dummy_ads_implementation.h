@@ -22,6 +22,12 @@ public:
     bool IsReadyForShow(AdsType) const override { return false; }
     bool IsExecutionNow(AdsType) const override { return false; }
     void Dispose() override {}
+
+    bool AppOpen_IsPaused() const override { return appOpenIsPaused_; }
+    void SetAppOpen_IsPaused(bool paused) override { appOpenIsPaused_ = paused; }
+
+private:
+    bool appOpenIsPaused_ = false;
 };
 
 } // namespace wenla

@@ -5,12 +5,15 @@
 
 namespace wenla {
 
-AdsImplementationSet AdsImplementations::Create() {
-    return {Make<AdmobImplementation>(), Make<KidozImplementation>(), Make<EngineAdsImplementation>()};
+AdsImplementationSet AdsImplementations::Create(Container& container) {
+    return {Make<AdmobImplementation>(container), Make<KidozImplementation>(container),
+            Make<EngineAdsImplementation>(container)};
 }
 
-AdsImplementationSet AdsImplementationsSetBuilder::Build(const Ref<CrossPromoAdsView>& crossPromoAdsView) {
+AdsImplementationSet AdsImplementationsSetBuilder::Build(const Ref<CrossPromoAdsView>& crossPromoAdsView,
+                                                         Container& container) {
     crossPromoAdsView_ = crossPromoAdsView;
+    diContainer_ = &container;
     implementations_.clear();
     if (storeBuilder_.empty()) {
         storeBuilder_ = {
@@ -31,7 +34,11 @@ AdsImplementationSet AdsImplementationsSetBuilder::Build(const Ref<CrossPromoAds
 }
 
 void AdsImplementationsSetBuilder::GooglePlayStore() {
-    implementations_ = AdsImplementations::Create();
+    implementations_ = AdsImplementations::Create(*diContainer_);
+    implementations_.push_back(Make<BackFillImplementation>(crossPromoAdsView_));
+}
+
+void AdsImplementationsSetBuilder::EditorStore() {
     implementations_.push_back(Make<BackFillImplementation>(crossPromoAdsView_));
 }
 

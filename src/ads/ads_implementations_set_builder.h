@@ -8,6 +8,7 @@
 
 namespace wenla {
 
+class Container;
 class CrossPromoAdsView;
 
 using AdsImplementationSet = std::vector<Hold<IAdsImplementation>>;
@@ -15,14 +16,14 @@ using AdsImplementationSet = std::vector<Hold<IAdsImplementation>>;
 class AdsImplementations {
 public:
     /// The networks' adapters.
-    static AdsImplementationSet Create();
+    static AdsImplementationSet Create(Container& container);
 };
 
 /// One for each set that is built.
 class AdsImplementationsSetBuilder {
 public:
     /// Empty for every store but one, and for a store that has no builder.
-    AdsImplementationSet Build(const Ref<CrossPromoAdsView>& crossPromoAdsView);
+    AdsImplementationSet Build(const Ref<CrossPromoAdsView>& crossPromoAdsView, Container& container);
 
 private:
     using StoreBuilder = void (AdsImplementationsSetBuilder::*)();
@@ -36,9 +37,12 @@ private:
     void CrazyGamesStore() {}
     void GamePixStore() {}
     void GameDistributionStore() {}
+    /// For playing on a desktop: the back-fill alone. Not in the table.
+    void EditorStore();
 
     Ref<CrossPromoAdsView> crossPromoAdsView_;
     AdsImplementationSet implementations_;
+    Container* diContainer_ = nullptr;
     /// Filled on first use.
     std::map<StoreId, StoreBuilder> storeBuilder_;
 };

@@ -13,6 +13,7 @@
 #include "engine/scene/container.h"
 #include "engine/types/type_table.h"
 #include "frame/config/app_config_provider.h"
+#include "frame/root/global_coroutine_player.h"
 
 #include <algorithm>
 
@@ -48,12 +49,13 @@ void AdsService::Describe(TypeTable<AdsService>& type) {
 }
 
 void AdsService::Construct(Container& container) {
+    diContainer_ = &container;
     const MobileStoreConfig settings = StoreSettings(container.Resolve<IAppConfigProvider>().AppConfig());
     interstitialCooldown_ = static_cast<float>(settings.InterstitialColdownSeconds);
     bannerCheckDelay_ = static_cast<float>(settings.BannerCheckDelaySeconds);
     appOpenEventDispatcher_ = container.Resolve<IAppOpenEventDispatcher>();
     appOpenEventDispatcher_->OnOnAppOpenRequestToShow().Add(*this, &AdsService::ShowAppOpen);
-    implementations_ = AdsImplementationsSetBuilder().Build(crossPromoAdsView);
+    implementations_ = AdsImplementationsSetBuilder().Build(crossPromoAdsView, container);
 }
 
 void AdsService::OnUpdate() {
@@ -98,22 +100,25 @@ void AdsService::Init(const std::vector<AdsType>& adsTypes) {
     }
     UseFirst(inHouse);
     HideBanners();
-    if (!networks.empty()) {
-        RankNetworks(networks);
-    }
+    RankNetworks(networks);
 }
 
 void AdsService::RankNetworks(const List& networks) {
     using Ranking = RemotePriorityAndDisabling::Ranking;
-    const auto startEarly = [this](const Ranking& ranking) { StartOnce(ranking.used); };
+    const auto startEarly = [this](const Ranking& ranking) {
+        unusedImplementations_ = ranking.removed;
+        StartOnce(ranking.used);
+    };
     const auto use = [this](const Ranking& ranking) {
         Log::Info("RemotePriority.Process DONE");
+        unusedImplementations_ = ranking.removed;
         UseFirst(ranking.used);
     };
-    const AppConfig& config = Container::Project().Resolve<IAppConfigProvider>().AppConfig();
+    Container& container = diContainer_ ? *diContainer_ : Container::Project();
+    const AppConfig& config = container.Resolve<IAppConfigProvider>().AppConfig();
     RemotePriorityAndDisabling::Inst().Process(
         networks, RemotePriorityUriProvider::GetLink(config.AdsPriorityEndpoint, TargetStore::StoreId()),
-        *this, {*this, startEarly}, {*this, use});
+        container.Resolve<GlobalCoroutinePlayer>(), {*this, startEarly}, {*this, use});
 }
 
 void AdsService::StartOnce(const List& implementations) {

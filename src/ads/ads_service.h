@@ -78,7 +78,10 @@ private:
     void ShowBannerOf(IAdsImplementation& implementation);
     void HideExecutingBanners() const;
 
+    Container* diContainer_ = nullptr;
     AdsImplementationSet implementations_;
+    /// Those that the priority list turns off.
+    List unusedImplementations_;
     /// The highest priority first.
     List usedImplementations_;
     List startedImplementations_;

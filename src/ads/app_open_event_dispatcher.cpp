@@ -6,12 +6,6 @@
 
 namespace wenla {
 
-namespace {
-
-constexpr float kUnpauseDelay = 0.5f;
-
-} // namespace
-
 void AppOpenEventDispatcher::Describe(TypeTable<AppOpenEventDispatcher>& type) {
     type.Inject(&AppOpenEventDispatcher::Construct);
 }
@@ -31,7 +25,7 @@ void AppOpenEventDispatcher::Pause(bool paused) {
     if (paused) {
         paused_ = true;
     } else {
-        unpause_ = host_->CallAfter(kUnpauseDelay, {*this, [this] { paused_ = false; }});
+        unpause_ = host_->CallAfter(unpauseDelay_, {*this, [this] { paused_ = false; }});
     }
 }
 

@@ -35,6 +35,8 @@ private:
     Event<IAdsImplementation&> onRequest_;
     Ref<GlobalCoroutinePlayer> host_;
     TaskHandle unpause_;
+    /// Seconds of game time.
+    float unpauseDelay_ = 0.5f;
     bool paused_ = false;
 };
 

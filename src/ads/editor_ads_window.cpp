@@ -1,5 +1,6 @@
 #include "ads/editor_ads_window.h"
 
+#include "ads/backfill/animate.h"
 #include "engine/device/device.h"
 #include "engine/tween/tweens.h"
 #include "engine/types/type_table.h"
@@ -36,21 +37,17 @@ void EditorAdsWindow::Init(Callback<> onLinkClick, Callback<bool> onClose) {
 }
 
 void EditorAdsWindow::OnEnabled() {
-    if (adsType != AdsType::Interstitial && adsType != AdsType::Reward) {
-        return;
+    if (adsType == AdsType::Interstitial || adsType == AdsType::Reward) {
+        closeButton->interactable = false;
+        StartRoutine(FillBar(adsType == AdsType::Reward ? kRewardSeconds : kInterstitialSeconds));
     }
-    closeButton->interactable = false;
-    const auto fill = [this](float share) {
-        progressBar->SetLocalScale(progressBar->LocalScale().WithX(share));
-    };
-    Tweens::Number(*this, 0, 1, adsType == AdsType::Reward ? kRewardSeconds : kInterstitialSeconds, fill)
-        .WithEase(Ease::Linear)
-        .InRealTime()
-        .OnComplete(*this, [this] { closeButton->interactable = true; });
 }
 
-void EditorAdsWindow::OnDisabled() {
-    Tweens::KillAllOf(*this);
+Routine EditorAdsWindow::FillBar(float seconds) {
+    co_await Animate::DoRealTime(seconds, [this](float, float share) {
+        progressBar->SetLocalScale(progressBar->LocalScale().WithX(share));
+    });
+    closeButton->interactable = true;
 }
 
 void EditorAdsWindow::Finish(bool watched) {

@@ -29,7 +29,7 @@ public:
 
 private:
     void OnEnabled() override;
-    void OnDisabled() override;
+    Routine FillBar(float seconds);
     void Finish(bool watched);
 
     Callback<> onLinkClick_;

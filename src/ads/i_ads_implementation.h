@@ -35,16 +35,13 @@ public:
     virtual Vec2 GetBannerSize() const = 0;
 
     /// The service keeps it equal to its own pause of that format.
-    virtual bool AppOpen_IsPaused() const { return appOpenIsPaused_; }
-    virtual void SetAppOpen_IsPaused(bool paused) { appOpenIsPaused_ = paused; }
+    virtual bool AppOpen_IsPaused() const = 0;
+    virtual void SetAppOpen_IsPaused(bool paused) = 0;
 
     virtual bool IsReadyForShow(AdsType type) const = 0;
     /// An ad of that format is on the screen.
     virtual bool IsExecutionNow(AdsType type) const = 0;
     virtual void Dispose() = 0;
-
-private:
-    bool appOpenIsPaused_ = false;
 };
 
 /// The pair of app-open notices that most implementations declare; nothing raises them.

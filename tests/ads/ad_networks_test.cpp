@@ -6,6 +6,7 @@
 #include "ads/loading_reward.h"
 #include "ads/networks/network_implementations.h"
 #include "ads/priority/remote_priority_and_disabling.h"
+#include "ads/scripts/base_ad_script.h"
 #include "engine/device/device.h"
 #include "engine/device/recording_platform.h"
 #include "engine/scene/container.h"
@@ -40,7 +41,7 @@ struct ScriptedKit final : IAdKit {
     void Destroy(AdsType) override {}
     void HideBanner() override {}
     Vec2 BannerSize() const override { return {1000, 100}; }
-    void OpenInspector() override {}
+    void OpenInspector(std::function<void()>) override {}
 
     void Say(AdsType type, const AdEvent& event) { std::thread(listeners.at(type), event).join(); }
 
@@ -458,6 +459,35 @@ TEST_F(AdNetworksTest, TheOlderFacadeLoadsItsPluginsInOrder) {
     Play("expect log 'failed to load plugin1'\nwait 11");
     rewarded.Show(note, [&] { answers += "reward "; });
     EXPECT_EQ(answers, "True False reward True ");
+}
+
+/// Keeps what it is given until the test runs it.
+struct HeldExecutor final : Object, IMainThreadExecutor {
+    void ExecuteInMainThread(Callback<> action) override { actions.push_back(std::move(action)); }
+    std::vector<Callback<>> actions;
+};
+
+struct QuietScript final : BaseAdScript {
+    explicit QuietScript(IMainThreadExecutor& executor) : BaseAdScript(AdsType::Banner) {
+        SetMaintThreadExecutor(executor);
+    }
+    void Init(Component&, IMainThreadExecutor&, const AppConfig&) override {}
+    bool IsReadyToShow() const override { return false; }
+    bool IsExecutingNow() const override { return false; }
+    void Dispose() override {}
+};
+
+TEST(AdScriptTest, AnAnswerThatArrivesAfterItsScriptHasGoneIsDropped) {
+    const Hold<HeldExecutor> executor = Make<HeldExecutor>();
+    int runs = 0;
+    {
+        const Hold<QuietScript> script = Make<QuietScript>(*executor);
+        script->CallInMainThread([&runs] { ++runs; });
+        script->CallInMainThread([&runs] { ++runs; });
+        executor->actions.at(0)();
+    }
+    executor->actions.at(1)();
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace

@@ -42,7 +42,8 @@ struct PuppetAds final : ADummyAdsImplementation {
 class AdsServiceTest : public GameTest {
 protected:
     AdsServiceTest() {
-        Play("load Main");
+        // The built-in priority list names real networks, and these are not.
+        Play("allow is not finded in implementations\nload Main");
         Ads().ReplaceImplementations({better, worse});
         Ads().Init({AdsType::Banner, AdsType::Interstitial, AdsType::Reward, AdsType::AppOpen});
     }

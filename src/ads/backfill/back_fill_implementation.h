@@ -25,6 +25,7 @@ public:
     void HideBanner() override;
     Vec2 GetBannerSize() const override;
     bool AppOpen_IsPaused() const override { return false; }
+    void SetAppOpen_IsPaused(bool /*paused*/) override {}
     bool IsReadyForShow(AdsType type) const override;
     bool IsExecutionNow(AdsType type) const override;
     void Dispose() override {}

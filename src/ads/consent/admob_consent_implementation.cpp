@@ -8,6 +8,7 @@ namespace wenla {
 namespace {
 
 constexpr float kRetrySeconds = 15;
+constexpr const char* kNotLoaded = "Is not loaded now!";
 
 IConsentKit& Kit() {
     return IConsentKit::Current();
@@ -17,6 +18,7 @@ IConsentKit& Kit() {
 
 void AdmobConsentImplementation::Init(IMainThreadExecutor& executor, GlobalCoroutinePlayer& host) {
     executor_ = executor;
+    host_ = host;
     host.StartRoutine(RunFlow());
 }
 
@@ -34,13 +36,13 @@ std::string AdmobConsentImplementation::DebugStatus() const {
 void AdmobConsentImplementation::DebugReset() {
     Kit().Reset();
     onUpdateStatus_.Raise();
-    UpdateConsentInfo();
+    UpdateConsentInfo({});
 }
 
 Routine AdmobConsentImplementation::RunFlow() {
     co_await NextFrame();
     while (!updated_) {
-        UpdateConsentInfo();
+        UpdateConsentInfo({});
         co_await While([this] { return updating_; });
         if (!updated_) {
             co_await RealSeconds(kRetrySeconds);
@@ -51,15 +53,16 @@ Routine AdmobConsentImplementation::RunFlow() {
     bool shownInThisRun = false;
     while (true) {
         co_await Until([&kit] { return kit.IsConsentFormAvailable(); });
-        if (!formLoaded_) {
-            LoadConsentForm();
+        while (!formLoaded_) {
+            LoadConsentForm({});
             co_await While([this] { return loading_; });
             if (!formLoaded_) {
                 co_await RealSeconds(kRetrySeconds);
             }
-        } else if (!shownInThisRun && kit.Status() == ConsentStatus::Required) {
+        }
+        if (!shownInThisRun && kit.Status() == ConsentStatus::Required) {
             shownInThisRun = true;
-            ShowConsentForm();
+            ShowConsentForm({});
             co_await While([this] { return showing_; });
         } else {
             co_await NextFrame();
@@ -67,8 +70,9 @@ Routine AdmobConsentImplementation::RunFlow() {
     }
 }
 
-void AdmobConsentImplementation::UpdateConsentInfo() {
+void AdmobConsentImplementation::UpdateConsentInfo(Completion completion) {
     ScriptLog("UpdateConsentInfo");
+    updateCompletion_ = std::move(completion);
     updating_ = true;
     Kit().Update({}, OnMainThread(&AdmobConsentImplementation::OnConsentInfoUpdated));
     ScriptLog(Format("AfterUpdate CanRequestAds is: {0}", Kit().CanRequestAds()));
@@ -80,10 +84,12 @@ void AdmobConsentImplementation::OnConsentInfoUpdated(const Failure& failure) {
     updating_ = false;
     updated_ = updated_ || !failure;
     onUpdateStatus_.Raise();
+    Complete(updateCompletion_, failure);
 }
 
-void AdmobConsentImplementation::LoadConsentForm() {
+void AdmobConsentImplementation::LoadConsentForm(Completion completion) {
     ScriptLog("LoadConsentForm");
+    loadCompletion_ = std::move(completion);
     loading_ = true;
     Kit().LoadForm(OnMainThread(&AdmobConsentImplementation::OnLoadConsentForm));
 }
@@ -92,11 +98,14 @@ void AdmobConsentImplementation::OnLoadConsentForm(const Failure& failure) {
     LogOutcome("OnLoadConsentForm", failure);
     loading_ = false;
     formLoaded_ = formLoaded_ || !failure;
+    Complete(loadCompletion_, failure);
 }
 
-void AdmobConsentImplementation::ShowConsentForm() {
+void AdmobConsentImplementation::ShowConsentForm(Completion completion) {
+    showCompletion_ = std::move(completion);
     if (!formLoaded_) {
-        ScriptLog("ShowConsentForm - error: Is not loaded now!");
+        ScriptLog(Format("ShowConsentForm - error: {}", kNotLoaded));
+        Complete(showCompletion_, kNotLoaded);
         return;
     }
     ScriptLog("ShowConsentForm");
@@ -109,6 +118,13 @@ void AdmobConsentImplementation::OnShowConsentFrom(const Failure& failure) {
     showing_ = false;
     formLoaded_ = false;
     onUpdateStatus_.Raise();
+    Complete(showCompletion_, failure);
+}
+
+void AdmobConsentImplementation::Complete(Completion& completion, const Failure& failure) {
+    if (completion) {
+        completion(!failure, failure.value_or(""));
+    }
 }
 
 // Plain pointers, since the kit's thread may not touch a `Ref`. Both objects last the run.

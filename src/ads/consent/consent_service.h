@@ -23,7 +23,10 @@ public:
     void Constuct(IMainThreadExecutor& executor, GlobalCoroutinePlayer& host);
     void Initialize() override { InitConsent(); }
 
-    Event<>& OnUpdate() override { return Implementation()->OnUpdateStatus(); }
+    /// Without a back end there is nothing to hear.
+    Event<>& OnUpdate() override {
+        return Implementation() ? Implementation()->OnUpdateStatus() : noBackEndUpdates_;
+    }
     bool IsNeedForThisStore() const override { return true; }
     bool IsNeedRevokeButton() const override {
         return Implementation() && Implementation()->IsNeedRevokeButton();
@@ -41,6 +44,7 @@ private:
     Ref<IMainThreadExecutor> executor_;
     Ref<GlobalCoroutinePlayer> host_;
     Hold<Object> implementation_;
+    Event<> noBackEndUpdates_;
 };
 
 class ConsentService::EditorDummyImplementation final : public Object, public IConsentImplementation {

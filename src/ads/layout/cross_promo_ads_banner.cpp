@@ -1,8 +1,11 @@
 #include "ads/layout/cross_promo_ads_banner.h"
 
+#include "engine/core/text_tools.h"
 #include "engine/input/screen.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
+
+#include <stdexcept>
 
 namespace wenla {
 
@@ -18,6 +21,9 @@ void CrossPromoAdsBannerCorrectToSaveArea::Validate(ContentCheck& check) const {
 void CrossPromoAdsBannerCorrectToSaveArea::OnStart() {
     CanvasInfo canvas;
     canvas.Init(*this);
+    if (align != Align::Bottom && align != Align::Top) {
+        throw std::invalid_argument(Format("Can't process value of allign '{0}'!", align));
+    }
     const Rect safe = Screen::SafeArea();
     const float pixels = align == Align::Bottom ? safe.min.y : safe.max.y - Screen::Size().y;
     Owner().SetAnchoredPosition({0, pixels * canvas.pixels2canvas()});

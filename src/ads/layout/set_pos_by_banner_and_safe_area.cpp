@@ -1,13 +1,13 @@
 #include "ads/layout/set_pos_by_banner_and_safe_area.h"
 
 #include "ads/i_ads_service.h"
+#include "dressup/room/game_dress_up.h"
 #include "dressup/room/side_panel_size_tracker.h"
 #include "engine/core/clock.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
-#include "shell/util/scene_routine_host.h"
 #include "shell/util/screen_resolution_events.h"
 
 namespace wenla {
@@ -58,7 +58,7 @@ void CustomUiPosition::SetDefaultPosition() const {
 void CustomUiPosition::SetCustomPosition(float share) const {
     SetDefaultPosition();
     Canvas::UpdateAll();
-    SceneRoutineHost::Current().StartRoutine(PlaceLater(*this, share));
+    GameDressUp::corRunner().StartRoutine(PlaceLater(*this, share));
 }
 
 void SetPosByBannerAndSafeArea::Describe(TypeTable<SetPosByBannerAndSafeArea>& type) {

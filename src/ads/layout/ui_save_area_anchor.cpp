@@ -5,6 +5,7 @@
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/ui_rect.h"
+#include "frame/util/string_xts.h"
 
 namespace wenla {
 
@@ -32,13 +33,6 @@ void UiSaveAreaAnchor::OnEnabled() {
     LayOut();
 }
 
-// A screen that is turned has its notch at another edge.
-void UiSaveAreaAnchor::OnUpdate() {
-    if (laidOutFor_ != Screen::SafeArea()) {
-        LayOut();
-    }
-}
-
 void UiSaveAreaAnchor::OnDisabled() {
     if (adsService_) {
         adsService_->OnBannerStateUpdated().Remove(*this);
@@ -46,11 +40,11 @@ void UiSaveAreaAnchor::OnDisabled() {
 }
 
 void UiSaveAreaAnchor::LayOut() {
-    laidOutFor_ = Screen::SafeArea();
+    const Rect safe = Screen::SafeArea();
     const Vec2 banner{0, adsService_ ? adsService_->GetBannerSize().y : 0};
     // How far the bottom left and top right corners move in.
-    const Vec2 min = laidOutFor_.min * canvasInfo_.pixels2canvas();
-    const Vec2 max = (laidOutFor_.max - banner - Screen::Size()) * canvasInfo_.pixels2canvas();
+    const Vec2 min = safe.min * canvasInfo_.pixels2canvas();
+    const Vec2 max = (safe.max - banner - Screen::Size()) * canvasInfo_.pixels2canvas();
 
     UiRect& rect = *Get<UiRect>();
     switch (align) {
@@ -66,7 +60,8 @@ void UiSaveAreaAnchor::LayOut() {
     case Align::FullScreen:
         rect.SetOffsets(min, max);
         break;
-    case Align::None:
+    default:
+        StringXts::LogEditor("Undefined case!");
         break;
     }
 }

@@ -1,4 +1,5 @@
-/// Keeps its rectangle clear of the banner and of the screen's notches and rounded corners.
+/// Keeps its rectangle clear of the banner and of the screen's notches and rounded corners, as they are when
+/// it wakes or is enabled, and whenever the banner comes or goes.
 #pragma once
 
 #include "ads/layout/align.h"
@@ -21,14 +22,12 @@ public:
 private:
     void OnWake() override;
     void OnEnabled() override;
-    void OnUpdate() override;
     void OnDisabled() override;
     void LayOut();
 
     Ref<IAdsService> adsService_;
     CanvasInfo canvasInfo_;
     float y_ = 0;
-    Rect laidOutFor_;
 };
 
 } // namespace wenla

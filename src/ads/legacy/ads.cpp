@@ -15,6 +15,14 @@ void Ads::Describe(TypeTable<Ads>& type) {
     type.Field("preloadDelay", &Ads::preloadDelay);
 }
 
+void Ads::OnStart() {
+    StartRoutine(Start());
+}
+
+Routine Ads::Start() {
+    co_await NextFrame();
+}
+
 bool Ads::Initialize() {
     if (Instatnce) {
         return false;

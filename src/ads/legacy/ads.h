@@ -20,6 +20,9 @@ public:
         int Priority = 0;
         std::string Name;
         float myHeight = 0;
+        bool Loaded = false;
+        bool Initialized = false;
+        LoadingStatus Status = LoadingStatus::NotLoaded;
     };
 
     /// What the two full-screen kinds of plug-in share. Completions say whether it worked.
@@ -155,6 +158,11 @@ public:
     bool Initialize();
 
     static void Describe(TypeTable<Ads>& type);
+
+private:
+    /// Waits a frame, and then has nothing to do.
+    Routine Start();
+    void OnStart() override;
 };
 
 } // namespace wenla

@@ -28,7 +28,7 @@ public:
     void Destroy(AdsType) override {}
     void HideBanner() override {}
     Vec2 BannerSize() const override { return {}; }
-    void OpenInspector() override { Log::Info(kReason); }
+    void OpenInspector(std::function<void()> /*onClosed*/) override { Log::Info(kReason); }
 
 private:
     static constexpr const char* kReason = "this build has no ad kit";

@@ -65,7 +65,8 @@ public:
     virtual void HideBanner() = 0;
     /// In pixels.
     virtual Vec2 BannerSize() const = 0;
-    virtual void OpenInspector() = 0;
+    /// `onClosed` runs when the overlay is closed.
+    virtual void OpenInspector(std::function<void()> onClosed) = 0;
 };
 
 /// Bound in the container by whoever has real kits.

@@ -100,8 +100,13 @@ float BannerAdScript::DeviceDiagonalSizeInInches() {
     return Screen::Size().Length() / Dpi();
 }
 
+void BannerAdScript::Init(Component& host, IMainThreadExecutor& executor, const AppConfig& config) {
+    deviceDiagonalInInches_ = DeviceDiagonalSizeInInches();
+    NetworkAdScript::Init(host, executor, config);
+}
+
 Vec2 BannerAdScript::ShownSize() const {
-    const float height = DeviceDiagonalSizeInInches() > kLargestPhoneInches ? kTabletHeight : kPhoneHeight;
+    const float height = deviceDiagonalInInches_ > kLargestPhoneInches ? kTabletHeight : kPhoneHeight;
     return {Screen::Size().x, Dpi() / kBaseDpi * height};
 }
 
@@ -113,7 +118,6 @@ void AdmobBanner::Dispose() {
     if (IsExecutingNow()) {
         Hide();
     }
-    BannerAdScript::Dispose();
 }
 
 BannerPos AdmobBanner::ConvertBannerPos_Zuno2Admob(BannerPos position) {

@@ -7,6 +7,8 @@ namespace wenla {
 
 class BannerAdScript : public NetworkAdScript {
 public:
+    /// Also measures the screen, once.
+    void Init(Component& host, IMainThreadExecutor& executor, const AppConfig& config) override;
     void Show();
     void Hide();
     /// In pixels; nothing while it is hidden.
@@ -28,6 +30,7 @@ private:
 
     /// As far as it knows: no kit confirms it.
     bool isShowingNominaly_ = false;
+    float deviceDiagonalInInches_ = 0;
 };
 
 // The conversions throw for a position that the network does not have.

@@ -109,15 +109,22 @@ void FullscreenAdScript::HandleOnClose() {
     Finish(false);
 }
 
+// Called back once: the kits may report one close twice, and each answer would pay again.
 void FullscreenAdScript::Finish(bool error) {
     isShowing_ = false;
-    RequestNewAdAfter(error);
     std::exchange(onClose_, {})(isPlayerEarnReward_);
+    RequestNewAdAfter(error);
 }
 
 void AdmobAppOpen::Init(Component& host, IMainThreadExecutor& executor, const AppConfig& config) {
     if (config.ForTargetStore().Admob_useAppOpen) {
         FullscreenAdScript::Init(host, executor, config);
+    }
+}
+
+void AdmobAppOpen::Dispose() {
+    if (Settings().Admob_useAppOpen) {
+        Kit().Listen(adsType, {});
     }
 }
 

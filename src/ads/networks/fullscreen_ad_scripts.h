@@ -86,6 +86,8 @@ public:
         : FullscreenAdScript(AdNetwork::Admob, AdsType::AppOpen, &MobileStoreConfig::Admob_idAppopen) {}
 
     void Init(Component& host, IMainThreadExecutor& executor, const AppConfig& config) override;
+    /// Stops hearing of the game going to the background and back.
+    void Dispose() override;
     void RequestShow() const { OnAppOpenRequest.Raise(); }
 
 private:

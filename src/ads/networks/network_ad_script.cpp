@@ -32,9 +32,12 @@ void NetworkAdScript::Init(Component& host, IMainThreadExecutor& executor, const
     LoadAd();
 }
 
+// Only the Kidoz scripts subscribe to their network themselves. AdMob's events belong to each ad, and the
+// engine maker's network answers each request through the listener given with it.
 void NetworkAdScript::Dispose() {
-    reload_.Stop();
-    Kit().Listen(adsType, {});
+    if (network_ == AdNetwork::Kidoz) {
+        Kit().Listen(adsType, {});
+    }
 }
 
 void NetworkAdScript::LoadAd() {
@@ -82,7 +85,7 @@ AdRequest AdmobRequestCreator::CreateAdRequest(const MobileStoreConfig& settings
 }
 
 AdKitSettings AdmobRequestCreator::CreateRequestConfiguration(const MobileStoreConfig& settings) const {
-    // Not the ids themselves: they identify people's devices.
+    // The list is named by its kind, as it has no text of its own: its ids would identify people's devices.
     Log::Info("AdMob: mobileStoreConfig.Admob_testDevices = {0}", "list");
     Log::Info("AdMob: mobileStoreConfig.Admob_testDevicesCnt = {0}", settings.Admob_testDevices.size());
     return {.underAgeOfConsent = settings.Admob_useSetTagForChildDirectedTreatmentTrue,

@@ -32,6 +32,8 @@ protected:
     /// An event's message, with the placement before it where the network reports by placement.
     std::string Reason(const AdEvent& event) const;
 
+    const MobileStoreConfig& Settings() const { return settings_; }
+
     const AdNetwork network_;
     bool isLoaded_ = false;
 

@@ -8,7 +8,9 @@
 #include "frame/config/app_config_provider.h"
 #include "frame/root/global_coroutine_player.h"
 #include "frame/root/i_main_thread_executor.h"
+#include "frame/util/string_xts.h"
 
+#include <algorithm>
 #include <map>
 
 namespace wenla {
@@ -19,11 +21,6 @@ constexpr float kStartCheckSeconds = 0.5f;
 
 /// A kit can be started only once in a run, however many adapters there are.
 RunValue<std::map<AdNetwork, NetworkImplementation::InitState>> initStates;
-
-template <class Service>
-Service& The() {
-    return Container::Project().Resolve<Service>();
-}
 
 template <class... Scripts>
 std::vector<Hold<NetworkAdScript>> MakeScripts() {
@@ -60,6 +57,11 @@ Routine NetworkImplementation::AWaitFor::Cor_WaitFor(std::function<bool()> predi
     onFinish();
 }
 
+NetworkImplementation::NetworkImplementation(Container& container, AdNetwork network,
+                                             std::vector<Hold<NetworkAdScript>> scripts)
+    : container_(container), settings_(container.Resolve<IAppConfigProvider>().AppConfig().ForTargetStore()),
+      network_(network), scripts_(std::move(scripts)) {}
+
 void NetworkImplementation::Init(const std::vector<AdsType>& adsTypes) {
     wanted_ = adsTypes;
     executor_ = &The<IMainThreadExecutor>();
@@ -72,14 +74,14 @@ void NetworkImplementation::AwaitStart(Component& host, Callback<> start) {
 
 void NetworkImplementation::InitAds() {
     Log::Info("{}Implementation Init", network_);
+    adsChosen_ = true;
     InitState& state = (*initStates)[network_];
     if (state != InitState::NotStarted) {
         throw std::logic_error(network_ == AdNetwork::Admob ? "AdMob init error!"
                                                             : Format("{} init error!", network_));
     }
     state = InitState::Started;
-    Kit().Start(KitSettings(The<IAppConfigProvider>().AppConfig().ForTargetStore()),
-                [this](AdKitAnswer answer) { OnStartReply(answer); });
+    Kit().Start(KitSettings(settings_), [this](AdKitAnswer answer) { OnStartReply(answer); });
     OnKitStarting(The<GlobalCoroutinePlayer>());
 }
 
@@ -87,14 +89,26 @@ bool NetworkImplementation::StartScripts() {
     if (std::exchange(scriptsStarted_, true)) {
         return false;
     }
+    InitScripts();
+    return true;
+}
+
+void NetworkImplementation::InitScripts() {
     (*initStates)[network_] = InitState::Finished;
+    for (const Ref<NetworkAdScript>& script : InUse()) {
+        script->Init(The<GlobalCoroutinePlayer>(), The<IMainThreadExecutor>(),
+                     The<IAppConfigProvider>().AppConfig());
+    }
+}
+
+std::vector<Ref<NetworkAdScript>> NetworkImplementation::InUse() const {
+    std::vector<Ref<NetworkAdScript>> inUse;
     for (const Hold<NetworkAdScript>& script : scripts_) {
-        if (Contains(wanted_, script->adsType)) {
-            script->Init(The<GlobalCoroutinePlayer>(), The<IMainThreadExecutor>(),
-                         The<IAppConfigProvider>().AppConfig());
+        if (adsChosen_ && Contains(wanted_, script->adsType)) {
+            inUse.emplace_back(*script);
         }
     }
-    return true;
+    return inUse;
 }
 
 NetworkAdScript* NetworkImplementation::Script(AdsType type) const {
@@ -134,24 +148,44 @@ void NetworkImplementation::ShowAppOpen(Callback<> closeCallback) {
     }
 }
 
+std::vector<Ref<NetworkAdScript>> NetworkImplementation::InUseOf(AdsType type, std::string_view asked) const {
+    std::vector<Ref<NetworkAdScript>> selected;
+    for (const Ref<NetworkAdScript>& script : InUse()) {
+        if (script->adsType == type) {
+            selected.push_back(script);
+        }
+    }
+    if (selected.size() > 1) {
+        StringXts::LogEditor(
+            Format("Error in {}(AdsType): few {} scripts have ads type {}", asked, network_, type));
+    }
+    return selected;
+}
+
 bool NetworkImplementation::IsReadyForShow(AdsType type) const {
-    return Script(type) && Script(type)->IsReadyToShow();
+    const std::vector<Ref<NetworkAdScript>> selected = InUseOf(type, "IsReadyForShow");
+    return !selected.empty() && selected.front()->IsReadyToShow();
 }
 
 bool NetworkImplementation::IsExecutionNow(AdsType type) const {
-    return Script(type) && Script(type)->IsExecutingNow();
+    return std::ranges::any_of(InUseOf(type, "IsExecutionNow"),
+                               [](const Ref<NetworkAdScript>& script) { return script->IsExecutingNow(); });
 }
 
 void NetworkImplementation::Dispose() {
-    for (const Hold<NetworkAdScript>& script : scripts_) {
+    for (const Ref<NetworkAdScript>& script : InUse()) {
         script->Dispose();
     }
 }
 
-AdmobImplementation::AdmobImplementation()
-    : NetworkImplementation(AdNetwork::Admob, MakeScripts<AdmobInterstitial, AdmobReward, AdmobBanner,
-                                                          AdmobRewardedInterstitial, AdmobAppOpen>()) {
+AdmobImplementation::AdmobImplementation(Container& container)
+    : NetworkImplementation(container, AdNetwork::Admob,
+                            MakeScripts<AdmobInterstitial, AdmobReward, AdmobBanner,
+                                        AdmobRewardedInterstitial, AdmobAppOpen>()) {}
+
+void AdmobImplementation::Init(const std::vector<AdsType>& adsTypes) {
     AppOpen().OnAppOpenRequest.Add(*this, &AdmobImplementation::HandleAppOpenRequest);
+    NetworkImplementation::Init(adsTypes);
 }
 
 AdmobAppOpen& AdmobImplementation::AppOpen() const {
@@ -186,8 +220,9 @@ void AdmobImplementation::HandleAppOpenRequest() {
     The<IAppOpenEventDispatcher>().DispatchShowEvent(*this);
 }
 
-KidozImplementation::KidozImplementation()
-    : NetworkImplementation(AdNetwork::Kidoz, MakeScripts<KidozInterstitial, KidozReward, KidozBanner>()) {}
+KidozImplementation::KidozImplementation(Container& container)
+    : NetworkImplementation(container, AdNetwork::Kidoz,
+                            MakeScripts<KidozInterstitial, KidozReward, KidozBanner>()) {}
 
 AdKitSettings KidozImplementation::KitSettings(const MobileStoreConfig& settings) const {
     return {.appId = settings.Kidoz_publisherId, .token = settings.Kidoz_securityToken};
@@ -201,20 +236,26 @@ void KidozImplementation::OnKitAnswered(const AdKitAnswer& answer) {
     }
 }
 
+// Each report of success starts the scripts again.
 void KidozImplementation::OnInitSucces(const std::string& text) {
-    if (!ScriptsStarted()) {
-        Log::Info("Kidoz initialization complete. ('{}')", text);
-        StartScripts();
-    }
+    Log::Info("Kidoz initialization complete. ('{}')", text);
+    InitScripts();
 }
 
 void KidozImplementation::OnInitError(const std::string& text) const {
     Log::Info("Kidoz Initialization Failed: {}", text);
 }
 
-EngineAdsImplementation::EngineAdsImplementation()
-    : NetworkImplementation(AdNetwork::EngineAds,
+EngineAdsImplementation::EngineAdsImplementation(Container& container)
+    : NetworkImplementation(container, AdNetwork::EngineAds,
                             MakeScripts<EngineAdsInterstitial, EngineAdsReward, EngineAdsBanner>()) {}
+
+std::string EngineAdsImplementation::Description() const {
+    if (!version_) {
+        version_ = Kit().Version();
+    }
+    return "Standalone " + *version_;
+}
 
 AdKitSettings EngineAdsImplementation::KitSettings(const MobileStoreConfig& settings) const {
     return {.appId = settings.EngineAds_gameId, .testMode = settings.EngineAds_useTestMode};

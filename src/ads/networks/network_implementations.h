@@ -4,8 +4,10 @@
 #include "ads/i_ads_implementation.h"
 #include "ads/networks/banner_ad_scripts.h"
 #include "ads/networks/fullscreen_ad_scripts.h"
+#include "engine/scene/container.h"
 
 #include <functional>
+#include <optional>
 
 namespace wenla {
 
@@ -61,14 +63,22 @@ public:
     Vec2 GetBannerSize() const override { return Banner().GetBannerSize(); }
 
     bool AppOpen_IsPaused() const override { return false; }
+    void SetAppOpen_IsPaused(bool /*paused*/) override {}
     bool IsReadyForShow(AdsType type) const override;
     bool IsExecutionNow(AdsType type) const override;
     void Dispose() override;
 
 protected:
     /// One script for each format, in the order in which they are started.
-    NetworkImplementation(AdNetwork network, std::vector<Hold<NetworkAdScript>> scripts)
-        : network_(network), scripts_(std::move(scripts)) {}
+    /// Takes the build's store settings from the container's app configuration, and starts nothing.
+    NetworkImplementation(Container& container, AdNetwork network,
+                          std::vector<Hold<NetworkAdScript>> scripts);
+
+    /// What the kit's services are resolved from.
+    template <class Service>
+    Service& The() const {
+        return container_.Resolve<Service>();
+    }
 
     /// Runs `start` once the kit may be started: here, once there is a network.
     virtual void AwaitStart(Component& host, Callback<> start);
@@ -81,6 +91,8 @@ protected:
 
     /// Once; says whether this was the time.
     bool StartScripts();
+    /// Each script in use receives `Init`, in order.
+    void InitScripts();
     bool ScriptsStarted() const { return scriptsStarted_; }
     NetworkAdScript* Script(AdsType type) const;
     IAdKit& Kit() const { return IAdKits::Current(network_); }
@@ -94,21 +106,30 @@ private:
     void Show(AdsType type, Callback<bool> closeCallback) const;
     BannerAdScript& Banner() const;
 
+    /// Those of `scripts_` that were asked for, once the waits before the start are over.
+    std::vector<Ref<NetworkAdScript>> InUse() const;
+    /// Those in use of that format; more than one is a mistake in the adapter, noted for developers.
+    std::vector<Ref<NetworkAdScript>> InUseOf(AdsType type, std::string_view asked) const;
+
+    Container& container_;
+    MobileStoreConfig settings_;
     AdNetwork network_;
     std::vector<Hold<NetworkAdScript>> scripts_;
     std::vector<AdsType> wanted_;
+    bool adsChosen_ = false;
     bool scriptsStarted_ = false;
 };
 
 class AdmobImplementation final : public NetworkImplementation {
 public:
-    AdmobImplementation();
+    explicit AdmobImplementation(Container& container);
 
     std::string Description() const override { return "AdMob 9.1.1 (EA 4.12.1)"; }
     std::string PriorityId() const override { return "admob"; }
     bool AppOpen_IsPaused() const override { return AppOpen().IsPaused; }
     void SetAppOpen_IsPaused(bool paused) override { AppOpen().IsPaused = paused; }
-    /// Also stops passing on the app-open ad's requests.
+    /// Also passes on the app-open ad's requests, until `Dispose`.
+    void Init(const std::vector<AdsType>& adsTypes) override;
     void Dispose() override;
 
 private:
@@ -126,7 +147,7 @@ private:
 
 class KidozImplementation final : public NetworkImplementation, public AppOpenNotices {
 public:
-    KidozImplementation();
+    explicit KidozImplementation(Container& container);
 
     std::string Description() const override { return "Standalone 8.9.7"; }
     std::string PriorityId() const override { return "kidoz_standalone"; }
@@ -140,9 +161,9 @@ private:
 
 class EngineAdsImplementation final : public NetworkImplementation, public AppOpenNotices {
 public:
-    EngineAdsImplementation();
+    explicit EngineAdsImplementation(Container& container);
 
-    std::string Description() const override { return "Standalone " + Kit().Version(); }
+    std::string Description() const override;
     std::string PriorityId() const override { return "engineads_standalone"; }
 
 private:
@@ -155,6 +176,8 @@ private:
     /// This kit may start without saying so, even after it has reported a failure.
     Routine WaitInit();
 
+    /// The kit's, read once.
+    mutable std::optional<std::string> version_;
     TaskHandle startPoll_;
 };
 

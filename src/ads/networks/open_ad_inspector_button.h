@@ -6,6 +6,11 @@
 namespace wenla {
 
 class OpenAdInspectorButton final : public Component {
+public:
+    void OnClick();
+
+    static void Describe(TypeTable<OpenAdInspectorButton>& type);
+
 private:
     void OnStart() override;
 };

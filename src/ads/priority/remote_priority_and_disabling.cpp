@@ -1,5 +1,6 @@
 #include "ads/priority/remote_priority_and_disabling.h"
 
+#include "ads/ad_service_config.h"
 #include "ads/i_ads_implementation.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/basic_assets.h"
@@ -31,6 +32,9 @@ constexpr std::pair<StoreId, std::string_view> kAliases[] = {
     {StoreId::STORE_HUAWEI, "huawei"},    {StoreId::STORE_APPSTORE, "ios"},
     {StoreId::STORE_GOOGLEPLAY, "gp"},    {StoreId::STORE_YANDEX, "_yandex"},
     {StoreId::STORE_DISTRIBUTION, "_gd"}, {StoreId::STORE_CRAZY, "_crazy"}};
+
+constexpr std::pair<GameTypeId, std::string_view> kGameTypeAliases[] = {{GameTypeId::DressUp, "dressup"},
+                                                                        {GameTypeId::Quest, "other"}};
 
 struct InfoFile {
     std::optional<Ids> ads_priority;
@@ -108,15 +112,22 @@ Ranking RankByExistingList(const List& all) {
     return ids ? RemoveUnusedAndSort(all, *ids) : Ranking{.used = all, .removed = {}};
 }
 
+/// No answer at all, an answer that refuses, or one whose body was lost on the way.
+std::string_view ResultName(const HttpRequest& request) {
+    if (request.Status() == 0) {
+        return "ConnectionError";
+    }
+    return request.Status() < 200 || request.Status() >= 300 ? "ProtocolError" : "DataProcessingError";
+}
+
 std::optional<Ids> TakeAnswer(const HttpRequest& request) {
     if (!request.Succeeded()) {
-        Say(LogLevel::Error, "DOWNLOAD ERROR: request.result={0}",
-            request.Status() == 0 ? "ConnectionError" : "ProtocolError");
+        Say(LogLevel::Error, "DOWNLOAD ERROR: request.result={0}", ResultName(request));
         return std::nullopt;
     }
     std::optional<Ids> ids = Parse(request.Body(), "Can't parse DOWNLOADED json file '{}'");
     if (ids) {
-        RemotePriorityAndDisabling::Inst().SaveToFile(request.Body());
+        Device::Files().Write(StoreFilePath, request.Body());
     }
     return ids;
 }
@@ -128,9 +139,9 @@ Routine Download(List all, std::string link, RemotePriorityAndDisabling::Answer 
         onFinish(RankByExistingList(all));
         co_return;
     }
-    co_await Until(Device::IsOnline);
     const HttpHandle request = Device::Http().Get(link);
     const double start = Time::Real();
+    co_await Until(Device::IsOnline);
     std::optional<Ranking> fallBack;
     float elapsed = 0;
     while (!request->IsDone()) {
@@ -161,6 +172,12 @@ std::string RemotePriorityUriProvider::GetLink(std::string_view endpoint, StoreI
                ? ""
                : Format("{}{}{}?id={}&store={}", endpoint, endpoint.ends_with('/') ? "" : "/", kListPath,
                         AppStatic::UniqueAppId, AliasOf(store));
+}
+
+std::string_view RemotePriorityUriProvider::GameTypeAlias(GameTypeId gameType) {
+    const auto found = std::find_if(std::begin(kGameTypeAliases), std::end(kGameTypeAliases),
+                                    [&](const auto& row) { return row.first == gameType; });
+    return found == std::end(kGameTypeAliases) ? "" : found->second;
 }
 
 std::string RemotePriorityUriProvider::GetFileNameWithoutXtFor(StoreId store) {

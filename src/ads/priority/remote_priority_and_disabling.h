@@ -1,6 +1,7 @@
 /// Decides which ad networks are used, and in what order, from a list on a server.
 #pragma once
 
+#include "ads/ad_service_config.h"
 #include "engine/scene/component.h"
 #include "frame/config/store_id.h"
 
@@ -14,6 +15,8 @@ public:
     /// has no list.
     static std::string GetLink(std::string_view endpoint, StoreId store);
     static std::string GetFileNameWithoutXtFor(StoreId store);
+    /// The kind of game as the ad configuration site names it.
+    static std::string_view GameTypeAlias(GameTypeId gameType);
     static std::string GetFileNameFor(StoreId store) { return GetFileNameWithoutXtFor(store) + ".json"; }
 };
 

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(GiftStoreTest, BuysThePresentUnderTheDropOnceThoughTheWalletFliesHomeOverAnother) {
-    DropWalletOn("Shelves/perfume");
+    DropWalletOn("Shelves/Perfume");
     YesNoPopUp& window = *Find("BuyWindow").Get<YesNoPopUp>();
     window.PressYesButton();
     window.PressYesButton();
@@ -41,21 +41,22 @@ TEST_F(GiftStoreTest, BuysThePresentUnderTheDropOnceThoughTheWalletFliesHomeOver
 TEST_F(GiftStoreTest, AMissOrANoCostsNothingAndTheShoppingGoesOn) {
     DropWalletOn("BoxPlace");
     Play("expect not visible BuyWindow");
-    DropWalletOn("Shelves/tiara");
+    DropWalletOn("Shelves/Tiara");
     Play("tap BuyWindow/Panel/No\nwait 1");
     EXPECT_EQ(Coins(), 1000);
 
-    DropWalletOn("Shelves/bear");
-    Play("expect text BuyWindow/Panel/Question has 350\ntap BuyWindow/Panel/Yes");
-    EXPECT_EQ(Coins(), 650);
+    DropWalletOn("Shelves/Flowers");
+    Play("expect text BuyWindow/Panel/Question has 200\nexpect text PresentName has Flowers\ntap "
+         "BuyWindow/Panel/Yes");
+    EXPECT_EQ(Coins(), 800);
 }
 
 TEST_F(GiftStoreTest, ThePriceIsLoweredToTheBalanceAndARestartGivesBackJustThat) {
     GoldCounter::Inst().SetCoinsCount(300);
-    DropWalletOn("Shelves/tiara");
+    DropWalletOn("Shelves/Tiara");
     Play("tap BuyWindow/Panel/Yes");
     EXPECT_EQ(Coins(), 0);
-    EXPECT_EQ(Find("Shelves/tiara").Get<Present>()->presentPrice, 300);
+    EXPECT_EQ(Find("Shelves/Tiara").Get<Present>()->presentPrice, 300);
 
     Relaunch();
     Play("load SalonGifts");

@@ -14,39 +14,37 @@ namespace {
 
 using OpticsPropTest = TaskTest;
 
-TEST_F(OpticsPropTest, ALensChosenAgainHidesTheOtherAndTapsOnTheSinkingPanelCountNothing) {
+TEST_F(OpticsPropTest, ALensChosenAgainHidesTheOtherAndEachAcceptCountsAPart) {
     Open({.tasks = R"({name: Lenses, Animator: {machine: {parameters: {IsOpen: true}, states: {Idle: {}}}},
         LensChoosePanel: {defaultIrises: Mist, irises: [Blue, Green], selectButtons: [Pick0, Pick1],
             acceptButton: Tick, animator: .},
         children: [{name: Mist}, {name: Blue, active: false}, {name: Green, active: false},
-            {name: Pick0, Button: {}, children: [{name: Frame0, active: false}]},
-            {name: Pick1, Button: {}, children: [{name: Frame1, active: false}]},
-            {name: Tick, active: false, Button: {}}]})",
-          .stageParts = 2});
+            {name: Pick0, Button: {}}, {name: Pick1, Button: {}}, {name: Tick, active: false, Button: {}}]})",
+          .stageParts = 3});
     const auto click = [this](std::string_view button) {
         On<Button>(button).Click();
         Step();
     };
     const auto shown = [] {
         std::string text;
-        for (const char* name : {"Mist", "Blue", "Frame0", "Green", "Frame1", "Tick"}) {
+        for (const char* name : {"Mist", "Blue", "Green", "Tick"}) {
             text += Named(name).IsActive() ? 'x' : '.';
         }
         return text;
     };
 
     click("Pick0");
-    EXPECT_EQ(shown(), ".xx..x");
+    EXPECT_EQ(shown(), ".x.x");
     click("Pick1");
-    EXPECT_EQ(shown(), "...xxx");
+    EXPECT_EQ(shown(), "..xx");
     click("Tick");
+    EXPECT_EQ(shown(), "..x.");
     EXPECT_EQ(Stage().count_Parts_Ready, 1);
-    EXPECT_FALSE(On<Animator>("Lenses").GetBool("IsOpen"));
 
     click("Pick0");
     click("Tick");
-    EXPECT_EQ(shown(), "...xx.");
-    EXPECT_EQ(Stage().count_Parts_Ready, 1);
+    EXPECT_EQ(shown(), ".x..");
+    EXPECT_EQ(Stage().count_Parts_Ready, 2);
 }
 
 TEST_F(OpticsPropTest, APipetteRisesOnlyUpwardsUntilItIsOutAndThenGoesWhereverTheFingerDoes) {

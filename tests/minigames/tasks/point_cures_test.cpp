@@ -62,11 +62,11 @@ TEST_F(PointCureTest, CreamIsSpreadByAFingerOnATouchScreenAndCountsOnce) {
 
 TEST_F(PointCureTest, AGougeWaitsForATapAtEachInterval) {
     // Its intervals run out before 1.
-    Open(
-        {.tasks =
-             R"({name: Task, BoxCollider: {}, Animator: {machine: {parameters: {cracking: 0}, states: {Idle: {}}}},
+    Open({.tasks =
+              R"({name: Task, PolygonCollider: {points: [[-1, -1], [1, -1], [1, 1], [-1, 1]]},
+        Animator: {machine: {parameters: {cracking: 0}, states: {Idle: {}}}},
         GougeTask: {sequence: work, gougeAnimator: ., intervals: [0.5], playSpeed: 1}})",
-         .stageParts = 1});
+          .stageParts = 1});
     const GougeTask& gouge = On<GougeTask>("Task");
     Tap({3, 0});
     EXPECT_TRUE(gouge.isWaitingForClick);

@@ -139,7 +139,8 @@ TEST_F(ToolTaskTest, ADoubleBringsItsTipToEachPointInTurn) {
 }
 
 TEST_F(ToolTaskTest, TheBakerFindsStagesThatCouldNotBePlayed) {
-    const std::string tap = "{name: Task, BoxCollider: {}, CureOnClick: {sequence: work}}";
+    const std::string tap = "{name: Task, PolygonCollider: {points: [[-1, -1], [1, -1], [1, 1], [-1, 1]]}, "
+                            "CureOnClick: {sequence: work}}";
     EXPECT_EQ(Complaints({.tasks = tap, .stageParts = 1}), "");
     const std::pair<std::string, const char*> cases[] = {
         {tap, "report 1 parts, but it counts 5"},

@@ -90,7 +90,7 @@ void GiftStoreTable::AddItemOnTable(GameItemOnScroll& tool) {
     if (accepted) {
         Use(tool);
     }
-    if (nowNeedItemNumber > 0 && nowNeedItemNumber % countItemOnOneWindow == 0) {
+    if (nowNeedItemNumber % countItemOnOneWindow == 0) {
         GiftStore::giftStoreInstance->nextWindow->SetActive(true);
     }
 }

@@ -23,8 +23,7 @@ constexpr int kBoughtOrder = 30;
 } // namespace
 
 void Present::Describe(TypeTable<Present>& type) {
-    type.Field("title", &Present::title)
-        .Field("presentPrice", &Present::presentPrice)
+    type.Field("presentPrice", &Present::presentPrice)
         .Required("price", &Present::price)
         .Required("presentSelf", &Present::presentSelf)
         .Required("presentInBox", &Present::presentInBox)

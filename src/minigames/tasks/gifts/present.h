@@ -1,7 +1,6 @@
 /// One present on the gift store's shelves.
 #pragma once
 
-#include "engine/localization/term.h"
 #include "engine/scene/component.h"
 
 namespace wenla {
@@ -14,8 +13,6 @@ using StoryDoll::SelectableItem;
 /// An interface object: the wallet finds it by its rectangle.
 class Present final : public Component {
 public:
-    /// Its object's name is shown when it has none.
-    Term title;
     int presentPrice = 0;
     /// The price tag.
     Ref<SceneObject> price;
@@ -27,7 +24,6 @@ public:
     /// Its scale under the wallet.
     float scaleMulti = 1.1f;
 
-    std::string Title() const { return title ? title.Text() : Owner().Name(); }
     bool Covers(Vec2 worldPoint) const;
     void Select(bool selected) { targetScale_ = startScale_ * (selected ? scaleMulti : 1); }
     void ShowPrice() { price->SetActive(true); }

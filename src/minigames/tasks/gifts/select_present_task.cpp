@@ -67,7 +67,7 @@ void SelectPresentTask::CheckItemUnderPresent() {
     }
     offered_ = present;
     const std::string price = std::to_string(present->presentPrice);
-    namePresent->SetText(present->Title());
+    namePresent->SetText(present->Owner().Name());
     if (picturePresent) {
         if (const Ref<UiImage> picture = present->presentSelf->Get<UiImage>()) {
             picturePresent->sprite = picture->sprite;

@@ -13,6 +13,7 @@
 #include "minigames/frame/cures/wait_task_cure.h"
 #include "minigames/frame/cures/wait_task_with_parts.h"
 #include "minigames/frame/hints/hint_provider.h"
+#include "minigames/frame/table/mini_games_with_table.h"
 #include "minigames/tasks/laser/laser_stick.h"
 #include "shell/sound/sfx.h"
 
@@ -68,6 +69,10 @@ void Laser::Activate(Ref<Cure> target) {
         return;
     }
     targets.push_back(std::move(target));
+    if (const Ref<MiniGamesWithTable> table = MiniGamesWithTable::inst();
+        table && HasIndex(table->cureSequence, table->numberNeedItem)) {
+        currentSequence = &table->CurrentCureSequence();
+    }
     timeToApply = 0;
     dot->SetActive(true);
     Get<LineRenderer>()->SetEnabled(true);
@@ -187,6 +192,7 @@ void Laser::EndTarget(Cure& target) {
 void Laser::ShutDown() {
     dot->SetActive(false);
     Get<LineRenderer>()->SetEnabled(false);
+    currentSequence = nullptr;
     SwitchAutoMove(false);
     switchToggle->SetOn(false);
     if (standAnim) {

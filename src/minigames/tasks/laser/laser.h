@@ -9,6 +9,7 @@ namespace wenla {
 class Animator;
 class Collider;
 class Cure;
+struct CuringPart;
 class LaserStick;
 class SoundEmitter;
 class SpriteRenderer;
@@ -42,6 +43,8 @@ public:
     /// The tasks still to treat.
     std::vector<Ref<Cure>> targets;
     bool inAutoMove = false;
+    /// The table's stage while the laser is at work.
+    CuringPart* currentSequence = nullptr;
 
     bool Active() const { return !targets.empty(); }
     /// Adds a target. Call it before the laser first wakes, or the first contact treats at once.

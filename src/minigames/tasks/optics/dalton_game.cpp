@@ -14,6 +14,8 @@
 #include "shell/sound/sfx.h"
 #include "shell/util/list_extension.h"
 
+#include <algorithm>
+
 namespace wenla {
 
 namespace {
@@ -134,16 +136,16 @@ void DaltonGame::StartRound() {
 
 void DaltonGame::OnButtonPressed(int digit) {
     if (std::exchange(ready, false)) {
-        StartRoutine(Answer(digit));
+        MiniGamesWithTable::corRunner().StartRoutine(Answer(digit));
     }
 }
 
 Routine DaltonGame::Answer(int digit) {
     const bool right = digit == tabletsInRound_.at(roundIn).number;
-    for (const Ref<DaltonButton>& button : buttons) {
-        if (button->number == digit) {
-            button->AlertChoice(right);
-        }
+    const auto pressed = std::ranges::find_if(
+        buttons, [digit](const Ref<DaltonButton>& button) { return button->number == digit; });
+    if (pressed != buttons.end()) {
+        (*pressed)->AlertChoice(right);
     }
     Sfx::Play(right ? rightAnswerSound : falseAnswerSound);
     if (right) {
@@ -151,6 +153,9 @@ Routine DaltonGame::Answer(int digit) {
         onRightAnswer.Raise();
     }
     co_await Seconds(kVerdictSeconds);
+    if (!IsAlive()) {
+        co_return;
+    }
     if (++roundIn != roundCount) {
         StartRound();
     } else if (Succeessed) {
@@ -166,16 +171,18 @@ void DaltonGame::Close() {
         button->ResetButton();
         button->numberImage->SetEnabled(false);
     }
-    StartRoutine(Closing());
+    MiniGamesWithTable::corRunner().StartRoutine(Closing());
 }
 
 Routine DaltonGame::Closing() {
     const std::string open = animator->StateName();
     animator->SetTrigger("Close");
-    while (animator->StateName() == open || animator->NormalizedTime() < kClosedShare) {
+    while (IsAlive() && (animator->StateName() == open || animator->NormalizedTime() < kClosedShare)) {
         co_await NextFrame();
     }
-    Owner().Parent()->Destroy();
+    if (IsAlive()) {
+        Owner().Parent()->Destroy();
+    }
 }
 
 } // namespace wenla

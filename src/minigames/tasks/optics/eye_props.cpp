@@ -5,6 +5,7 @@
 #include "engine/core/text_tools.h"
 #include "engine/tween/tweens.h"
 #include "engine/types/type_table.h"
+#include "minigames/frame/table/mini_games_with_table.h"
 
 namespace wenla {
 
@@ -34,20 +35,29 @@ void EyeDropAnimationHandler::MoveIrisesTo(const std::string& settings) {
         Log::Error("'{}' is not a time followed by True or False", settings);
         return;
     }
-    StartRoutine(MoveIrises(static_cast<float>(*seconds), words[1] == "True"));
+    MiniGamesWithTable::corRunner().StartRoutine(
+        MoveIrises(static_cast<float>(*seconds), words[1] == "True"));
 }
 
 Routine EyeDropAnimationHandler::MoveIrises(float seconds, bool up) {
     if (!up) {
         co_await NextFrame();
     }
+    if (!IsAlive()) {
+        co_return;
+    }
     const float from = irises.at(0)->Position().y;
     const float to = up ? irisPositionOnDrip->Position().y : restHeight_;
     for (float elapsed = Time::Delta(); elapsed < seconds; elapsed += Time::Delta()) {
+        if (!IsAlive()) {
+            co_return;
+        }
         SetHeight(Lerp(from, to, elapsed / seconds));
         co_await NextFrame();
     }
-    SetHeight(to);
+    if (IsAlive()) {
+        SetHeight(to);
+    }
 }
 
 void EyeDropAnimationHandler::SetHeight(float y) const {
@@ -67,10 +77,19 @@ void AutoMoveOpticLoup::Describe(TypeTable<AutoMoveOpticLoup>& type) {
         .Operation("MoveToTargets", &AutoMoveOpticLoup::MoveToTargets);
 }
 
-Routine AutoMoveOpticLoup::MoveToTargets(Ref<SceneObject> draggableObj) {
+void AutoMoveOpticLoup::MoveToTargets(Ref<SceneObject> dragObj) {
+    draggableObj = std::move(dragObj);
+    MiniGamesWithTable::corRunner().StartRoutine(Glide());
+}
+
+Routine AutoMoveOpticLoup::Glide() {
     for (const Ref<SceneObject>& target : targets) {
+        if (!IsAlive() || !draggableObj) {
+            co_return;
+        }
         co_await Tweens::Move(*draggableObj, target->Position(), kLoupeGlideSeconds).Ended();
     }
+    co_await NextFrame();
 }
 
 } // namespace wenla

@@ -31,10 +31,15 @@ class AutoMoveOpticLoup final : public Component {
 public:
     /// Visited in order.
     std::vector<Ref<SceneObject>> targets;
+    /// What glides, from the last `MoveToTargets`.
+    Ref<SceneObject> draggableObj;
 
-    Routine MoveToTargets(Ref<SceneObject> draggableObj);
+    void MoveToTargets(Ref<SceneObject> dragObj);
 
     static void Describe(TypeTable<AutoMoveOpticLoup>& type);
+
+private:
+    Routine Glide();
 };
 
 } // namespace wenla

@@ -1,7 +1,5 @@
 #include "minigames/tasks/optics/lens_choose_panel.h"
 
-#include "dressup/choices/selectable_item.h"
-#include "dressup/choices/story_mod_selector.h"
 #include "engine/animation/animator.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
@@ -9,9 +7,6 @@
 #include "minigames/frame/table/mini_games_with_table.h"
 
 namespace wenla {
-
-using StoryDoll::SelectableItem;
-using StoryDoll::StoryModSelector;
 
 void LensChoosePanel::Describe(TypeTable<LensChoosePanel>& type) {
     using Self = LensChoosePanel;
@@ -27,9 +22,6 @@ void LensChoosePanel::Describe(TypeTable<LensChoosePanel>& type) {
 void LensChoosePanel::Validate(ContentCheck& check) const {
     animator->ExpectParameters(check, {"IsOpen"});
     check.Expect(irises.size() == selectButtons.size(), "needs one of irises for each of selectButtons");
-    for (const Ref<Button>& button : selectButtons) {
-        check.Expect(button->Owner().ChildCount() > 0, "each of selectButtons needs a frame below it");
-    }
 }
 
 void LensChoosePanel::OnStart() {
@@ -47,31 +39,17 @@ void LensChoosePanel::OpenPanel() {
 
 void LensChoosePanel::OnSelectButtonPressed(int lens) {
     if (LensSelected()) {
-        ShowLens(false);
+        irises.at(currentLens)->SetActive(false);
     }
     defaultIrises->SetActive(false);
     currentLens = lens;
-    ShowLens(true);
+    irises.at(lens)->SetActive(true);
     acceptButton->Owner().SetActive(true);
-    const Ref<SelectableItem> item = irises.at(lens)->Get<SelectableItem>();
-    if (item && StoryModSelector::instance) {
-        StoryModSelector::instance->SetSlot(item->slotType, *item);
-    }
-}
-
-void LensChoosePanel::ShowLens(bool shown) const {
-    irises.at(currentLens)->SetActive(shown);
-    selectButtons.at(currentLens)->Owner().Child(0).SetActive(shown);
 }
 
 void LensChoosePanel::Accept() {
-    acceptButton->Owner().SetActive(false);
-    // A tap on the panel as it sinks would bring the button back, to count towards the next stage.
-    for (const Ref<Button>& button : selectButtons) {
-        button->SetInteractable(false);
-    }
-    animator->SetBool("IsOpen", false);
     MiniGamesWithTable::inst()->CurrentCureSequence().AddPart(1);
+    acceptButton->Owner().SetActive(false);
 }
 
 } // namespace wenla

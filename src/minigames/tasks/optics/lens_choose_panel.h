@@ -13,9 +13,8 @@ class LensChoosePanel final : public Component {
 public:
     /// Shown until the first choice.
     Ref<SceneObject> defaultIrises;
-    /// One for each button. One with a `SelectableItem` is also what she wears afterwards.
+    /// One for each button.
     std::vector<Ref<SceneObject>> irises;
-    /// The first child of each is the frame that marks it as chosen.
     std::vector<Ref<Button>> selectButtons;
     Ref<Button> acceptButton;
     /// Has the switch "IsOpen".
@@ -32,7 +31,6 @@ public:
 private:
     void OnStart() override;
     void OnSelectButtonPressed(int lens);
-    void ShowLens(bool shown) const;
     void Accept();
 };
 

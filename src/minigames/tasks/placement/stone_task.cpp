@@ -46,7 +46,7 @@ void StoneTask::StartCure(Callback<> onResult) {
         return;
     }
     InitTaskParts();
-    Accept(std::move(onResult), StageTool());
+    Accept(std::move(onResult), mGWT().GetActiveGIOnS());
     ShowOnTool(0);
     gIOnScroll->onDragEvent.AddOnce(*this, &StoneTask::CheckZone);
     gIOnScroll->onPointDownEvent.AddOnce(*this, &StoneTask::SetSprite);

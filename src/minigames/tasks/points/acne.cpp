@@ -71,9 +71,12 @@ void Acne::TreatPicture(SceneObject& picture) const {
     if (const Ref<Animator> animator = picture.Get<Animator>()) {
         animator->SetTrigger("Hide");
     }
-    if (smoothShowObj || smoothHideObj) {
-        for (const Ref<SpriteRenderer>& sprite : SpritesOf(objects)) {
-            Tweens::Fade(*sprite, smoothHideObj ? 0 : 1, kFadeSeconds).WithEase(Ease::Linear);
+    for (const Ref<SpriteRenderer>& sprite : SpritesOf(objects)) {
+        if (smoothShowObj) {
+            Tweens::Fade(*sprite, 1, kFadeSeconds).WithEase(Ease::Linear);
+        }
+        if (smoothHideObj) {
+            Tweens::Fade(*sprite, 0, kFadeSeconds).WithEase(Ease::Linear);
         }
     }
 }
@@ -82,21 +85,25 @@ Routine Acne::Treat() {
     mGWT().frameScrollItems->FreezeScroll(true);
     Sfx::Play(soundOnTouch);
     co_await Seconds(timeCure);
-    Conclude();
-}
-
-void Acne::CutTreatmentShort() {
-    if (treatment_.IsRunning()) {
-        treatment_.Stop();
-        Conclude();
-    }
-}
-
-void Acne::Conclude() {
     treatment_ = {};
     OnCureResult.Raise();
     mGWT().frameScrollItems->FreezeScroll(false);
     OnEndCure.Raise();
+    Finish();
+}
+
+void Acne::CutTreatmentShort() {
+    if (!treatment_.IsRunning()) {
+        return;
+    }
+    treatment_.Stop();
+    treatment_ = {};
+    OnEndCure.Raise();
+    OnCureResult.Raise();
+    Finish();
+}
+
+void Acne::Finish() {
     PlayDoneEffects();
     active = false;
     if (gIOnScroll_) {

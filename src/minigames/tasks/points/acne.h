@@ -35,7 +35,7 @@ public:
 private:
     void TreatPicture(SceneObject& picture) const;
     Routine Treat();
-    void Conclude();
+    void Finish();
 
     Ref<GameItemOnScroll> gIOnScroll_;
     TaskHandle treatment_;

@@ -56,6 +56,12 @@ void BrowCut::CutBrows(Callback<> onResult) {
 }
 
 Routine BrowCut::Cutting() {
+    if (particle) {
+        particle->SetActive(true);
+        if (const Ref<ParticleEffect> effect = particle->FindBelow<ParticleEffect>()) {
+            effect->SetColor(Color::White());
+        }
+    }
     for (float alpha = 1; active && !end; co_await NextFrame()) {
         const bool inContact = IsActionPointerUnderMe();
         ShowClippings(inContact);

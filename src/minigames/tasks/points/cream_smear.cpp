@@ -26,6 +26,7 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kShiverShare = 0.1f;
 constexpr float kShiverSeconds = 0.3f;
 constexpr int kShiverVibrato = 3;
+constexpr float kShiverElasticity = 10;
 
 } // namespace
 
@@ -115,21 +116,20 @@ void CreamSmear::OnFingerDrag(Vec2 movement, Vec2 position) {
 }
 
 void CreamSmear::OnActionPointEnter() {
-    if (!active || cured) {
-        return;
-    }
-    alpha = Min(alpha + timeSmear, 1.f);
-    if (creamSmear && !smoothHideSmear) {
-        fadeIn_.Kill();
-        creamSmear->SetAlpha(1 - alpha);
-    }
-    for (const Ref<SpriteRenderer>& cream : creamSmearedsRenderers_) {
-        cream->SetAlpha(alpha);
+    alpha += timeSmear;
+    if (active && !cured) {
+        if (creamSmear && !smoothHideSmear) {
+            fadeIn_.Kill();
+            creamSmear->SetAlpha(1 - alpha);
+        }
+        for (const Ref<SpriteRenderer>& cream : creamSmearedsRenderers_) {
+            cream->SetAlpha(alpha);
+        }
     }
     Sfx::Play(dragSound, /*dontRestart=*/true);
     if (needShiver && creamSmear && !shiver_.IsActive()) {
         shiver_ = Tweens::PunchPosition(creamSmear->Owner(), creamSmear->Position() * kShiverShare,
-                                        kShiverSeconds, kShiverVibrato);
+                                        kShiverSeconds, kShiverVibrato, kShiverElasticity);
     }
     CheckEnd();
 }
@@ -169,13 +169,16 @@ void CreamSmear::CreateCureElemenst() {
 }
 
 Routine CreamSmear::FadeOut(std::vector<Ref<SpriteRenderer>> sprites) {
-    for (float shown = 1; shown > 0; co_await NextFrame()) {
-        shown = MoveTowards(shown, 0, Time::Delta() / kFadeSeconds);
+    for (float shown = 1;; shown = MoveTowards(shown, 0, Time::Delta() / kFadeSeconds)) {
         for (const Ref<SpriteRenderer>& sprite : sprites) {
             if (sprite) {
                 sprite->SetColor(Color::White().WithAlpha(shown));
             }
         }
+        if (shown <= 0) {
+            break;
+        }
+        co_await NextFrame();
     }
     PlayDoneEffects();
     if (IsAlive()) {

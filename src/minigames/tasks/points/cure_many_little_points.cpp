@@ -62,6 +62,8 @@ void CureManyLittlePoints::Describe(TypeTable<CureManyLittlePoints>& type) {
         .Field("endHideObj", &Self::endHideObj)
         .Field("completitionPercent", &Self::completitionPercent)
         .State("countReady", &Self::countReady)
+        .State("startAllParts", &Self::startAllParts)
+        .State("checkingParts", &Self::checkingParts)
         .Operation("CompleteLeastParts", &Self::CompleteLeastParts)
         .Operation("AllPartsIsReady", &Self::AllPartsIsReady);
 }
@@ -82,17 +84,33 @@ float CureManyLittlePoints::completedPercent() const {
 }
 
 void CureManyLittlePoints::DoCure(Callback<> onResult) {
-    if (active) {
-        return;
+    if (!active) {
+        StartPoints(std::move(onResult));
     }
+}
+
+void CureManyLittlePoints::StartPoints(Callback<> onResult) {
     ReplaceEndCallback(std::move(onResult));
     active = true;
-    if (std::exchange(startAllParts_, true)) {
+    if (completedPercent() < 1) {
+        checkingParts = true;
+        mGWT().StartRoutine(WatchCompletion());
+    }
+    if (std::exchange(startAllParts, true)) {
         return;
     }
     for (const Ref<LittleCurePoint>& part : parts) {
         part->myOwner = this;
         part->ActiveCure();
+    }
+}
+
+Routine CureManyLittlePoints::WatchCompletion() {
+    for (; IsAlive() && checkingParts; co_await NextFrame()) {
+        if (completedPercent() >= completitionPercent) {
+            checkingParts = false;
+            CompleteLeastParts();
+        }
     }
 }
 
@@ -109,8 +127,6 @@ Routine CureManyLittlePoints::CountPartAfter(float seconds) {
     if (++countReady == Count(parts)) {
         active = false;
         AllPartsIsReady();
-    } else if (completedPercent() >= completitionPercent) {
-        CompleteLeastParts();
     }
     OnEndCure.Raise();
 }

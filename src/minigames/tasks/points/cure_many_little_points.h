@@ -34,6 +34,7 @@ private:
 };
 
 /// Only a tool's offer starts it: a forced `StartCure` leaves the targets unarmed.
+/// While it runs, a watcher hits the rest once `completitionPercent` of the targets are done.
 class CureManyLittlePoints final : public PointCure {
 public:
     /// All those below this object when empty.
@@ -43,10 +44,14 @@ public:
     /// The share of targets after which the rest go by themselves.
     float completitionPercent = 1;
 
+    bool startAllParts = false;
     int countReady = 0;
+    bool checkingParts = false;
 
     float completedPercent() const;
     void DoCure(Callback<> onResult) override;
+    /// What a tool's offer does: takes `onResult` as the one end callback and arms the targets once.
+    void StartPoints(Callback<> onResult);
     void CompleteLeastParts();
     void AllPartsIsReady();
     /// For a target that has been hit.
@@ -58,7 +63,7 @@ public:
     static void Describe(TypeTable<CureManyLittlePoints>& type);
 
 private:
-    bool startAllParts_ = false;
+    Routine WatchCompletion();
 };
 
 } // namespace wenla

@@ -3,6 +3,7 @@
 #include "engine/animation/animator_playback.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "minigames/frame/cures/cure.h"
@@ -28,6 +29,12 @@ void CureOnClick::Describe(TypeTable<CureOnClick>& type) {
         .Field("onCureActive", &CureOnClick::onCureActive)
         .State("isWaitingForClick", &CureOnClick::isWaitingForClick)
         .Operation("Finish", &CureOnClick::Finish);
+}
+
+void CureOnClick::OnLoaded() {
+    if (!myCollider) {
+        myCollider = Get<PolygonCollider>();
+    }
 }
 
 void CureOnClick::Validate(ContentCheck& check) const {

@@ -23,6 +23,8 @@ public:
     void Finish();
     void EndCure() override;
 
+    /// Its own polygon, when no collider is given: a tap is tested against a polygon only.
+    void OnLoaded() override;
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<CureOnClick>& type);
 

@@ -44,6 +44,7 @@ void FanHair::DoCure(Callback<> onResult) {
         blendAnimator = hair ? hair->anim : nullptr;
     }
     middleFace_ = mGWT().wenlaFace->faceMiddle->Position();
+    inHandObj = mGWT().GetInHandObj();
     ReplaceEndCallback(std::move(onResult));
     if (!drying_.IsRunning()) {
         drying_ = MiniGamesWithTable::corRunner().StartRoutine(Drying());
@@ -67,6 +68,7 @@ Routine FanHair::Drying() {
     for (float timer = 0; mGWT().isMiniGameStart; co_await NextFrame()) {
         if (!mGWT().GetActiveGIOnS()) {
             Blow(0);
+            co_await NextFrame();
             continue;
         }
         Blow(mGWT().fingerPosition.x > middleFace_.x ? -1 : 1);

@@ -15,6 +15,8 @@ public:
     /// With the parameter "direction", from -1 to 1. When not set, the next hair is shown and blows.
     Ref<Animator> blendAnimator;
     Ref<SoundEmitter> fanSound;
+    /// The dryer's drag copy when it was taken up.
+    Ref<SceneObject> inHandObj;
 
     void DoCure(Callback<> onResult) override;
 

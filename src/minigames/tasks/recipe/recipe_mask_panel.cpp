@@ -143,6 +143,9 @@ void RecipeMaskPanel::CompletePart(int index) {
     const RecipePart& step = recipeParts.at(index);
     HintProvider::DropHint();
     step.OnPartEnd.Raise();
+    for (const Ref<GameItemOnScroll>& tool : step.gameItems) {
+        tool->locked = false;
+    }
     AddIngredient(step.animTrigger, [this, index] {
         StartPart(currentItem);
         if (index == kMixStep) {
