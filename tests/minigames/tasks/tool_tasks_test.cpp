@@ -123,10 +123,11 @@ TEST_F(ToolTaskTest, EachStoneNeedsADragOfItsOwn) {
 }
 
 TEST_F(ToolTaskTest, ADoubleBringsItsTipToEachPointInTurn) {
-    Open({.tasks = WithItems("AutoMoveByPointsTask: {sequence: work, itemInHand: Double, speed: 30, "
-                             "hideInHandItem: true, "
-                             "objectsToOpen: [Item2, Item1, Item0]}") +
-                   ", {name: Double, active: false, children: [{name: Tip, at: [0, 1], ActionPoint: {}}]}",
+    Open({.tasks =
+              WithItems("AutoMoveByPointsTask: {sequence: work, itemInHand: Double, speed: 30, "
+                        "hideInHandItem: true, taskParts: [{partCount: 1}, {partCount: 1}, {partCount: 1}], "
+                        "objectsToOpen: [Item2, Item1, Item0]}") +
+              ", {name: Double, active: false, children: [{name: Tip, at: [0, 1], ActionPoint: {}}]}",
           .stageParts = 3});
     TakeTool();
     MoveTo({0, 0});
