@@ -101,7 +101,8 @@ void PassZoneInterractable::InterpolateMask(const PassZone& contactZone) {
         return;
     }
     if (contactZone.mask) {
-        contactZone.mask->AddLine({lastPosition_, actionPoint->Position()}, contactZone.BrushRange());
+        std::vector<Vec2> line{lastPosition_, actionPoint->Position()};
+        contactZone.mask->AddLine(line, contactZone.BrushRange());
     }
     lastPosition_ = actionPoint->Position();
 }
