@@ -49,7 +49,8 @@ void DrawingTool::OnUpdate() {
     const Vec2 to = target_->Position();
     if (!SamePlace(from, to)) {
         const Vec2 next = MoveTowards(from, to, speed * Time::Delta());
-        mask_->AddLine({from, next}, range * Owner().WorldScale().x);
+        std::vector<Vec2> line{from, next};
+        mask_->AddLine(line, range * Owner().WorldScale().x);
         SetPosition(next);
     }
     if (SamePlace(Position(), to)) {

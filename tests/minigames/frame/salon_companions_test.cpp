@@ -1,6 +1,8 @@
 // The small companions of the tray and the tools, in the salons that use them.
 
+#include "engine/physics/rope.h"
 #include "engine/scene/scene_object.h"
+#include "minigames/tasks/props/tube.h"
 #include "support/game_test.h"
 
 namespace wenla {
@@ -31,6 +33,22 @@ TEST_F(SalonCompanionsTest, TheHoseComesOutOfTheTrayUnderTheShowerWhereverTheTra
         EXPECT_NEAR(Find("Hose/Tap").Position().x, Find("Tray/Window/Row/Page0/Shower").Position().x, 0.01f)
             << page;
     }
+}
+
+TEST_F(SalonCompanionsTest, TheHoseRidesOnTheShowerAndOutlivesItsCopy) {
+    Play("down Toothbrush/Item\naim @ActionPoint\nmove Mirror/Foam\n"
+         "rub Mirror/Foam until field Salon Dentistry.currentSequenceID rinse within 20\nup\nwait 1.6\n"
+         "down Shower/Item\nmove Rinse\nwait 0.5");
+    const Tube& hose = *Find("Hose").Get<Tube>();
+    EXPECT_EQ(hose.connectorJoint->Parent()->Name(), "Socket");
+    const float length = Distance(hose.connectorJoint->Position(), hose.anchorJoint->Position());
+    const float share = hose.lineDistCoef * length / static_cast<float>(hose.points.size());
+    EXPECT_NEAR(hose.points.front()->distance, share, 0.001f);
+    EXPECT_EQ(hose.points.back()->distance, 0) << "the last joint sits on the tap";
+
+    Play("up\nwait 1.5");
+    ASSERT_TRUE(hose.connectorJoint);
+    EXPECT_EQ(hose.connectorJoint->Parent(), &hose.Owner());
 }
 
 } // namespace

@@ -53,6 +53,18 @@ TEST_F(SalonTest, ATaskHoldsItsStageOneShortUntilItEnds) {
     }
 }
 
+TEST_F(SalonTest, TheApplicationThatEndsAStageDoesNotStartTheNext) {
+    LoadSalon("[{sequenceDropID: wash, count_Parts: 1, justPass: true}, {sequenceDropID: dry}]");
+    Wield();
+
+    EXPECT_EQ(Table().currentSequenceID, "dry");
+    // The next stage's start hook (a hair change, say) waits for its own first application.
+    EXPECT_FALSE(Table().isMiniGameStart);
+    // The sponge went home during that drag, so its release never reaches the table.
+    Sponge().OnPointerUp(PointerEvent{{540, 960}});
+    EXPECT_FALSE(Tray().frozen);
+}
+
 TEST_F(SalonTest, AToolWorksOnlyOnTasksWithItsPointId) {
     LoadSalon(kTwoStages, R"([
         {name: Other, BoxCollider: {}, WaitTaskCure: {sequence: wash, myCollider: ., ZoneID: 1}},

@@ -12,7 +12,8 @@ class MaskTest : public EngineTest {
 protected:
     static constexpr std::uint8_t kFull = 200;
 
-    /// Two units square, with its bottom left corner at the origin.
+    /// Two units square, with its bottom left corner at the origin: off-centre, as most of the salons' masks
+    /// are, so a puncture must land where the sprite is drawn and not where a centred one would be.
     template <class Mask>
     Mask& Make() {
         SceneObject& object = World::Create("Mask");
@@ -55,8 +56,11 @@ TEST_F(MaskTest, ClearsCirclesInACopyOfItsSprite) {
 TEST_F(MaskTest, ALineLeavesNoGapsAndNeedsAPositiveStep) {
     ErasingMask& erasing = Make<ErasingMask>();
     Step();
-    erasing.AddLine({{0.2f, 1}, {1.8f, 1}}, 0.1f);
-    erasing.AddLine({{0.2f, 0.5f}, {1.8f, 0.5f}}, 0);
+    std::vector<Vec2> line{{0.2f, 1}, {1.8f, 1}};
+    erasing.AddLine(line, 0.1f);
+    EXPECT_EQ(line.size(), 17) << "the caller's line gets the points in between";
+    std::vector<Vec2> still{{0.2f, 0.5f}, {1.8f, 0.5f}};
+    erasing.AddLine(still, 0);
     RunBatch();
     for (int x = 20; x <= 180; ++x) {
         ASSERT_EQ(AlphaAt(x, 100), 0) << x;

@@ -55,14 +55,32 @@ TEST_F(PassZoneTest, ANapkinTearsAfterMoreThanThreeTenths) {
 }
 
 TEST_F(PassZoneTest, FillsPathsAndNetsWithWayPoints) {
-    Open({.tasks = R"({name: Path, PassZone: {path: [[0, 0], [2.5, 0]]}},
+    Open({.tasks = R"({name: Path, PassZone: {wayPointsParent: .},
+         children: [{name: A, at: [0, 0]}, {name: B, at: [2.5, 0]}]},
         {name: Net, PolygonCollider: {points: [[0, 0], [4.5, -0.5], [-0.5, 4.5]]},
-         WaitTaskWithParts: {sequence: work}, PassZoneWithNet: {cureToPass: ., rangeBetweenPoints: 1.1}})"});
+         WaitTaskWithParts: {sequence: work},
+         PassZoneWithNet: {cureToPass: ., rangeBetweenPoints: 1.1, wayPointsParent: .}})"});
     PassZone& path = On<PassZone>("Path");
     EXPECT_EQ(path.totalWayPoints, 4);
+    EXPECT_EQ(path.wayPoints.at(1)->Name(), "addWP_1");
+    EXPECT_EQ(path.wayPoints.at(2)->Name(), "addWP_2");
+    EXPECT_NE(path.wayPoints.at(1)->GetLayer(), Layer::Named("WayPoint"))
+        << "in-between points keep no layer";
     EXPECT_EQ(path.CheckWayPoints({0, 1}), 0) << "exactly maxRange away";
-    EXPECT_EQ(On<PassZone>("Net").totalWayPoints, 6);
+    PassZone& net = On<PassZone>("Net");
+    EXPECT_EQ(net.totalWayPoints, 6);
+    EXPECT_EQ(net.wayPoints.front()->GetLayer(), Layer::Named("WayPoint"));
     EXPECT_EQ(Stage().count_Parts, 6);
+}
+
+TEST_F(PassZoneTest, ANetTooSmallForAnyWayPointIsDoneAtTheFirstTouch) {
+    // With no way points the share left would be 0 / 0, and the zone could never be done.
+    Open({.tasks = R"({name: Net, PolygonCollider: {points: [[0.1, 0.3], [0.3, 0.3], [0.2, 0.1]]},
+        PassZoneWithNet: {rangeBetweenPoints: 1}})"});
+    PassZone& net = On<PassZone>("Net");
+    ASSERT_EQ(net.totalWayPoints, 0);
+    net.CheckWayPoints({5, 5});
+    EXPECT_TRUE(net.pass);
 }
 
 TEST_F(PassZoneTest, LinesAreCutInOrderAndASecondFingerDoesNoHarm) {
@@ -71,8 +89,9 @@ TEST_F(PassZoneTest, LinesAreCutInOrderAndASecondFingerDoesNoHarm) {
              R"({name: Cutting, WaitTaskWithParts: {sequence: work, onCureStart: [InitCure, {call: InitCutPath, with: 0}]},
         CutParts: {currentTask: ., paths: [{part: A, cutLine: A/Line, mask: A/Mask}, {part: B, cutLine: B/Line, mask: B/Mask}]},
         children: [{name: $name, each: [{name: A, y: 0}, {name: B, y: 3}], at: [0, $y],
-            DirectedPassZone: {path: [[0, 0], [2, 0]], fillWP: false, completitionProcent: 1},
-            children: [{name: Line, SpriteRenderer: {}}, {name: Mask, SpriteMask: {}}]}]})",
+            DirectedPassZone: {wayPointsParent: ./Way, fillWP: false, completitionProcent: 1},
+            children: [{name: Line, SpriteRenderer: {}}, {name: Mask, SpriteMask: {}},
+                       {name: Way, children: [{name: From}, {name: To, at: [2, 0]}]}]}]})",
          .forced = "Cutting"});
     const CutParts& table = On<CutParts>("Cutting");
     Tap({0, 3});

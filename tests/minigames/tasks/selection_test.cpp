@@ -13,7 +13,7 @@ protected:
                 connections: [{id: "0", itemObj: [Red], onSceneObj: [Stain]}, {id: "1", itemObj: [Pink]}]},
             children: [{name: Red, active: false, children: [{name: Gloss, active: false}]},
                 {name: Pink}, {name: Stain, active: false, children: [{name: Drop, active: false}]}]},
-            {name: Path, PassZone: {path: [[0, 0], [1, 0]]}}])");
+            {name: Path, PassZone: {wayPointsParent: .}, children: [{name: From}, {name: To, at: [1, 0]}]}])");
     }
 };
 

@@ -107,6 +107,19 @@ TEST_F(ToolTaskTest, FoamCountsItsAreaAndFillsTheGapsEvenWhenMirrored) {
     EXPECT_GT(Count(task.spawnedObjects), 8);
 }
 
+TEST_F(ToolTaskTest, AZoneSmallerThanOneBlobOfFoamStillWantsOne) {
+    // Rounded down to no parts, the zone could never be filled.
+    Open({.tasks = R"({name: Task, BoxCollider: {size: [0.4, 0.4]},
+        ItemFillTask: {sequence: work, templatesToSpawn: [Foam], spawnPlace: Zone, contactTime: 0.01,
+            colliderFormFactor: 0.25, completitionPercent: 0.9}},
+        {name: Foam, at: [9, 9], layer: PlayZone, CircleCollider: {radius: 0.3}})"});
+    EXPECT_EQ(Stage().count_Parts, 1);
+    TakeTool();
+    Rub({0, 0}, 0.3f);
+    RunFor(1);
+    EXPECT_TRUE(Stage().ready);
+}
+
 TEST_F(ToolTaskTest, EachStoneNeedsADragOfItsOwn) {
     Open({.tasks = WithItems("StoneTask: {sequence: work, itemsToPlace: [Item0, Item1, Item2]}")});
     for (const auto& [x, shown] :
@@ -123,10 +136,11 @@ TEST_F(ToolTaskTest, EachStoneNeedsADragOfItsOwn) {
 }
 
 TEST_F(ToolTaskTest, ADoubleBringsItsTipToEachPointInTurn) {
-    Open({.tasks = WithItems("AutoMoveByPointsTask: {sequence: work, itemInHand: Double, speed: 30, "
-                             "hideInHandItem: true, "
-                             "objectsToOpen: [Item2, Item1, Item0]}") +
-                   ", {name: Double, active: false, children: [{name: Tip, at: [0, 1], ActionPoint: {}}]}",
+    Open({.tasks =
+              WithItems("AutoMoveByPointsTask: {sequence: work, itemInHand: Double, speed: 30, "
+                        "hideInHandItem: true, taskParts: [{partCount: 1}, {partCount: 1}, {partCount: 1}], "
+                        "objectsToOpen: [Item2, Item1, Item0]}") +
+              ", {name: Double, active: false, children: [{name: Tip, at: [0, 1], ActionPoint: {}}]}",
           .stageParts = 3});
     TakeTool();
     MoveTo({0, 0});

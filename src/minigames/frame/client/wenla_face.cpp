@@ -152,7 +152,6 @@ void WenlaFace::LookOnFinger(Ref<GameItemOnScroll> tool) {
     if (lookPoint && faceMiddle && tool && tool->dragItem && tool->isMove && !tool->hiddenInGame) {
         const Vec2 point = tool->Trans().actionPointerPosition();
         if (Distance(point, faceMiddle->Position()) >= 2 * distanceToCheen_) {
-            moveLookCor_.Stop();
             lookPoint->SetPosition(point);
             return;
         }

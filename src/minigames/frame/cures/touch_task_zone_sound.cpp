@@ -59,6 +59,7 @@ void TouchTaskZoneSound::Finish() {
     }
     if (sound) {
         sound->Stop();
+        sound->Resume();
     }
 }
 

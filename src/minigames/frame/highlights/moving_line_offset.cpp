@@ -59,8 +59,11 @@ void MovingLineOffset::Validate(ContentCheck& check) const {
     check.Expect(typeOfPath != PathType::PathComponent || pathComponent, "this path needs a pathComponent");
 }
 
+// Other paths are laid when they are authored, or each frame with `updatePathRunTime`.
 void MovingLineOffset::OnStart() {
-    UpdateLinePath();
+    if (typeOfPath == PathType::Circle) {
+        UpdateLinePath();
+    }
 }
 
 void MovingLineOffset::OnUpdate() {

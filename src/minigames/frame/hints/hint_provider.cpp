@@ -74,6 +74,9 @@ bool HintProvider::CheckIsActive() const {
 }
 
 void HintProvider::OnUpdate() {
+    if (!activeCall) {
+        return;
+    }
     const bool isTouched = checkScreen && (Input::MouseHeld() || !Input::Touches().empty());
     if (isTouched || !CheckIsActive()) {
         Hide();

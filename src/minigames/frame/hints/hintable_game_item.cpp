@@ -11,7 +11,6 @@ namespace wenla {
 void HintableGameItem::Describe(TypeTable<HintableGameItem>& type) {
     type.Base<HintableSceneObject>()
         .Required("target", &HintableGameItem::target)
-        .Field("spareTargets", &HintableGameItem::spareTargets)
         .Field("defaultPointerParent", &HintableGameItem::defaultPointerParent)
         .Operation("SetTargetTransform", &HintableGameItem::SetTargetTransform);
 }
@@ -28,15 +27,7 @@ void HintableGameItem::OnStart() {
 }
 
 void HintableGameItem::OnUpdate() {
-    if (!gameItem_->IsOfCurrentStage()) {
-        return;
-    }
-    for (const Ref<SceneObject>& spare : spareTargets) {
-        if (!HasLiveTarget() && spare && spare->IsActiveInWorld()) {
-            SetTargetTransform(spare);
-        }
-    }
-    if (!isActive_ && !gameItem_->locked) {
+    if (!isActive_ && gameItem_->IsOfCurrentStage() && !gameItem_->locked) {
         isActive_ = true;
         RegisterSelf();
     }
@@ -49,9 +40,8 @@ void HintableGameItem::SetTargetTransform(Ref<SceneObject> newTarget) {
     }
 }
 
-// A stage that is ended by a button leaves its hint registered.
 bool HintableGameItem::IsAvailable() const {
-    return Owner().IsActiveInWorld() && HasLiveTarget() && Get<GameItemOnScroll>()->IsOfCurrentStage() &&
+    return Owner().IsActiveInWorld() && target && target->IsActiveInWorld() &&
            MiniGamesWithTable::inst()->IsSequenceReady();
 }
 

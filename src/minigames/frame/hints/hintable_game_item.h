@@ -9,9 +9,8 @@ class GameItemOnScroll;
 
 class HintableGameItem final : public HintableSceneObject {
 public:
+    /// Where the tool is used. Work in several places moves it on with `SetTargetTransform` as each is done.
     Ref<SceneObject> target;
-    /// For work in several places: the next of these takes over when the target is gone or inactive.
-    std::vector<Ref<SceneObject>> spareTargets;
     /// Nothing reads it.
     Ref<SceneObject> defaultPointerParent;
 
@@ -25,7 +24,6 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    bool HasLiveTarget() const { return target && target->IsActiveInWorld(); }
 
     Ref<GameItemOnScroll> gameItem_;
     bool isActive_ = false;

@@ -42,12 +42,13 @@ void ChooseSceneObjectPanel::OnUpdate() {
 }
 
 void ChooseSceneObjectPanel::SelectSceneObject(int number) {
-    okButton->SetActive(true);
-    if (selected >= 0) {
-        objectsToChoose.at(selected)->SetActive(false);
+    if (selected < 0) {
+        okButton->SetActive(true);
+        selected = number;
     }
-    objectsToChoose.at(number)->SetActive(true);
+    objectsToChoose.at(selected)->SetActive(false);
     selected = number;
+    objectsToChoose.at(number)->SetActive(true);
 }
 
 void ChooseSceneObjectPanel::ClosePanel() {

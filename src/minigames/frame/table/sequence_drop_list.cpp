@@ -9,6 +9,18 @@ bool SequenceDropList::IsCurrent() const {
     return id == MiniGamesWithTable::inst()->currentSequenceID;
 }
 
+std::vector<std::string> SequenceDropList::GetVariants() const {
+    if (!currentMiniGame) {
+        currentMiniGame = MiniGamesWithTable::inst();
+    }
+    settings = currentMiniGame ? currentMiniGame->sequenceSettings : nullptr;
+    return settings ? settings->GetOptions() : std::vector<std::string>{"Empty"};
+}
+
+std::vector<SequenceSettings::SequenceData> SequenceDropList::GetDataVariants() const {
+    return settings ? settings->GetData() : std::vector<SequenceSettings::SequenceData>{};
+}
+
 void Codec<SequenceDropList>::Read(const Value& value, SequenceDropList& target, ReadContext&) {
     target.id = value.AsText();
 }

@@ -1,22 +1,34 @@
 /// The id that ties a stage to its tools, tasks and close-ups.
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/types/describe.h"
+#include "minigames/frame/table/sequence_settings.h"
+#include "shell/util/string_drop_list.h"
 
 #include <string>
+#include <vector>
 
 namespace wenla {
 
+class MiniGamesWithTable;
 class ReadContext;
 class Value;
 enum class WriteStyle;
 
 /// Content writes the id alone: `sequence: wash`.
-struct SequenceDropList {
+struct SequenceDropList : StringDropList {
     std::string id;
+    /// For authoring tools, which fill them as they list the variants; the game never reads them.
+    mutable Ref<SequenceSettings> settings;
+    mutable Ref<MiniGamesWithTable> currentMiniGame;
 
     /// Whether the table is at this stage now.
     bool IsCurrent() const;
+    /// The names of the salon's stage ids, or "Empty" when its table has none.
+    std::vector<std::string> GetVariants() const override;
+    /// The rows behind those names; none without settings.
+    std::vector<SequenceSettings::SequenceData> GetDataVariants() const;
 };
 
 template <class T>

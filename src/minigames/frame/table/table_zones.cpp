@@ -50,11 +50,15 @@ void MiniGamesWithTable::DoingWithFaceObject(const GameCollider* zone, Vec2 poin
         return;
     }
     const int stage = numberNeedItem;
-    // An application that ends its stage is not the first one of the next.
-    if (!Finished() && ActionOnObject(point, zone) && stage == numberNeedItem) {
-        PlayerStartCure();
-        PlayGionsAnimation();
+    if (Finished() || !ActionOnObject(point, zone)) {
+        return;
     }
+    // An application that ends its stage is not the first one of the next: the next stage's start hook
+    // waits for a tool of its own.
+    if (stage == numberNeedItem) {
+        PlayerStartCure();
+    }
+    PlayGionsAnimation();
 }
 
 bool MiniGamesWithTable::ActionOnObject(Vec2 point, const GameCollider* zone) {

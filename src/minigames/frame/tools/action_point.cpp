@@ -1,6 +1,7 @@
 #include "minigames/frame/tools/action_point.h"
 
 #include "engine/physics/collider.h"
+#include "engine/scene/layer.h"
 #include "engine/types/type_table.h"
 #include "minigames/frame/table/mini_games_with_table.h"
 
@@ -29,9 +30,12 @@ Ref<Collider> ActionPointTransform::TipCollider() const {
     return actionPoint ? actionPoint->collider : nullptr;
 }
 
+// Zones and tasks look for tools on their own layer only.
 bool ActionPointTransform::Touches(const Collider& area) const {
-    const Ref<Collider> tip = TipCollider();
-    return tip ? area.Overlaps(*tip) : transform && area.Contains(position());
+    if (const Ref<Collider> tip = TipCollider()) {
+        return tip->Owner().GetLayer() == Layer::Named("Tools") && area.Overlaps(*tip);
+    }
+    return transform && area.Contains(position());
 }
 
 } // namespace wenla

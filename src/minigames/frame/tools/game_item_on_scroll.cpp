@@ -72,7 +72,8 @@ void GameItemOnScroll::Describe(TypeTable<GameItemOnScroll>& type) {
         .Operation("HideImageOnScroll", &Self::HideImageOnScroll)
         .Operation("PlayAnimationItem", &Self::PlayAnimationItem)
         .Operation("EvaluateNumberNeedItem", &Self::EvaluateNumberNeedItem)
-        .Operation("SetLocked", &Self::SetLocked);
+        .Operation("SetLocked", &Self::SetLocked)
+        .Operation("UpdateActions", &Self::UpdateActions);
 }
 
 void GameItemOnScroll::Validate(ContentCheck& check) const {
@@ -85,12 +86,16 @@ void GameItemOnScroll::Validate(ContentCheck& check) const {
 }
 
 void GameItemOnScroll::OnStart() {
-    MiniGamesWithTable::inst()->AddGIOnS(*this);
+    UpdateActions();
     if (!itemSprite) {
         itemSprite = Get<UiImage>()->sprite;
     }
     CheckReadyToWork();
     inWorld = IsOnWorldCanvas(Owner());
+}
+
+void GameItemOnScroll::UpdateActions() {
+    MiniGamesWithTable::inst()->AddGIOnS(*this);
 }
 
 void GameItemOnScroll::CheckReadyToWork() {

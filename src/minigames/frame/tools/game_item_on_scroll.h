@@ -88,6 +88,8 @@ public:
     /// Showing the button again destroys the copy.
     void HideImageOnScroll(bool hidden);
     void PlayAnimationItem();
+    /// Registers it with the table, which hears its presses, drags and releases from then on.
+    void UpdateActions();
     void CheckReadyToWork();
     /// Hands the tool on to the stage after its own.
     void EvaluateNumberNeedItem();

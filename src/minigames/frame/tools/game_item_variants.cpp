@@ -8,7 +8,7 @@ namespace wenla {
 Routine GameItemOnScrollDestroyOnBack::BackItemToScrollCor() {
     DestroyCopy();
     Land();
-    co_return;
+    co_await NextFrame();
 }
 
 void GameItemOnScrollInstantiateTemplateOnBack::Describe(

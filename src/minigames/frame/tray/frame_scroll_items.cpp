@@ -159,8 +159,7 @@ void FrameScrollItems::FreezeScroll(bool isFrozen, const Object* caller) {
 }
 
 void FrameScrollItems::HideScroll() {
-    // In its own name, so that a task which ends meanwhile cannot thaw it.
-    FreezeScroll(true, this);
+    FreezeScroll(true, nullptr);
     MiniGamesWithTable::corRunner().StartRoutine(ReverseHiding());
 }
 
@@ -174,8 +173,11 @@ Routine FrameScrollItems::ReverseHiding() {
         Owner().SetAnchoredPosition(Lerp(home, woundUp, share));
         share += Time::Delta() / kWindUpSeconds;
     }
+    // From wherever the wind-up stopped.
+    const Vec2 from = Owner().AnchoredPosition();
+    const Vec2 gone = from - width * kSlideWidths;
     for (float share = 0; share < 1; co_await NextFrame()) {
-        Owner().SetAnchoredPosition(woundUp - width * (kSlideWidths * std::sqrt(share)));
+        Owner().SetAnchoredPosition(from + (gone - from) * Min(std::sqrt(share), 1.f));
         share += Time::Delta() / kSlideSeconds;
     }
     scrollRect->Owner().SetActive(false);

@@ -23,12 +23,16 @@ void UISnap::Describe(TypeTable<UISnap>& type) {
 }
 
 void UISnap::OnStart() {
-    MiniGamesWithTable::inst()->frameScrollItems->scrollRect->onScrolled.Add(*this, &UISnap::Align);
+    const Ref<FrameScrollItems> tray = MiniGamesWithTable::inst()->frameScrollItems;
+    scroll_ = tray ? tray->scrollRect : nullptr;
+    if (scroll_) {
+        scroll_->onScrolled.Add(*this, &UISnap::Align);
+    }
 }
 
 // A frozen tray reports no movement, though it still turns pages and slides away.
 void UISnap::OnUpdate() {
-    if (!MiniGamesWithTable::inst()->frameScrollItems->scrollRect->IsRunning()) {
+    if (!scroll_ || !scroll_->IsRunning()) {
         Align();
     }
 }

@@ -6,6 +6,7 @@
 namespace wenla {
 
 class Button;
+class ScrollView;
 
 /// Makes its button turn the tray to the next page.
 class NextDoButton final : public Component {
@@ -29,6 +30,9 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void Align();
+
+    /// The tray's, when it has one.
+    Ref<ScrollView> scroll_;
 };
 
 } // namespace wenla

@@ -7,7 +7,6 @@
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_text.h"
-#include "minigames/frame/hints/hint_provider.h"
 #include "minigames/frame/table/mini_games_with_table.h"
 #include "minigames/tasks/controllers/barber_shop_hairs.h"
 #include "shell/sound/sfx.h"
@@ -48,7 +47,6 @@ void DryerTimer::OnPointerDown(const PointerEvent&) {
 }
 
 void DryerTimer::StartTimer() {
-    HintProvider::DropHint();
     MiniGamesWithTable::corRunner().StartRoutine(Timer());
 }
 

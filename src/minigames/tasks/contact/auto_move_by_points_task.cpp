@@ -18,12 +18,6 @@ void AutoMoveByPointsTask::Describe(TypeTable<AutoMoveByPointsTask>& type) {
         .Field("delayBetweenParts", &Self::delayBetweenParts);
 }
 
-void AutoMoveByPointsTask::OnLoaded() {
-    if (taskParts.empty()) {
-        taskParts.assign(objectsToOpen.size(), {.partCount = 1});
-    }
-}
-
 void AutoMoveByPointsTask::Validate(ContentCheck& check) const {
     check.Expect(speed > 0, "speed must be above 0");
     check.Expect(taskParts.size() <= objectsToOpen.size(), "there are more taskParts than objectsToOpen");

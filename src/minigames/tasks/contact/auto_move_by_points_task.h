@@ -5,7 +5,7 @@
 
 namespace wenla {
 
-/// It has one part for each point, which the stage gets all at once at the end.
+/// It visits one point for each task part, and the stage gets the parts all at once at the end.
 class AutoMoveByPointsTask final : public WaitTaskWithParts {
 public:
     /// The double; inactive until then.
@@ -19,7 +19,6 @@ public:
     void StartCure(Callback<> onResult) override;
     void EndTask() override;
 
-    void OnLoaded() override;
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<AutoMoveByPointsTask>& type);
 

@@ -57,7 +57,9 @@ void HideRevealItemTask::CheckZone() {
     if (!IsBeingWorkedOn()) {
         return;
     }
-    gIOnScroll = mGWT().GetActiveGIOnS();
+    if (!gIOnScroll) {
+        gIOnScroll = mGWT().GetActiveGIOnS();
+    }
     if (!provideOnPointerStays && !HasMoved(lastPosition_, ToolPoint())) {
         return;
     }

@@ -54,9 +54,9 @@ void BarberShop::NextStep() {
 
 void BarberShop::MiniGameStart() {
     if (IsAtStage(kTowelStage)) {
-        CallAfter(kTowelSeconds, {*barberShopHairs, &BarberShopHairs::NextHairOn});
+        corRunner().CallAfter(kTowelSeconds, {*barberShopHairs, &BarberShopHairs::NextHairOn});
     } else if (IsAtStage(kWashDyeStage)) {
-        CallAfter(kWashDyeSeconds, {*this, &BarberShop::WashOutDye});
+        corRunner().CallAfter(kWashDyeSeconds, {*this, &BarberShop::WashOutDye});
     }
 }
 

@@ -8,14 +8,18 @@
 namespace wenla {
 
 void SalonController::Describe(TypeTable<SalonController>& type) {
-    type.Base<MiniGamesWithTable>().Operation("ForceProgressPart", &SalonController::ForceProgressPart);
+    type.Base<MiniGamesWithTable>();
+}
+
+void DragSalonController::Describe(TypeTable<DragSalonController>& type) {
+    type.Base<SalonController>().Operation("ForceProgressPart", &DragSalonController::ForceProgressPart);
 }
 
 void SalonController::ExpectFace(ContentCheck& check) const {
     check.Expect(static_cast<bool>(wenlaFace), "this salon needs a wenlaFace");
 }
 
-void SalonController::ForceProgressPart(int parts) {
+void DragSalonController::ForceProgressPart(int parts) {
     if (!Finished()) {
         CurrentCureSequence().AddPart(parts);
     }

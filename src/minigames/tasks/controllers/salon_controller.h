@@ -8,8 +8,6 @@ namespace wenla {
 /// By itself it applies the tool on every drag, and always sends it back when it is let go.
 class SalonController : public MiniGamesWithTable {
 public:
-    /// Adds parts to the current stage.
-    void ForceProgressPart(int parts);
     void ChooseCureMethod(const GameCollider* zone, Vec2 point) { DoingWithFaceObject(zone, point); }
 
     static void Describe(TypeTable<SalonController>& type);
@@ -28,6 +26,12 @@ protected:
 /// Also starts the forced tasks, leaves a hidden tool to the task that hid it, and counts a tool that is
 /// still held after a change of stage as taken again.
 class DragSalonController : public SalonController {
+public:
+    /// Adds parts to the current stage.
+    void ForceProgressPart(int parts);
+
+    static void Describe(TypeTable<DragSalonController>& type);
+
 protected:
     void OnPointerDragEvent(GameItemOnScroll& tool) override;
     void OnPointerUpEvent(GameItemOnScroll& tool) override;

@@ -19,6 +19,8 @@ namespace {
 constexpr float kCalmedRedness = 0.4f;
 constexpr float kCalmingSeconds = 0.5f;
 constexpr Vec2 kUp{0, 1};
+/// A shorter stack of movement has no direction.
+constexpr float kShortestDirection = 0.00001f;
 
 } // namespace
 
@@ -154,20 +156,19 @@ void MassageTask::OnDraggingZone(Vec2, Vec2 position) {
 
     const bool isInside = myCollider->Contains(finger);
     Dent->SetActive(isInside);
-    Dent->SetRotation(SignedAngle(kUp, directionStack_));
-    if (!isInside || movement == Vec2{}) {
-        return;
-    }
-    overlapd = true;
-    Dent->SetPosition(finger);
-    if (timeRemains > 0) {
+    if (isInside && movement != Vec2{}) {
+        overlapd = true;
+        Dent->SetPosition(finger);
+        if (timeRemains <= 0) {
+            // What is left over when a part fills goes to the next one. The dent keeps its turn.
+            for (int passes = PassesDue(currentMassagePart); passes > 0 && !taskCompleted; --passes) {
+                OnTimeDragDone();
+            }
+            return;
+        }
         SpendTime();
-        return;
     }
-    // What is left over when a part fills goes to the next one.
-    for (int passes = PassesDue(currentMassagePart); passes > 0 && !taskCompleted; --passes) {
-        OnTimeDragDone();
-    }
+    Dent->SetRotation(directionStack_.Length() < kShortestDirection ? 0 : SignedAngle(kUp, directionStack_));
 }
 
 void MassageTask::OnTimeDragDone() {

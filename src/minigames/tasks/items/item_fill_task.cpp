@@ -77,7 +77,7 @@ void ItemFillTask::StartCure(Callback<> onResult) {
 }
 
 void ItemFillTask::CheckZone() {
-    if (!IsWorking() || !gIOnScroll->dragItem) {
+    if (!IsWorking()) {
         return;
     }
     const Vec2 point = ToolPoint();
@@ -114,9 +114,9 @@ void ItemFillTask::SpawnObject(Vec2 position) {
 }
 
 void ItemFillTask::PlaySound() {
-    if (!taskCompleted && Time::Now() >= nextSoundTime_) {
+    if (!taskCompleted && Time::Now() - lastSoundTime_ >= soundCD) {
         Sfx::PlayClone(itemInZoneSound);
-        nextSoundTime_ = Time::Now() + soundCD;
+        lastSoundTime_ = Time::Now();
     }
 }
 

@@ -43,7 +43,8 @@ private:
     void CompletePart();
     void FillLeastPlace();
 
-    double nextSoundTime_ = 0;
+    /// When the last copy of the sound began; the first waits `soundCD` from the start of the game.
+    double lastSoundTime_ = 0;
 };
 
 } // namespace wenla

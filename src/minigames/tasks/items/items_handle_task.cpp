@@ -118,18 +118,17 @@ std::vector<Ref<SceneObject>> ItemsHandleTask::ItemsUnderTool() const {
 }
 
 void ItemsHandleTask::OnZoneChecked() {
-    const std::vector<Ref<SceneObject>> overlappedObjects = ItemsUnderTool();
-    if (hideInHandItem && !overlappedObjects.empty()) {
-        gIOnScroll->HideItemInGame(true);
-        CallAfter(kToolAwaySeconds, {*this, [this] { ShowHiddenTool(); }});
-    }
-    for (const Ref<SceneObject>& item : overlappedObjects) {
-        Treat(item);
+    for (const Ref<SceneObject>& item : ItemsUnderTool()) {
+        Treat(item, hideInHandItem);
     }
 }
 
-void ItemsHandleTask::Treat(const Ref<SceneObject>& item) {
+void ItemsHandleTask::Treat(const Ref<SceneObject>& item, bool hideTool) {
     Promote(0, 1);
+    if (hideTool) {
+        gIOnScroll->HideItemInGame(true);
+        CallAfter(kToolAwaySeconds, {*this, [this] { ShowHiddenTool(); }});
+    }
     RemoveFirst(itemsToHandle, item);
     HandleItem(*item);
 }
@@ -180,7 +179,7 @@ void ItemHandleCreamTask::OnZoneChecking() {
     if (!nearest) {
         return;
     }
-    Treat(nearest);
+    Treat(nearest, /*hideTool=*/false);
     if (IsEnough()) {
         HandleRestAndEnd();
     }

@@ -43,7 +43,7 @@ protected:
     bool IsEnough() { return FirstPart().Share() >= completitionPercent; }
     std::vector<Ref<SceneObject>> ItemsUnderTool() const;
     /// Counts it and takes it off the list.
-    void Treat(const Ref<SceneObject>& item);
+    void Treat(const Ref<SceneObject>& item, bool hideTool);
     void HandleRestAndEnd();
     void ExpectContact(ContentCheck& check) const;
 

@@ -75,18 +75,22 @@ void ErasingMask::AddPoint(Vec2 worldPoint, float range) {
     }
 }
 
-void ErasingMask::AddLine(const std::vector<Vec2>& worldPoints, float maxRange) {
+void ErasingMask::AddLine(std::vector<Vec2>& worldPoints, float maxRange) {
+    if (!isInit_) {
+        return;
+    }
     const float step = maxRange / interpolationForce;
-    for (int index = 0; index < Count(worldPoints); ++index) {
+    for (std::size_t index = 1; step > 0 && index < worldPoints.size(); ++index) {
+        const Vec2 from = worldPoints[index - 1];
         const Vec2 to = worldPoints[index];
-        if (index > 0 && step > 0) {
-            const Vec2 from = worldPoints[index - 1];
-            const int steps = CeilToInt((Distance(from, to) - kSamePoint) / step);
-            for (int taken = 1; taken < steps; ++taken) {
-                AddPoint(MoveTowards(from, to, step * static_cast<float>(taken)), maxRange);
+        if (Distance(from, to) > step) {
+            if (const Vec2 between = MoveTowards(from, to, step); Distance(between, to) >= kSamePoint) {
+                worldPoints.insert(worldPoints.begin() + static_cast<std::ptrdiff_t>(index), between);
             }
         }
-        AddPoint(to, maxRange);
+    }
+    for (const Vec2 point : worldPoints) {
+        AddPoint(point, maxRange);
     }
 }
 
@@ -100,7 +104,8 @@ void ErasingMask::OnDrag(const PointerEvent& event) {
     }
     const Vec2 point = Owner().ToWorld(event.PositionIn(Owner()));
     if (interpolation) {
-        AddLine({lastTouchedPoint_, point}, rad());
+        std::vector<Vec2> line{lastTouchedPoint_, point};
+        AddLine(line, rad());
     } else {
         AddPoint(point, rad());
     }

@@ -47,7 +47,7 @@ public:
     float rad() const;
     // These two do nothing before the mask has started.
     void AddPoint(Vec2 worldPoint, float range = kOwnRange);
-    void AddLine(const std::vector<Vec2>& worldPoints, float maxRange);
+    void AddLine(std::vector<Vec2>& worldPoints, float maxRange);
     /// Makes it whole again.
     virtual void ResetTexture();
     /// Ends the masking.

@@ -1,5 +1,6 @@
 #include "minigames/tasks/props/tube.h"
 
+#include "engine/physics/rope.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/types/content_check.h"
@@ -7,78 +8,54 @@
 
 namespace wenla {
 
-namespace {
-
-// Both for one fixed step.
-constexpr Vec2 kFall{0, -0.012f};
-constexpr float kKeptSpeed = 0.9f;
-constexpr int kRelaxations = 12;
-
-} // namespace
-
 void Tube::Describe(TypeTable<Tube>& type) {
-    type.Field("jointCount", &Tube::jointCount)
+    type.Required("points", &Tube::points)
         .Required("lr", &Tube::lr)
         .Required("connectorJoint", &Tube::connectorJoint)
         .Required("anchorJoint", &Tube::anchorJoint)
         .Required("fixedPos", &Tube::fixedPos)
+        .Field("offset", &Tube::offset)
         .Field("lineDistCoef", &Tube::lineDistCoef)
-        .Field("firtsPointDistCoef", &Tube::firtsPointDistCoef);
+        .Field("firtsPointDistCoef", &Tube::firtsPointDistCoef)
+        .Operation("NormalizePoints", &Tube::NormalizePoints)
+        .Operation("UpdateJoints", &Tube::UpdateJoints);
 }
 
 void Tube::Validate(ContentCheck& check) const {
-    check.Expect(jointCount >= 2, "jointCount must be at least 2");
+    check.Expect(points.size() >= 2, "a hose needs at least 2 points");
 }
 
-// The end follows the tool without becoming its child, which would be destroyed with it.
+// The end rides on the tool; the tool gives it back when it goes away.
 void Tube::ConnectTube(SceneObject& connection) {
-    connection_ = connection;
     connectorJoint->SetPosition(connection.Position());
     NormalizePoints();
     UpdateJoints();
+    connectorJoint->SetParent(connection);
 }
 
 void Tube::DisconnectTube() {
-    connection_ = nullptr;
+    connectorJoint->SetParent(Owner());
 }
 
 void Tube::NormalizePoints() {
-    points_.clear();
-    for (int index = 0; index < jointCount; ++index) {
-        const float share = static_cast<float>(index) / static_cast<float>(jointCount - 1);
-        const Vec2 at = Lerp(connectorJoint->Position(), anchorJoint->Position(), share);
-        points_.push_back({at, at});
-    }
-}
-
-void Tube::OnFixedStep() {
-    for (Joint& joint : points_) {
-        joint = {joint.at + (joint.at - joint.before) * kKeptSpeed + kFall, joint.at};
+    const int count = Count(points);
+    const Vec2 from = connectorJoint->Position();
+    const Vec2 to = anchorJoint->Position();
+    for (int index = 1; index < count - 1; ++index) {
+        const float share = Clamp01(static_cast<float>(index - 1) / static_cast<float>(count - 1));
+        points[index]->SetPosition(Lerp(from, to, share));
     }
 }
 
 void Tube::UpdateJoints() {
-    if (connection_) {
-        connectorJoint->SetPosition(connection_->Position());
-    }
-    const Vec2 from = connectorJoint->Position();
-    const Vec2 to = anchorJoint->Position();
-    const float link =
-        lineDistCoef * firtsPointDistCoef * Distance(from, to) / static_cast<float>(jointCount - 1);
-    for (int pass = 0; pass < kRelaxations; ++pass) {
-        for (int index = 1; index < jointCount; ++index) {
-            Vec2& near = points_[index - 1].at;
-            Vec2& far = points_[index].at;
-            const Vec2 slack = (far - MoveTowards(near, far, link)) * 0.5f;
-            near += slack;
-            far -= slack;
-        }
-        points_.front().at = from;
-        points_.back().at = to;
-    }
+    const int count = Count(points);
+    const float length = Distance(connectorJoint->Position(), anchorJoint->Position());
+    const float share = lineDistCoef * length / static_cast<float>(count) * firtsPointDistCoef;
     std::vector<Vec2> line{fixedPos->Position()};
-    for (const Joint& joint : points_) {
-        line.push_back(joint.at);
+    for (int number = 1; number <= count; ++number) {
+        RopeJoint& joint = *points[number - 1];
+        joint.distance = share * static_cast<float>(1 - number / count);
+        line.push_back(joint.Position());
     }
     lr->SetWorldPoints(std::move(line));
 }

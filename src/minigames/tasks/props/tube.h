@@ -6,43 +6,39 @@
 namespace wenla {
 
 class LineRenderer;
+class RopeJoint;
 
-/// A rope of joints between the tool and a fixed end, which sags and swings.
+/// A chain of rope joints between the tool and a fixed end, drawn as one line. The rope beside it swings
+/// them.
 class Tube final : public Component {
 public:
-    int jointCount = 16;
+    /// From the tool's end to the fixed one.
+    std::vector<Ref<RopeJoint>> points;
     Ref<LineRenderer> lr;
-    /// The end that follows the tool.
+    /// The end that goes with the tool.
     Ref<SceneObject> connectorJoint;
     Ref<SceneObject> anchorJoint;
     /// Where the drawn line starts.
     Ref<SceneObject> fixedPos;
+    /// Nothing reads it.
+    float offset = 0;
     /// Their product is its length, as a multiple of the distance between its ends.
     float lineDistCoef = 1;
     float firtsPointDistCoef = 1;
 
     void ConnectTube(SceneObject& connection);
     void DisconnectTube();
-    /// Lays it straight, and at rest.
+    /// Lays the inner joints straight from the tool's end towards the fixed one.
     void NormalizePoints();
-    /// Pulls the joints to their distance, and draws them.
+    /// Gives each joint its share of the length, and draws them.
     void UpdateJoints();
 
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<Tube>& type);
 
 private:
-    struct Joint {
-        Vec2 at;
-        Vec2 before;
-    };
-
-    void OnEnabled() override { NormalizePoints(); }
-    void OnFixedStep() override;
+    void OnEnabled() override { UpdateJoints(); }
     void OnLateUpdate() override { UpdateJoints(); }
-
-    std::vector<Joint> points_;
-    Ref<SceneObject> connection_;
 };
 
 /// Shows the scene's hose for as long as it is shown itself.

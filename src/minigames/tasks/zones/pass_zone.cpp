@@ -3,6 +3,7 @@
 #include "engine/audio/sound_emitter.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/types/content_check.h"
@@ -21,6 +22,8 @@ namespace {
 
 /// So that 8 of 10 is 80 %, however the division rounds.
 constexpr float kShareTolerance = 0.001f;
+/// The most colliders that one overlap test looks at.
+constexpr std::size_t kColliderBufferSize = 1100;
 
 } // namespace
 
@@ -28,7 +31,6 @@ void PassZone::Describe(TypeTable<PassZone>& type) {
     type.Field("cureToPass", &PassZone::cureToPass)
         .Field("useCureParts", &PassZone::useCureParts)
         .Field("wayPointsParent", &PassZone::wayPointsParent)
-        .Field("path", &PassZone::path)
         .Field("maxRange", &PassZone::maxRange)
         .Field("fillWP", &PassZone::fillWP)
         .Field("useColliders", &PassZone::useColliders)
@@ -65,8 +67,7 @@ void PassZone::ExpectSettings(ContentCheck& check) const {
 }
 
 void PassZone::ExpectWayPoints(ContentCheck& check) const {
-    check.Expect(!path.empty() || (wayPointsParent && wayPointsParent->ChildCount() > 0),
-                 "needs a path, or children of wayPointsParent");
+    check.Expect(wayPointsParent && wayPointsParent->ChildCount() > 0, "needs children of wayPointsParent");
 }
 
 void PassZone::ExpectFindable(ContentCheck& check) const {
@@ -75,9 +76,6 @@ void PassZone::ExpectFindable(ContentCheck& check) const {
 }
 
 void PassZone::OnWake() {
-    if (!wayPointsParent) {
-        wayPointsParent = World::Create("WayPoints", Owner());
-    }
     PlaceWayPoints();
     totalWayPoints = Count(wayPoints);
     if (useColliders) {
@@ -91,8 +89,8 @@ void PassZone::OnWake() {
 }
 
 void PassZone::PlaceWayPoints() {
-    for (const Vec2 point : path) {
-        World::Create("WayPoint", wayPointsParent).SetLocalPosition(point);
+    if (!wayPointsParent) {
+        return;
     }
     int added = 0;
     for (const Ref<SceneObject>& next : wayPointsParent->Children()) {
@@ -100,17 +98,19 @@ void PassZone::PlaceWayPoints() {
             const Vec2 to = next->Position();
             for (Vec2 at = wayPoints.back()->Position(); Distance(at, to) > maxRange;) {
                 at = MoveTowards(at, to, maxRange);
-                wayPoints.emplace_back(MakeWayPoint(at, ++added));
+                wayPoints.emplace_back(MakeWayPoint(at, ++added, /*onWayPointLayer=*/false));
             }
         }
         wayPoints.push_back(next);
     }
 }
 
-SceneObject& PassZone::MakeWayPoint(Vec2 position, int number) const {
+SceneObject& PassZone::MakeWayPoint(Vec2 position, int number, bool onWayPointLayer) const {
     SceneObject& wayPoint = World::Create(Format("addWP_{}", number), wayPointsParent);
     wayPoint.SetPosition(position);
-    wayPoint.SetLayer(Layer::Named("WayPoint"));
+    if (onWayPointLayer) {
+        wayPoint.SetLayer(Layer::Named("WayPoint"));
+    }
     return wayPoint;
 }
 
@@ -153,6 +153,9 @@ bool PassZone::IsEnough() const {
 }
 
 int PassZone::CheckWayPoints(Vec2 point) {
+    if (pass) {
+        return 0;
+    }
     const int passed = PassEach(
         [&](const SceneObject& wayPoint) { return Distance(wayPoint.Position(), point) < maxRange; }, fillWP);
     if (!waitForGameItemUp) {
@@ -164,11 +167,18 @@ int PassZone::CheckWayPoints(Vec2 point) {
 }
 
 int PassZone::CheckWayPointsUsingCollider(const Collider& collider) {
-    const auto overlaps = [&](const SceneObject& wayPoint) {
-        const Ref<Collider> own = wayPoint.Get<Collider>();
-        return own && collider.Overlaps(*own);
-    };
-    const int passed = PassEach(overlaps, true);
+    std::vector<Ref<Collider>> found = Physics::Overlapping(collider);
+    if (found.size() > kColliderBufferSize) {
+        found.resize(kColliderBufferSize);
+    }
+    int passed = 0;
+    for (const Ref<Collider>& hit : found) {
+        if (!hit || !Contains(wayPoints, Ref<SceneObject>(&hit->Owner()))) {
+            continue;
+        }
+        HandleWayPoint(hit->Owner(), true);
+        ++passed;
+    }
     CheckState();
     return passed;
 }
@@ -276,8 +286,14 @@ int DirectedPassZone::CheckWayPoints(Vec2 point) {
 }
 
 int DirectedPassZone::CheckWayPointsUsingCollider(const Collider& collider) {
-    const bool isReached = !pass && currentPoint() && collider.Contains(currentPoint()->Position());
-    return isReached ? PassCurrent(collider.Position()) : 0;
+    if (pass) {
+        return 0;
+    }
+    if (currentPoint() && collider.Contains(currentPoint()->Position())) {
+        return PassCurrent(collider.Position());
+    }
+    CheckState();
+    return 0;
 }
 
 int DirectedPassZone::PassCurrent(Vec2 toolPoint) {
@@ -324,7 +340,7 @@ void PassZoneWithNet::PlaceWayPoints() {
     for (float x = bounds.min.x; step > 0 && x < bounds.max.x; x += step) {
         for (float y = bounds.min.y; y < bounds.max.y; y += step) {
             if (area.Contains({x, y})) {
-                wayPoints.emplace_back(MakeWayPoint({x, y}, Count(wayPoints)));
+                wayPoints.emplace_back(MakeWayPoint({x, y}, Count(wayPoints), /*onWayPointLayer=*/true));
             }
         }
     }

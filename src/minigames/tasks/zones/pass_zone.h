@@ -18,10 +18,8 @@ public:
     Ref<WaitTaskCure> cureToPass;
     /// Each way point is one part of that task.
     bool useCureParts = false;
-    /// Its children are the way points; a new child of this object when not set.
+    /// Its children are the way points, and made ones go under it.
     Ref<SceneObject> wayPointsParent;
-    /// More way points, in that parent's space: a drawing's shape, for one.
-    std::vector<Vec2> path;
     /// How near a way point a tool must come.
     float maxRange = 1;
     /// Adds way points until none is further than `maxRange` from the next, and rubs the mask at each.
@@ -77,7 +75,7 @@ public:
 protected:
     void OnWake() override;
     virtual void PlaceWayPoints();
-    SceneObject& MakeWayPoint(Vec2 position, int number) const;
+    SceneObject& MakeWayPoint(Vec2 position, int number, bool onWayPointLayer) const;
     void Rub(Vec2 position) const;
     void SpawnParticles(Vec2 position);
     void ExpectSettings(ContentCheck& check) const;

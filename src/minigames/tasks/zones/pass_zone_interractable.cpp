@@ -57,6 +57,7 @@ void PassZoneInterractable::Init(const PointerEvent& event) {
 
 void PassZoneInterractable::OnUpdate() {
     timeToPlayParticles_ -= Time::Delta();
+    touched_ = false;
     const std::vector<Ref<Collider>> hits = myContactZone
                                                 ? Physics::Overlapping(*myContactZone, PlayZoneLayer())
                                                 : Physics::AtPoint(actionPoint->Position(), PlayZoneLayer());
@@ -65,13 +66,17 @@ void PassZoneInterractable::OnUpdate() {
             myContactZone ? CheckZoneWithCollider(*zone) : CheckZone(*zone);
         }
     }
-    lastPosition_ = actionPoint->Position();
+    // While it works a zone, the mask's trace moves the last position on.
+    if (!touched_) {
+        lastPosition_ = actionPoint->Position();
+    }
 }
 
 void PassZoneInterractable::CheckZone(PassZone& zone) {
     if (zone.cureToPass && !zone.cureToPass->IsOfCurrentStage()) {
         return;
     }
+    touched_ = true;
     PlayParticlesOnTouch();
     Reward(zone.CheckWayPoints(actionPoint->Position()));
     if (interpolate) {
@@ -92,9 +97,14 @@ void PassZoneInterractable::Reward(int passed) {
 }
 
 void PassZoneInterractable::InterpolateMask(const PassZone& contactZone) {
-    if (contactZone.mask && HasMoved(lastPosition_, actionPoint->Position())) {
-        contactZone.mask->AddLine({lastPosition_, actionPoint->Position()}, contactZone.BrushRange());
+    if (!HasMoved(lastPosition_, actionPoint->Position())) {
+        return;
     }
+    if (contactZone.mask) {
+        std::vector<Vec2> line{lastPosition_, actionPoint->Position()};
+        contactZone.mask->AddLine(line, contactZone.BrushRange());
+    }
+    lastPosition_ = actionPoint->Position();
 }
 
 void PassZoneInterractable::PlayParticlesOnTouch() {

@@ -47,6 +47,8 @@ private:
     void Reward(int passed);
 
     Vec2 lastPosition_;
+    /// A zone of this stage was under the action point this frame.
+    bool touched_ = false;
     float timeToPlayParticles_ = 0;
 };
 
