@@ -33,7 +33,8 @@ void LoadingScreen::Describe(TypeTable<LoadingScreen>& type) {
         .Required("loadIndicator", &LoadingScreen::loadIndicator)
         .Field("animatorChoosenScreen", &LoadingScreen::animatorChoosenScreen)
         .Field("onSceneReady", &LoadingScreen::onSceneReady)
-        .State("inLoading", &LoadingScreen::inLoading);
+        .State("inLoading", &LoadingScreen::inLoading)
+        .State("loadingSceneData", &LoadingScreen::loadingSceneData_);
 }
 
 void LoadingScreen::OnWake() {
