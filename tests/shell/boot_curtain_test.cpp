@@ -1,5 +1,4 @@
-// The boot's picture that the first menu melts away: once it has melted nothing holds it, and a later menu
-// neither shows it nor keeps it.
+// The boot's picture that a menu melts away as it begins: once it has melted nothing holds it.
 
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -11,7 +10,7 @@ namespace {
 
 class BootCurtainTest : public GameTest {};
 
-TEST_F(BootCurtainTest, ItsPictureIsLetGoOnceItHasMeltedAndNoLaterMenuHasIt) {
+TEST_F(BootCurtainTest, ItsPictureIsLetGoOnceItHasMeltedInTheFirstMenuAndInALaterOne) {
     Play("until scene MainMenu within 3");
     Play("expect visible Curtain/Splash");
     const std::weak_ptr<TextureData> splash = Find("Curtain/Splash").Get<UiImage>()->sprite->texture->Data();
@@ -21,7 +20,7 @@ TEST_F(BootCurtainTest, ItsPictureIsLetGoOnceItHasMeltedAndNoLaterMenuHasIt) {
     EXPECT_TRUE(splash.expired()) << "the picture is still held after the curtain has melted";
     Play("expect visible Logo");
 
-    Play("load RoadMap\nload MainMenu");
+    Play("load RoadMap\nload MainMenu\nwait 0.4");
     EXPECT_FALSE(World::FindNamed("Curtain", Search::IncludeInactive));
     Play("expect visible Logo");
 }

@@ -15,13 +15,18 @@ public:
     float weight = 0;
     int temperature = -4;
     std::vector<int> sizes{1};
+    std::vector<int> lids{1};
     Ref<Jar> neighbour;
     Ref<SoundEmitter> clink;
     bool awoke = false;
 
     static void Describe(TypeTable<Jar>& type) {
         type.Base<CheckedBehaviour>().TypeMarked(Requires<SoundEmitter>());
-        type.Field("label", &Jar::label).Field("weight", &Jar::weight).Field("sizes", &Jar::sizes);
+        type.Field("label", &Jar::label)
+            .Field("weight", &Jar::weight)
+            .Field("sizes", &Jar::sizes)
+            .Marked(IsArray);
+        type.Field("lids", &Jar::lids);
         type.Field("neighbour", &Jar::neighbour);
         type.Field("note", &Jar::note).Marked(CanBeEmpty);
         type.Field("temperature", &Jar::temperature).Marked(CanBeNegative);
@@ -38,12 +43,13 @@ TEST_F(CheckedBehaviourTest, EachFindingIsLoggedOnceAndStopsNothing) {
     TypeRegistry::Instance().Add<Jar>();
     LoadObjects(R"(
 - {name: Left, SoundEmitter: {}, Jar: {label: "", neighbour: Right}}
-- {name: Right, active: false, SoundEmitter: {}, Jar: {weight: -0.5, sizes: [], neighbour: Left}}
+- {name: Right, active: false, SoundEmitter: {}, Jar: {weight: -0.5, sizes: [], lids: [], neighbour: Left}}
 - {name: Bare, Jar: {}})");
 
     EXPECT_EQ(log.TakeErrors("label is empty in Jar on object Left."), 1);
     EXPECT_EQ(log.TakeErrors("weight is -0.5 in Jar on object Right."), 1);
     EXPECT_EQ(log.Count("sizes array empty in Jar on object Right."), 1);
+    EXPECT_EQ(log.Count("lids array empty"), 0) << "an empty list is not judged, only an empty array";
     EXPECT_GT(log.TakeErrors("Component SoundEmitter is required by Jar on object Bare"), 0);
     EXPECT_EQ(On<Jar>("Left").clink, Named("Left").Get<SoundEmitter>());
     EXPECT_TRUE(On<Jar>("Left").awoke);

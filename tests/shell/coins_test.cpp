@@ -59,16 +59,20 @@ TEST_F(CoinsTest, ASaveWithTheOldChapterKeysSettlesByTheBufferAlone) {
     EXPECT_EQ(Coins().CoinsCount(), 1300);
 }
 
-TEST_F(CoinsTest, TheFirstRunGiftIsPaidOnceEvenWhenItsFlagIsSpoilt) {
+// The gift counts as paid only while its flag holds exactly 1, so a flag that cannot be read pays it again.
+TEST_F(CoinsTest, TheFirstRunGiftIsPaidOnceWhileItsFlagHoldsOne) {
     EXPECT_EQ(Coins().CoinsCount(), 1000);
-    for (const SettingValue& spoilt : {SettingValue("}{"), SettingValue(1.0F), SettingValue(1)}) {
+    Coins().InitStartMoney();
+    EXPECT_EQ(Coins().CoinsCount(), 1000);
+    int balance = 1000;
+    for (const SettingValue& spoilt :
+         {SettingValue("}{"), SettingValue(1.0F), SettingValue(2), SettingValue(0)}) {
         Device::Settings().Set("StartGoldGain", spoilt);
         Coins().InitStartMoney();
-        EXPECT_EQ(Coins().CoinsCount(), 1000);
+        balance += 1000;
+        EXPECT_EQ(Coins().CoinsCount(), balance);
+        EXPECT_EQ(Device::Settings().GetInt("StartGoldGain"), 1);
     }
-    Device::Settings().SetInt("StartGoldGain", 0);
-    Coins().InitStartMoney();
-    EXPECT_EQ(Coins().CoinsCount(), 2000);
 }
 
 TEST_F(CoinsTest, LabelsCountToTheBalanceEvenWhileHiddenAndTheStoryCanWaitForThem) {

@@ -48,6 +48,17 @@ TEST_F(DownloadAskPanelTest, AFractionIsRoundedToTwoDecimals) {
     EXPECT_EQ(ShownFor(0), "0,00 MB| 0,00");
 }
 
+// A second tap lands while the window shrinks; the caller, a story's start say, must go on only once.
+TEST_F(DownloadAskPanelTest, AnAnswerTappedTwiceGoesOnOnce) {
+    int declined = 0;
+    auto& offer = On<DownloadAskPanel>("Offer");
+    offer.Show(1'048'576, {}, [&] { ++declined; });
+    offer.PressNoButton();
+    offer.PressNoButton();
+    RunFor(0.5f);
+    EXPECT_EQ(declined, 1);
+}
+
 } // namespace
 
 } // namespace wenla

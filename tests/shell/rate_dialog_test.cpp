@@ -55,10 +55,15 @@ TEST_F(RateDialogTest, TheFirstDayOnlyNotesTheDateAndThenItAsksOnceADayUntilAnsw
 
 TEST_F(RateDialogTest, AChangedChoiceLightsUpToTheNewStarAndPopsOnlyThatOne) {
     EnterTheRoom();
+    for (int star = 1; star <= 5; ++star) {
+        EXPECT_FALSE(Visible(Format("Star{}/Lit", star))) << star;
+    }
     Play("tap Star2\ntap Star4\nwait 0.05");
     EXPECT_GT(StarScales()[3], 1);
+    const float second = StarScales()[1];
     Play("wait 0.4");
-    EXPECT_EQ(StarScales(), std::vector<float>(5, 1));
+    EXPECT_EQ(StarScales()[3], 1);
+    EXPECT_EQ(StarScales()[1], second) << "a pop cut short stays as it was";
     for (int star = 1; star <= 5; ++star) {
         EXPECT_EQ(Visible(Format("Star{}/Lit", star)), star <= 4) << star;
     }

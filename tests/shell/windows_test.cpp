@@ -1,6 +1,8 @@
+#include "engine/animation/animator.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/pointer/raycast.h"
 #include "shell/shell_test.h"
+#include "shell/windows/world_window.h"
 #include "shell/windows/yes_no_pop_up.h"
 
 namespace wenla {
@@ -107,6 +109,32 @@ TEST_F(StackedWindowsTest, TheScreenBehindTwoOpenWindowsIsDimmedOnce) {
         RunFor(0.35f);
         EXPECT_FLOAT_EQ(DimmingOf("Behind"), once);
     }
+}
+
+using WorldWindowTest = ShellTest;
+
+// One that has never been shown has not woken and has no animator yet: a close then does nothing.
+TEST_F(WorldWindowTest, ACloseBeforeItsFirstShowingDoesNothingAndOneUndoneInTimeKeepsItOpen) {
+    LoadObjects(R"(
+- name: Case
+  active: false
+  Animator: {machine: {parameters: {IsOpen: false}, states: {Still: {}}}}
+  WorldWindow: {closeSpeed: 0.5})");
+    WorldWindow& window = On<WorldWindow>("Case");
+    window.CloseWindow();
+    RunFor(1);
+    EXPECT_FALSE(Named("Case").IsActive());
+
+    window.OpenWindow();
+    EXPECT_TRUE(window.openCloseAnimator->GetBool("IsOpen"));
+    window.CloseWindow();
+    RunFor(0.3f);
+    window.OpenWindow();
+    RunFor(0.5f);
+    EXPECT_TRUE(Named("Case").IsActive());
+    window.CloseWindow();
+    RunFor(0.6f);
+    EXPECT_FALSE(Named("Case").IsActive());
 }
 
 } // namespace

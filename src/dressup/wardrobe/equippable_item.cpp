@@ -16,6 +16,7 @@ namespace wenla {
 void EquippableItem::Describe(TypeTable<EquippableItem>& type) {
     type.Base<CheckedBehaviour>()
         .Required("neededSlots", &EquippableItem::neededSlots)
+        .Marked(IsArray)
         .Field("iconSprite", &EquippableItem::iconSprite)
         .Field("iconRef", &EquippableItem::iconRef)
         .Field("useCustomIcon", &EquippableItem::useCustomIcon)
@@ -24,9 +25,7 @@ void EquippableItem::Describe(TypeTable<EquippableItem>& type) {
         .Field("colorizedSprite", &EquippableItem::colorizedSprite)
         .Field("inHead", &EquippableItem::inHead)
         .Field("styleSlots", &EquippableItem::styleSlots)
-        .Marked(CanBeEmpty)
         .Field("typeItem", &EquippableItem::typeItem)
-        .Marked(CanBeEmpty)
         .Field("openWithSaloon", &EquippableItem::openWithSaloon)
         .Field("hidden", &EquippableItem::hidden)
         .Field("hartsWeight", &EquippableItem::hartsWeight)

@@ -9,7 +9,6 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "frame/dailyevents/i_daily_events_service.h"
 #include "frame/dailyevents/order_handler.h"
-#include "shell/boot/boot_curtain.h"
 #include "shell/coins/gold_counter.h"
 #include "shell/content/download_manager.h"
 #include "shell/dev/debug_modules.h"
@@ -47,8 +46,6 @@ void MainMenu::Describe(TypeTable<MainMenu>& type) {
         .Required("dailyRewardPanel", &MainMenu::dailyRewardPanel)
         .Required("textTest", &MainMenu::textTest)
         .Required("continueStoryBtn", &MainMenu::continueStoryBtn)
-        .Required("firstStoryBtn", &MainMenu::firstStoryBtn)
-        .Required("bootCurtain", &MainMenu::bootCurtain)
         .Inject(&MainMenu::orderHandler_)
         .Inject(&MainMenu::dailyEventsService_)
         .Operation("ShowMenu", &MainMenu::ShowMenu)
@@ -78,9 +75,7 @@ void MainMenu::OnStart() {
         Time::SetFixedStep(Time::kDefaultFixedStep * kDebugSpeed);
     }
     ShowSavedStory();
-    if (++*RunCount > 1) {
-        bootCurtain->LetGo();
-    }
+    ++*RunCount;
     GoldCounter::Inst().InitStartMoney();
     ShowMenu(true);
     orderHandler_->SetOnDailyRewardEvent(*this, &MainMenu::GiveDailyReward);
@@ -97,7 +92,6 @@ void MainMenu::ShowSavedStory() const {
     const std::optional<ProgressData> progress = Prefs::CurrentStoryProgress();
     textTest->SetText(progress ? ProgressData::Serialize(*progress) : "");
     continueStoryBtn->SetActive(progress.has_value());
-    firstStoryBtn->SetActive(!progress);
 }
 
 void MainMenu::ShowMenu(bool needAnimation) {

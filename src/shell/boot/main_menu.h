@@ -8,7 +8,6 @@
 namespace wenla {
 
 class Animator;
-class BootCurtain;
 class DailyEvent;
 class DailyRewardPanel;
 class IDailyEventsService;
@@ -31,11 +30,8 @@ public:
     Ref<DailyRewardPanel> dailyRewardPanel;
     /// Shows developers the saved progress.
     Ref<UiText> textTest;
-    /// The first is there with a saved story, and the second without one.
+    /// There only with a saved story.
     Ref<SceneObject> continueStoryBtn;
-    Ref<SceneObject> firstStoryBtn;
-    /// Carries the boot's picture over into the run's first menu; a later one lets it go as it starts.
-    Ref<BootCurtain> bootCurtain;
 
     void ShowMenu(bool needAnimation);
     void ContinueStory();

@@ -92,17 +92,27 @@ void DownloadManager::DressUpButtonPressed() {
 }
 
 void DownloadManager::PreloadDressUpItems(Callback<> onComplete) {
-    std::vector<Ref<DressUpGamePack>> onDevice = DressUpPacks(true);
-    if (preload_ && preload_->loadedPacks == onDevice) {
+    if (!preload_) {
+        preload_ = Make<PreloadingDressUpItems>();
+        preload_->StartOperation(std::move(onComplete));
+        return;
+    }
+    bool added = false;
+    for (Ref<DressUpGamePack>& pack : DressUpPacks(true)) {
+        if (!Contains(preload_->loadedPacks, pack)) {
+            preload_->loadedPacks.push_back(std::move(pack));
+            added = true;
+        }
+    }
+    if (!added) {
         onComplete();
         return;
     }
-    if (preload_) {
-        preload_->Release();
+    preload_->OnComplete.RemoveAll();
+    if (onComplete) {
+        preload_->OnComplete.Add(*this, std::move(onComplete));
     }
-    preload_ = Make<PreloadingDressUpItems>();
-    preload_->loadedPacks = std::move(onDevice);
-    preload_->StartOperation(std::move(onComplete));
+    preload_->Retry();
 }
 
 void DownloadManager::ReleaseDressUp() {
@@ -122,12 +132,16 @@ void DownloadManager::DownloadLocation(const std::string& sceneName, Callback<> 
         onComplete();
         return;
     }
-    if (GetLoadingOperation(sceneName)) {
+    // Whoever asks while it comes hears of its end as well: a tower that opens while the whole game downloads
+    // still plays its opening once its place is here.
+    if (const Ref<LoadingOperation> running = GetLoadingOperation(sceneName)) {
+        if (onComplete) {
+            running->OnComplete.Add(*this, std::move(onComplete));
+        }
         return;
     }
     for (const Ref<GamePackInfo>& pack : packs) {
         if (Contains(pack->GetKeys(), sceneName)) {
-            RemoveFirst(sceneLoadingQueue_, pack);
             StartLocation(pack, std::move(onComplete));
             return;
         }
@@ -151,8 +165,12 @@ Ref<LoadingOperation> DownloadManager::GetLoadingOperation(const std::string& ke
 }
 
 void DownloadManager::ShowFullDownloadPanel(Callback<> onComplete) {
+    if (downloadingAllPacks_) {
+        onComplete();
+        return;
+    }
     const std::int64_t size = GetFullGameDownloadSize();
-    if (downloadingAllPacks_ || size < kSmallestOfferedBytes) {
+    if (size < kSmallestOfferedBytes) {
         onComplete();
     } else {
         panel->fullDownloadPanel->Show(size, onComplete, onComplete);
@@ -169,8 +187,7 @@ void DownloadManager::DownloadAllPacks() {
     }
     InitPacks();
     for (const Ref<GamePackInfo>& pack : packs) {
-        if (pack.As<SaloonSceneGamePack>() && !pack->loaded &&
-            !GetLoadingOperation(pack->GetKeys().front())) {
+        if (pack.As<SaloonSceneGamePack>() && !pack->loaded) {
             sceneLoadingQueue_.push_back(pack);
         }
     }

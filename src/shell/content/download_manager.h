@@ -35,11 +35,11 @@ public:
     Ref<LoadingOperation> GetDressUpDownloadOperation() const { return dressUpDownloadOperation_.Get(); }
     /// For a button that needs the wardrobe: offers its download, or shows how that is going.
     void DressUpButtonPressed();
-    /// Loads the wardrobe packs that are on the device.
+    /// Loads the wardrobe packs that are on the device; a later call loads again only when more have come.
     void PreloadDressUpItems(Callback<> onComplete = {});
     void ReleaseDressUp();
 
-    /// Runs `onComplete` at once if the scene is on the device, and drops it if that download is already
+    /// Runs `onComplete` at once if the scene is on the device, or once that download ends if it is already
     /// under way.
     void DownloadLocation(const std::string& sceneName, Callback<> onComplete = {});
     Ref<LoadingOperation> GetLoadingOperation(const std::string& key) const;

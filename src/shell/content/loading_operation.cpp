@@ -100,17 +100,30 @@ void ContentLoadingOperation::Retry() {
     StartOperation();
 }
 
+void PreloadingDressUpItems::Init() {
+    for (const Ref<GamePackInfo>& pack : DownloadManager::Instance->packs) {
+        if (Ref<DressUpGamePack> items = pack.As<DressUpGamePack>(); items && items->loaded) {
+            loadedPacks.push_back(std::move(items));
+        }
+    }
+}
+
 void PreloadingDressUpItems::StartOperation(Callback<> callback, Callback<> /*fallback*/) {
-    std::vector<Address<Asset>> hooks;
+    std::vector<Address<Asset>> hookAddresses;
     for (const Ref<DressUpGamePack>& pack : loadedPacks) {
-        hooks.push_back(pack->hook);
+        hookAddresses.push_back(pack->hook);
     }
     Listen(std::move(callback));
-    handle_ = Catalogue::LoadAll(hooks);
+    handle_ = Catalogue::LoadAll(hookAddresses);
     handle_.Then({*this, &PreloadingDressUpItems::OnLoadEnded});
 }
 
-void PreloadingDressUpItems::OnLoadEnded(const LoadHandle& load) {
+void PreloadingDressUpItems::OnLoadEnded(const AssetLoad<Asset>& load) {
+    for (const Ref<Asset>& arrived : load.Results()) {
+        if (arrived) {
+            hooks.push_back(arrived);
+        }
+    }
     if (!load.Succeeded()) {
         for (const Ref<DressUpGamePack>& pack : loadedPacks) {
             pack->Init();

@@ -1,6 +1,7 @@
 /// One download or preload, with its progress and how it ended.
 #pragma once
 
+#include "engine/assets/asset.h"
 #include "engine/content/load_handle.h"
 #include "engine/core/event.h"
 
@@ -96,18 +97,27 @@ private:
 /// Keeps the wardrobe packs that are on the device loaded. It completes even when it fails.
 class PreloadingDressUpItems final : public LoadingOperation {
 public:
-    std::vector<Ref<DressUpGamePack>> loadedPacks;
+    /// Takes the wardrobe packs that are on the device now.
+    PreloadingDressUpItems() { Init(); }
 
+    std::vector<Ref<DressUpGamePack>> loadedPacks;
+    /// What every load has brought, kept across a retry, so that items in use stay loaded meanwhile.
+    std::vector<Ref<Asset>> hooks;
+
+    /// Adds the manager's wardrobe packs that are on the device, whether or not it has them already.
+    void Init();
     float GetProgress() const override { return handle_.Progress(); }
     void StartOperation(Callback<> callback = {}, Callback<> fallback = {}) override;
+    /// Its listeners stay.
     void Release() override { handle_.Release(); }
     std::vector<std::string> GetKeys() const override;
+    /// Loads all its packs again; its listeners stay.
     void Retry() override;
 
 private:
-    void OnLoadEnded(const LoadHandle& load);
+    void OnLoadEnded(const AssetLoad<Asset>& load);
 
-    LoadHandle handle_;
+    AssetLoad<Asset> handle_;
 };
 
 /// The whole game's download as one: nothing makes it, and only its progress is there.

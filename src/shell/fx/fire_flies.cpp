@@ -30,12 +30,12 @@ void FireFlies::OnStart() {
         sprite->SetAlpha(kDimAlpha);
         const float fadeIn = FadeSeconds();
         const float fadeOut = FadeSeconds();
-        Tweens::Sequence()
-            .ThenWait(RestSeconds())
-            .Then(Tweens::Fade(*sprite, 1, fadeIn))
-            .Then(Tweens::Fade(*sprite, kDimAlpha, fadeOut))
-            .Loop()
-            .LinkTo(Owner());
+        tweens.push_back(Tweens::Sequence()
+                             .ThenWait(RestSeconds())
+                             .Then(Tweens::Fade(*sprite, 1, fadeIn))
+                             .Then(Tweens::Fade(*sprite, kDimAlpha, fadeOut))
+                             .Loop()
+                             .LinkTo(Owner()));
     }
 }
 

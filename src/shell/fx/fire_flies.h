@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace wenla {
 
@@ -10,6 +11,8 @@ class Tinted;
 class FireFlies : public Component {
 public:
     std::vector<Ref<Tinted>> sprites;
+    /// Every sequence that it has started; they end with its object.
+    std::vector<Tween> tweens;
 
     static void Describe(TypeTable<FireFlies>& type);
 

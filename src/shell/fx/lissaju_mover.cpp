@@ -25,8 +25,9 @@ void LissajuMover::RunAnimation(int run) {
     isMoving_ = run != 0;
 }
 
+// A round of no time has no place to go to next: the step would be infinite, and she would vanish.
 void LissajuMover::OnFixedStep() {
-    if (!isMoving_ || loopingTime <= 0) {
+    if (!isMoving_ || loopingTime == 0) {
         return;
     }
     const float angle = 2 * kPi * round_;

@@ -80,7 +80,8 @@ void CheckedBehaviour::CheckFields() const {
         } else if (category == FieldKind::Category::Text && read().AsText().empty()) {
             Log::Error("{} is empty in {}. You should set some text for it in the Inspector", field.name,
                        Whereabouts());
-        } else if (category == FieldKind::Category::List && read().Items().empty()) {
+        } else if (category == FieldKind::Category::List && field.HasMarker(IsArray) &&
+                   read().Items().empty()) {
             Log::Warning("{} array empty in {}. Make sure you have filled the array in Inspector", field.name,
                          Whereabouts());
         }

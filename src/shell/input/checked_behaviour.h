@@ -7,7 +7,9 @@
 namespace wenla {
 
 // For `TypeTable::Marked`, after a field.
-/// A text or list may be empty.
+/// A list that is authored as an array: only an array is reported when it is empty.
+inline constexpr const char* IsArray = "IsArray";
+/// A text or array may be empty.
 inline constexpr const char* CanBeEmpty = "CanBeEmpty";
 inline constexpr const char* CanBeNegative = "CanBeNegative";
 /// Filled from the object's own components, when its class requires that type of component.

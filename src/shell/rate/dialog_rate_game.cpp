@@ -45,7 +45,7 @@ void DialogRateGame::Validate(ContentCheck& check) const {
     }
 }
 
-void DialogRateGame::OnWake() {
+void DialogRateGame::OnStart() {
     for (const Ref<SceneObject>& child : buttonsRoot->Children()) {
         const Ref<Button> button = child->FindBelow<Button>();
         stars_.emplace_back(button->Owner().Child(0));
@@ -82,8 +82,6 @@ void DialogRateGame::CloseWindow() {
 void DialogRateGame::LightStars(int count) const {
     for (int index = 0; index < Count(stars_); ++index) {
         stars_[index]->SetActive(index < count);
-        // A pop cut short by another choice would otherwise leave its star big.
-        stars_[index]->SetLocalScale(Vec2::All(1));
     }
 }
 

@@ -33,7 +33,7 @@ public:
     static void Describe(TypeTable<DialogRateGame>& type);
 
 private:
-    void OnWake() override;
+    void OnStart() override;
     void OnFocusChanged(bool focused) override;
     void OnPauseChanged(bool paused) override;
 

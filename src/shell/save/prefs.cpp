@@ -59,6 +59,7 @@ int Prefs::GoldDebet() { return kGoldDebet.Read(); }
 void Prefs::SetGoldDebet(int coins) { kGoldDebet.Write(coins); }
 int Prefs::GoldRollBack() { return kGoldRollBack.Read(); }
 void Prefs::SetGoldRollBack(int coins) { kGoldRollBack.Write(coins); }
+bool Prefs::StartGoldGain() { return kStartGoldGain.Read(); }
 void Prefs::SetStartGoldGain(bool paid) { kStartGoldGain.Write(paid); }
 
 float Prefs::GetMusuckVolume() { return kMusicVolume.Read(); }
@@ -84,12 +85,6 @@ void Prefs::SetCountBuyingItems(int count) { kCountBuyingItems.Write(count); }
 bool Prefs::NeedBackGroundShow() { return kNeedBackGroundShow.Read(); }
 void Prefs::SetNeedBackGroundShow(bool needed) { kNeedBackGroundShow.Write(needed); }
 // clang-format on
-
-bool Prefs::StartGoldGain() {
-    // Only the payment writes it: a value that cannot be read is one that was written, so the gift was paid.
-    const SettingValue* stored = Device::Settings().Find(kStartGoldGain.key);
-    return stored && (!std::holds_alternative<int>(*stored) || kStartGoldGain.Read());
-}
 
 int Prefs::GetQuestfrequency(std::string_view questKey) {
     return Device::Settings().GetInt(Format(kQuestFrequencyKey, questKey));

@@ -41,6 +41,7 @@ void SetPaused(SoundEmitter& source, bool pause) {
 void SoundManager::Describe(TypeTable<SoundManager>& type) {
     type.Field("availableSources", &SoundManager::availableSources)
         .Field("mySoundBoxes", &SoundManager::mySoundBoxes)
+        .Field("sounds", &SoundManager::sounds)
         .Required("musicSource", &SoundManager::musicSource)
         .Required("SoundEffectPrefab", &SoundManager::SoundEffectPrefab)
         .Field("MusicPrefab", &SoundManager::MusicPrefab)
@@ -71,7 +72,7 @@ void SoundManager::OnUpdate() {
 
 void SoundManager::PlayAudioClip(std::string_view clipID, AudioType type) {
     if (type == AudioType::PhoneMusic) {
-        PlayMusic(Address<SoundClip>{std::string(clipID)}); // Without the clip, the old music still ends.
+        PlayMusic(GetSound(clipID)); // Without the clip, the old music still ends.
     } else if (type != AudioType::Ambient) {
         PlayAudioClip(GetSound(clipID), type);
     }

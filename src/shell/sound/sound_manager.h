@@ -27,6 +27,8 @@ public:
 
     std::vector<Ref<SoundEmitter>> availableSources;
     std::vector<Ref<SoundBox>> mySoundBoxes;
+    /// Kept with the manager; clips are played by their ids, so nothing reads it.
+    std::vector<Address<SoundClip>> sounds;
     Ref<SoundEmitter> musicSource;
     /// The template of every one-shot source.
     Ref<SoundEmitter> SoundEffectPrefab;

@@ -33,7 +33,8 @@ void LoadingScreen::Describe(TypeTable<LoadingScreen>& type) {
         .Required("loadIndicator", &LoadingScreen::loadIndicator)
         .Field("animatorChoosenScreen", &LoadingScreen::animatorChoosenScreen)
         .Field("onSceneReady", &LoadingScreen::onSceneReady)
-        .State("inLoading", &LoadingScreen::inLoading);
+        .State("inLoading", &LoadingScreen::inLoading)
+        .State("loadingSceneData", &LoadingScreen::loadingSceneData_);
 }
 
 void LoadingScreen::OnWake() {
@@ -43,9 +44,7 @@ void LoadingScreen::OnWake() {
 }
 
 void LoadingScreen::OnStart() {
-    if (!inLoading) {
-        DeactivateAllScreens();
-    }
+    DeactivateAllScreens();
 }
 
 void LoadingScreen::LoadNewScene(const std::string& name, ScreenStyle screen, AddOption option,
@@ -109,6 +108,7 @@ Routine LoadingScreen::OfferInterstitial(Request request) {
 }
 
 Routine LoadingScreen::LoadScene(Request request) {
+    loadingSceneData_ = true;
     if (DownloadManager::Instance) {
         DownloadManager::Instance->needToUnloadResoures = true;
     }
@@ -147,9 +147,15 @@ Routine LoadingScreen::LiftWhenReady(int request) {
 }
 
 Routine LoadingScreen::WatchLongLoad() {
-    co_await RealSeconds(kLongLoadSeconds);
-    Log::Info("LoadingScreen Showing indicator");
-    loadIndicator->SetActive(true);
+    const double start = Time::Real();
+    while (loadingSceneData_) {
+        if (Time::Real() - start > kLongLoadSeconds) {
+            Log::Info("LoadingScreen Showing indicator");
+            loadIndicator->SetActive(true);
+            co_return;
+        }
+        co_await NextFrame();
+    }
 }
 
 void LoadingScreen::SubscribeInitObj(const Object& obj) {
@@ -175,6 +181,7 @@ bool LoadingScreen::IsHeld() {
 void LoadingScreen::DeactivateAllScreens() {
     screenBlackFade->Hide(kUncoverSeconds);
     screenCloudsFade->Hide(kUncoverSeconds);
+    loadingSceneData_ = false;
     loadIndicatorCor_.Stop();
     loadIndicator->SetActive(false);
     ++lifts_;

@@ -79,6 +79,8 @@ private:
     std::vector<Ref<const Object>> initializingObjects_;
     TaskHandle loadCor_;
     TaskHandle loadIndicatorCor_;
+    /// From the start of a scene's load until the covers are taken away; the long-load watch ends with it.
+    bool loadingSceneData_ = false;
     /// One for each time that the covers were taken away.
     std::vector<TaskHandle> finishing_;
     int latestRequest_ = 0;

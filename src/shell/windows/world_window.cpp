@@ -13,7 +13,7 @@ constexpr std::string_view kIsOpen = "IsOpen";
 } // namespace
 
 void WorldWindow::Describe(TypeTable<WorldWindow>& type) {
-    type.State("openCloseAnimator", &WorldWindow::openCloseAnimator)
+    type.Field("openCloseAnimator", &WorldWindow::openCloseAnimator)
         .Field("closeSpeed", &WorldWindow::closeSpeed)
         .Operation("OpenWindow", &WorldWindow::OpenWindow)
         .Operation("CloseWindow", &WorldWindow::CloseWindow)
@@ -28,30 +28,26 @@ void WorldWindow::Validate(ContentCheck& check) const {
 
 void WorldWindow::OpenWindow() {
     Owner().SetActive(true);
-    OpenCloseAnimator().SetBool(kIsOpen, true);
+    openCloseAnimator->SetBool(kIsOpen, true);
 }
 
+// Before its first showing it has not woken, and may have no animator yet: then there is nothing to close.
 void WorldWindow::CloseWindow() {
-    OpenCloseAnimator().SetBool(kIsOpen, false);
+    if (!openCloseAnimator) {
+        return;
+    }
+    openCloseAnimator->SetBool(kIsOpen, false);
     CallAfter(closeSpeed, {*this, &WorldWindow::DisablePanel});
 }
 
 void WorldWindow::DisablePanel() {
-    if (!OpenCloseAnimator().GetBool(kIsOpen)) {
+    if (openCloseAnimator && !openCloseAnimator->GetBool(kIsOpen)) {
         Owner().SetActive(false);
     }
 }
 
 void WorldWindow::OnWake() {
     openCloseAnimator = Get<Animator>();
-}
-
-// A window that has never been shown has not woken yet, and may still be told to close.
-Animator& WorldWindow::OpenCloseAnimator() {
-    if (!openCloseAnimator) {
-        openCloseAnimator = Get<Animator>();
-    }
-    return *openCloseAnimator;
 }
 
 } // namespace wenla

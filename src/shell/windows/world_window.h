@@ -9,7 +9,7 @@ class Animator;
 
 class WorldWindow : public Component {
 public:
-    /// The animator of its own object, taken when it wakes or when first needed before that.
+    /// Replaced by the animator of its own object when it wakes.
     Ref<Animator> openCloseAnimator;
     /// Seconds from closing until its object is deactivated.
     float closeSpeed = 1;
@@ -24,7 +24,6 @@ public:
 
 protected:
     void OnWake() override;
-    Animator& OpenCloseAnimator();
 };
 
 } // namespace wenla

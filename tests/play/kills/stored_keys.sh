@@ -42,8 +42,9 @@ progress() {
 }
 
 # The keys that the game rebuilds from a spoilt one: from the data's version, it migrates again; from the
-# week's gifts, it offers a new week, whose first gift is taken.
-declare -A rebuilt=([DataVersion]='DayQuest' [DailyReward.Orders.Data]='CountGold|Sticker_1')
+# week's gifts, it offers a new week, whose first gift is taken; from the first-run gift's flag, it pays that
+# gift again.
+declare -A rebuilt=([DataVersion]='DayQuest' [DailyReward.Orders.Data]='CountGold|Sticker_1' [StartGoldGain]='CountGold')
 
 # The keys that may differ with KEY spoilt, as a pattern. A category that the story opened, and whose opening
 # the room has still to show, stays closed once that flag is lost: nothing else says that it was opened.

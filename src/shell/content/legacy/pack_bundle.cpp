@@ -27,8 +27,12 @@ std::string MarkerOf(const BundleSource& source) {
 
 } // namespace
 
+bool PackBundle::IsCached(const BundleSource& source) {
+    return Device::Files().Exists(MarkerOf(source));
+}
+
 Ref<PackBundle> PackBundle::FromCache(const BundleSource& source) {
-    return Device::Files().Exists(MarkerOf(source)) ? Assets::Create<PackBundle>(FolderOf(source)) : nullptr;
+    return IsCached(source) ? Assets::Create<PackBundle>(FolderOf(source)) : nullptr;
 }
 
 Ref<PackBundle> PackBundle::FromDownload(const BundleSource& source, std::string_view archive) {

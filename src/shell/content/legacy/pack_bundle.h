@@ -23,6 +23,7 @@ class PackBundle final : public Asset {
 public:
     explicit PackBundle(std::string folder) : folder_(std::move(folder)) {}
 
+    static bool IsCached(const BundleSource& source);
     /// None unless that version of that address is cached.
     static Ref<PackBundle> FromCache(const BundleSource& source);
     /// Caches it. None when it does not match its digest or cannot be unpacked.

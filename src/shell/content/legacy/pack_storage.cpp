@@ -50,11 +50,14 @@ Routine PackStorage::CoroutineRunner::LoadAssetBundleFromServerWithCache(BundleS
         response(nullptr);
         co_return;
     }
+    const double start = Time::Now();
+    // A cached bundle is a request that is done at once.
     if (const Ref<PackBundle> cached = PackBundle::FromCache(source)) {
+        currDownload_ = nullptr;
+        Log::Info("request.SendWebRequest(): {0}", Time::Now() - start);
         response(cached);
         co_return;
     }
-    const double start = Time::Now();
     const HttpHandle request = currDownload_ = Device::Http().Get(source.url);
     while (!request->IsDone()) {
         progress(request->Progress());
@@ -106,17 +109,26 @@ void PackStorage::Init(const Callback<>& onFinish) {
     if (!IsPackSettingsValid(packs_)) {
         return;
     }
-    LoadCached();
-    Log::Info("pack0 {}", static_cast<bool>(packs_.front()->assetBundle));
-    onFinish();
+    CoroutineRunner& runner = CoroutineRunner::Inst();
+    runner.StartRoutine(runner.LoadCached(packs_, [this, onFinish] {
+        Log::Info("pack0 {}", static_cast<bool>(packs_.front()->assetBundle));
+        isInited = true;
+        onFinish();
+    }));
 }
 
-void PackStorage::LoadCached() const {
-    for (const Ref<PackInfo>& pack : packs_) {
-        if (Ref<PackBundle> cached = PackBundle::FromCache(pack->Source())) {
-            pack->assetBundle = std::move(cached);
+Routine PackStorage::CoroutineRunner::LoadCached(std::vector<Ref<PackInfo>> packs, Callback<> onFinish) {
+    for (const Ref<PackInfo>& pack : packs) {
+        if (!PackBundle::IsCached(pack->Source())) {
+            continue;
         }
+        co_await LoadAssetBundleFromServerWithCache(pack->Source(), {}, [pack](Ref<PackBundle> bundle) {
+            if (bundle) {
+                pack->assetBundle = std::move(bundle);
+            }
+        });
     }
+    onFinish();
 }
 
 bool PackStorage::IsPackSettingsValid(const std::vector<Ref<PackInfo>>& packs) {

@@ -25,6 +25,8 @@ public:
         Routine Orig_LoadAssetBundleFromServerWithCache(BundleSource source, Response response);
         /// Answers -1 when the server does not say.
         Routine GetConntentLength(std::string url, Callback<int> response);
+        /// Loads each pack whose bundle is cached, one after another.
+        Routine LoadCached(std::vector<Ref<PackInfo>> packs, Callback<> onFinish);
         /// Only the latest request.
         void AbortDownload() const;
 
@@ -58,9 +60,10 @@ public:
     }
     Ref<SoundClip> GetAudioClipFromPack(const std::string& name, std::string_view path) const;
 
-private:
-    void LoadCached() const;
+    /// The cached packs have been loaded; nothing reads it.
+    bool isInited = false;
 
+private:
     std::vector<Ref<PackInfo>> packs_;
 };
 

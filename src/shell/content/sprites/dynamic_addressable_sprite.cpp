@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
+#include "shell/content/download_manager.h"
 
 namespace wenla {
 
@@ -24,17 +25,29 @@ void DynamicAddressableSprite::Validate(ContentCheck& check) const {
     check.Expect(static_cast<bool>(Get<SpriteRenderer>()), "needs a SpriteRenderer beside it");
 }
 
+// At wake, not at start: the picture studio photographs a copy that it keeps out of the running world, where
+// nothing starts, and a copy is read as soon as it is made.
 void DynamicAddressableSprite::OnWake() {
     if (!Catalogue::IsOnDevice(spriteRef)) {
         Log::Error("Bad Sprite (if tattoo then its holder): {}", Name());
         return;
     }
-    Get<SpriteRenderer>()->sprite = Catalogue::LoadNow(spriteRef);
+    const Ref<SpriteRenderer> renderer = Get<SpriteRenderer>();
+    if (destroyed_) {
+        return;
+    }
+    loaded_ = Catalogue::LoadNow(spriteRef);
+    renderer->sprite = loaded_;
     isLoaded = true;
 }
 
+// One sweep at the end of the frame, however many go in it.
 void DynamicAddressableSprite::OnDestroyed() {
-    Assets::Sweep();
+    destroyed_ = true;
+    loaded_ = nullptr;
+    if (AddressableLoading::DownloadManager::Instance) {
+        AddressableLoading::DownloadManager::Instance->needToUnloadResoures = true;
+    }
 }
 
 void DynamicAddressableSprite::OnPackDownloadComplete(const LoadHandle& handle) const {

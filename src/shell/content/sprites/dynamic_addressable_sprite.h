@@ -33,6 +33,10 @@ public:
 private:
     void OnWake() override;
     void OnDestroyed() override;
+
+    /// Set once it is destroyed, so that nothing is placed any more.
+    bool destroyed_ = false;
+    Ref<Sprite> loaded_;
 };
 
 } // namespace wenla

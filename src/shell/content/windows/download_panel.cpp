@@ -57,7 +57,13 @@ void DownloadPanel::ShowExceptionWindow(LoadingOperation& operation) {
     const Exception failure = ExceptionProvider::GetException(operation.exception);
     const Hold<LoadingOperation> failed(operation);
     exceptionWindow->SetText(TextFor(failure.DisplayedKey));
-    exceptionWindow->SetAction({*this, [failure, failed] { failure.ResolutionAction(*failed); }},
+    exceptionWindow->SetAction({*this,
+                                [this, failure, failed] {
+                                    if (failure.ResolutionAction) {
+                                        failure.ResolutionAction(*failed);
+                                    }
+                                    exceptionWindow->CloseWindow();
+                                }},
                                {*this, [this, failed] { GiveUp(*failed); }});
     exceptionWindow->Show();
 }

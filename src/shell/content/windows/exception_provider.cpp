@@ -24,9 +24,10 @@ void ResolveInternetIssue(LoadingOperation& operation) {
     // she asked for is to try again.
     if (!Device::IsOnline() && Device::HasWifiSettings()) {
         if (!Device::OpenWifiSettings()) {
-            GiveUp(operation);
+            DownloadManager::Instance->panel->CloseAllPanels();
+            DownloadManager::Instance->ReleaseOperation(operation);
         }
-    } else if (operation.HasFailed()) {
+    } else {
         operation.Retry();
         DownloadManager::Instance->ShowProgress(operation);
     }

@@ -7,6 +7,8 @@
 #include "dressup/wardrobe/colorized_sprite.h"
 #include "dressup/wardrobe/equippable_item.h"
 #include "dressup/wardrobe/equippable_item_group.h"
+#include "engine/assets/basic_assets.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/text_tools.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,7 +27,8 @@ constexpr int kGiftCoins = 2000;
 
 void AutoFillPrefabsGroupWithTable::Describe(TypeTable<AutoFillPrefabsGroupWithTable>& type) {
     using Tool = AutoFillPrefabsGroupWithTable;
-    type.Field("groupOblects", &Tool::groupOblects)
+    type.Field("config", &Tool::config)
+        .Field("groupOblects", &Tool::groupOblects)
         .Field("HsvMaterial", &Tool::HsvMaterial)
         .Field("NonColorizableNameInclusions", &Tool::NonColorizableNameInclusions)
         .Field("groupindex", &Tool::groupindex)
@@ -74,13 +77,15 @@ void AutoFillPrefabsGroupWithTable::SetSpritesToColorized() const {
 
 void AutoFillPrefabsGroupWithTable::LogItem(const std::string& group, int itemNumber, int j,
                                             const std::vector<StyleSlots>& styles, int hartsCount, int price,
-                                            int countReward, bool saloon) {
-    std::string styleLines;
+                                            int countReward, bool saloon) const {
+    const char line = lineSeperater;
+    std::string row = Format("Group = {} Number = {} {}", group, itemNumber, j) + line;
     for (const StyleSlots style : styles) {
-        styleLines += EnumName(style) + '\n';
+        row += EnumName(style) + line;
     }
-    Log::Info("Group = {} Number = {} {}\n{}Harts = {}\nPrice = {}\nRewardCount = {}\nFromSaloon = {}\n",
-              group, itemNumber, j, styleLines, hartsCount, price, countReward, saloon);
+    row += Format("Harts = {}", hartsCount) + line + Format("Price = {}", price) + line +
+           Format("RewardCount = {}", countReward) + line + Format("FromSaloon = {}", saloon) + line;
+    Log::Info("{}", row);
 }
 
 StyleSlots AutoFillPrefabsGroupWithTable::GetStyleFromName(std::string_view name) {

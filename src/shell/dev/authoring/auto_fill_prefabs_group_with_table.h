@@ -11,9 +11,13 @@ class ColorShift;
 class ColorizedSprite;
 class EquippableItem;
 class EquippableItemGroup;
+class TextAsset;
 
 class AutoFillPrefabsGroupWithTable final : public Component {
 public:
+    /// The item settings table, rows split by `lineSeperater` and fields by `fieldSeperator`; the game reads
+    /// nothing of it.
+    Ref<TextAsset> config;
     std::vector<Ref<EquippableItemGroup>> groupOblects;
     /// For colourable parts that have no colour shift of their own.
     Ref<ColorShift> HsvMaterial;
@@ -21,15 +25,17 @@ public:
     std::vector<std::string> NonColorizableNameInclusions;
     /// Set by hand in the room; the next category to open is the tool's own count.
     int groupindex = 0;
+    char lineSeperater = '\n';
+    char fieldSeperator = ',';
     Ref<BackgroundSelector> bgs;
 
     // These two change the loaded templates, for this run.
     void ChangeMaterial() const;
     void SetSpritesToColorized() const;
 
-    static void LogItem(const std::string& group, int itemNumber, int j,
-                        const std::vector<StyleSlots>& styles, int hartsCount, int price, int countReward,
-                        bool saloon);
+    /// One row, its lines ended by `lineSeperater`.
+    void LogItem(const std::string& group, int itemNumber, int j, const std::vector<StyleSlots>& styles,
+                 int hartsCount, int price, int countReward, bool saloon) const;
     /// `All` for a name that is no style.
     static StyleSlots GetStyleFromName(std::string_view name);
 
