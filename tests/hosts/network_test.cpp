@@ -1,5 +1,8 @@
+#include "engine/content/pack_shelf.h"
 #include "engine/core/format.h"
+#include "engine/core/per_run.h"
 #include "engine/core/text_tools.h"
+#include "engine/device/device.h"
 #include "hosts/drive/drive_platform.h"
 #include "hosts/native/curl_client.h"
 #include "shell/content/windows/exception_provider.h"
@@ -184,6 +187,43 @@ TEST(DrivenDownloadTest, ABodyLongerThanTheGameTakesStopsWhereTheGameStopsIt) {
 
     // Whatever lies in the sockets' buffers, far less than the body.
     EXPECT_LT(sent, 16 << 20);
+}
+
+TEST(DrivenDownloadTest, APackIsNeverTakenInBeyondItsSizeNotEvenBesideOneThatWaits) {
+    constexpr std::int64_t kPackBytes = 856 * 1024;
+    // Where the server gives up, so that a client that takes all it is given still ends.
+    constexpr std::int64_t kMostSent = std::int64_t{128} << 20;
+    std::atomic<std::int64_t> sent = 0;
+    // One answer at a time, so that the second pack waits while the first one's endless body comes.
+    const LoopbackServer server([&](const std::string& request, const LoopbackServer::Send& send) {
+        if (!Contains(request, "endless")) {
+            send(LoopbackServer::Answer("late"));
+            return;
+        }
+        send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        const std::string chunk(64 * 1024, 'w');
+        while (sent < kMostSent && send(chunk)) {
+            sent += static_cast<std::int64_t>(chunk.size());
+        }
+    });
+    DrivePlatform platform(PlatformStorage::InMemory());
+    Device::Attach(platform);
+    const std::vector<ContentPack> packs = {
+        {.name = "endless", .hash = "a", .size = kPackBytes, .remote = true},
+        {.name = "late", .hash = "b", .size = 4, .remote = true}};
+    PackShelf shelf(packs, platform.BuiltInFiles(), server.Url());
+    const std::shared_ptr<const PackTransfer> endless = shelf.Fetch(0);
+    platform.Http().Update();
+    const std::shared_ptr<const PackTransfer> late = shelf.Fetch(1);
+    for (int frame = 0; frame < 1000 && !(endless->done && late->done); ++frame) {
+        platform.Http().Update();
+        shelf.Update();
+    }
+    EXPECT_EQ(endless->error, PackShelf::kWrongHash);
+    EXPECT_TRUE(late->done);
+    // The pack, and whatever lies in the sockets' buffers.
+    EXPECT_LT(sent, kPackBytes + (16 << 20));
+    ResetRunState();
 }
 
 } // namespace

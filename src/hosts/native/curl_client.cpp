@@ -89,7 +89,7 @@ bool IsWithinUrl(std::string_view url, std::string_view base) {
 class CurlClient::Transfer {
 public:
     Transfer(CURLM* multi, const HttpHandle& request, const Reach& mayReach)
-        : multi_(multi), request_(request), mayReach_(mayReach) {
+        : multi_(multi), request_(request), mayReach_(mayReach), longestBody_(request->LongestBody()) {
         for (const auto& [name, value] : request->RequestHeaders()) {
             headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
         }
@@ -158,6 +158,10 @@ public:
 
     void End(CURLcode result) {
         const HttpHandle request = request_.lock();
+        if (tooLong_) {
+            request->Fail(kHttpTooLong);
+            return;
+        }
         if (result != CURLE_OK) {
             request->Fail(Describe(result));
             return;
@@ -196,7 +200,13 @@ private:
 
     static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
-        if (static_cast<std::int64_t>(transfer.body_.size()) >= transfer.mostBytes_) {
+        const auto held = static_cast<std::int64_t>(transfer.body_.size());
+        if (static_cast<std::int64_t>(size * count) > transfer.longestBody_ - held) {
+            // Ends the transfer: not a byte more than the request allows is taken in.
+            transfer.tooLong_ = true;
+            return 0;
+        }
+        if (held >= transfer.mostBytes_) {
             // libcurl keeps these bytes and gives them again once the transfer goes on.
             transfer.paused_ = true;
             return CURL_WRITEFUNC_PAUSE;
@@ -212,8 +222,10 @@ private:
     const Reach& mayReach_;
     std::string body_;
     std::int64_t mostBytes_ = std::numeric_limits<std::int64_t>::max();
+    std::int64_t longestBody_;
     int redirects_ = 0;
     bool refused_ = false;
+    bool tooLong_ = false;
     bool paused_ = false;
 };
 
