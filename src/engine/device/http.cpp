@@ -68,7 +68,7 @@ void HttpRequest::Finish(int status, HttpHeaders headers, std::string body) {
 void HttpRequest::Fail(std::string error) {
     if (!done_) {
         done_ = true;
-        error_ = error.empty() ? "Request failed" : std::move(error);
+        error_ = error.empty() ? kHttpFailed : std::move(error);
     }
 }
 

@@ -21,6 +21,8 @@ inline constexpr const char* kHttpCannotResolve = "Cannot resolve destination ho
 inline constexpr const char* kHttpCannotConnect = "Cannot connect to destination host";
 inline constexpr const char* kHttpTimeout = "Request timeout";
 inline constexpr const char* kHttpAborted = "Request aborted";
+/// A failure that its client did not name.
+inline constexpr const char* kHttpFailed = "Request failed";
 /// A body longer than its request allows.
 inline constexpr const char* kHttpTooLong = "The answer was longer than it may be";
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace wenla {
 namespace {
@@ -18,19 +19,48 @@ constexpr long kBufferBytes = 512 * 1024;
 /// header line that a server made too long. Neither is a full device.
 constexpr const char* kAnswerTooLarge = "The answer was too large to take in";
 
+/// The failures that a request of ours may meet, in words of our own, so that the error window finds the
+/// same words for them whichever libcurl the game runs on.
+constexpr std::pair<CURLcode, const char*> kFailures[] = {
+    {CURLE_COULDNT_RESOLVE_HOST, kHttpCannotResolve},
+    {CURLE_COULDNT_CONNECT, kHttpCannotConnect},
+    {CURLE_OPERATION_TIMEDOUT, kHttpTimeout},
+    {CURLE_OUT_OF_MEMORY, kAnswerTooLarge},
+#if LIBCURL_VERSION_NUM >= 0x080600
+    {CURLE_TOO_LARGE, kAnswerTooLarge},
+#endif
+    {CURLE_FAILED_INIT, "Failed initialization"},
+    {CURLE_UNSUPPORTED_PROTOCOL, "Unsupported protocol"},
+    {CURLE_URL_MALFORMAT, "URL using bad/illegal format or missing URL"},
+    {CURLE_COULDNT_RESOLVE_PROXY, "Couldn't resolve proxy name"},
+    {CURLE_PROXY, "proxy handshake error"},
+    {CURLE_WEIRD_SERVER_REPLY, "Weird server reply"},
+    {CURLE_HTTP2, "Error in the HTTP2 framing layer"},
+    {CURLE_HTTP2_STREAM, "Stream error in the HTTP/2 framing layer"},
+    {CURLE_HTTP3, "HTTP/3 error"},
+    {CURLE_QUIC_CONNECT_ERROR, "QUIC connection error"},
+    {CURLE_PARTIAL_FILE, "Transferred a partial file"},
+    {CURLE_TOO_MANY_REDIRECTS, "Number of redirects hit maximum amount"},
+    {CURLE_GOT_NOTHING, "Server returned nothing (no headers, no data)"},
+    {CURLE_SEND_ERROR, "Failed sending data to the peer"},
+    {CURLE_RECV_ERROR, "Failure when receiving data from the peer"},
+    {CURLE_BAD_CONTENT_ENCODING, "Unrecognized or bad HTTP Content or Transfer-Encoding"},
+    {CURLE_SSL_CONNECT_ERROR, "SSL connect error"},
+    {CURLE_SSL_CERTPROBLEM, "Problem with the local SSL certificate"},
+    {CURLE_SSL_CIPHER, "Couldn't use specified SSL cipher"},
+    {CURLE_PEER_FAILED_VERIFICATION, "SSL peer certificate or SSH remote key was not OK"},
+    {CURLE_SSL_CACERT_BADFILE, "Problem with the SSL CA cert (path? access rights?)"},
+    {CURLE_SSL_SHUTDOWN_FAILED, "Failed to shut down the SSL connection"},
+    {CURLE_UNRECOVERABLE_POLL, "Unrecoverable error in select/poll"},
+};
+
 const char* Describe(CURLcode failure) {
-    switch (failure) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return kHttpCannotResolve;
-    case CURLE_COULDNT_CONNECT:
-        return kHttpCannotConnect;
-    case CURLE_OPERATION_TIMEDOUT:
-        return kHttpTimeout;
-    case CURLE_OUT_OF_MEMORY:
-        return kAnswerTooLarge;
-    default:
-        return curl_easy_strerror(failure);
+    for (const auto& [code, words] : kFailures) {
+        if (code == failure) {
+            return words;
+        }
     }
+    return curl_easy_strerror(failure);
 }
 
 /// An address as libcurl will read it, so that its parts are what a request would go to.
@@ -185,7 +215,7 @@ public:
 private:
     void FollowTo(const std::string& url) {
         if (++redirects_ > kMostRedirects) {
-            request_.lock()->Fail(curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+            request_.lock()->Fail(Describe(CURLE_TOO_MANY_REDIRECTS));
             return;
         }
         if (mayReach_ && !mayReach_(url)) {
@@ -228,6 +258,14 @@ private:
     bool tooLong_ = false;
     bool paused_ = false;
 };
+
+std::vector<std::string> CurlClient::Failures() {
+    std::vector<std::string> texts;
+    for (const auto& [code, words] : kFailures) {
+        texts.emplace_back(words);
+    }
+    return texts;
+}
 
 CurlClient::CurlClient(Reach mayReach) : mayReach_(std::move(mayReach)) {}
 

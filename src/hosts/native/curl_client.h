@@ -38,6 +38,9 @@ public:
 
     static constexpr int kTrafficWaitMilliseconds = 100;
 
+    /// The words of each failure, other than a status, that a request may end with here.
+    static std::vector<std::string> Failures();
+
 private:
     class Transfer;
 
