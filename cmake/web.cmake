@@ -34,7 +34,7 @@ add_custom_target(site ALL
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${WENLA_NATIVE_BUILD}/content ${site}/content
     COMMAND ${CMAKE_COMMAND} -E copy_directory src/hosts/web/page ${site}
     COMMAND ${CMAKE_COMMAND} -DPAGE=src/hosts/web/page/index.html -DICON=content/common/app_icon.svg
-            -DOUTPUT=${site}/index.html -P ${CMAKE_CURRENT_LIST_DIR}/site_page.cmake
+            -DPROGRAM=${site}/wenla.wasm -DOUTPUT=${site}/index.html -P ${CMAKE_CURRENT_LIST_DIR}/site_page.cmake
     COMMAND ${CMAKE_COMMAND} -E copy content/common/app_icon.svg ${site}/icon.svg
     COMMAND node tools/site.mjs compress ${site}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} COMMENT "Gathering the site")

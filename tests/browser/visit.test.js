@@ -68,6 +68,39 @@ test("a first load shows one bar, which never goes back: the page's, and then th
     });
   }));
 
+// Compressed, the program takes some seconds over it.
+const PROGRAM_LINK = { bytesPerSecond: 256 * 1024, latency: 50 };
+// The page's bar once the program is here: its share of the cover's part.
+const PROGRAM_BAR = 0.3 * 0.4;
+
+/** In the page, before it starts: notes in `window.barsShown` the page's bar at each animation frame, with the time. */
+function noteBarsInTime() {
+  window.barsShown = [];
+  const note = () => {
+    const [cover, track, bar] = ['cover', 'track', 'bar'].map((id) => document.getElementById(id));
+    if (cover && track && bar && !cover.hidden) {
+      const padding = parseFloat(getComputedStyle(track).paddingLeft);
+      barsShown.push([performance.now(), bar.getBoundingClientRect().width / (track.clientWidth - 2 * padding)]);
+      requestAnimationFrame(note);
+    } else if (!cover?.hidden) {
+      requestAnimationFrame(note);
+    }
+  };
+  requestAnimationFrame(note);
+}
+
+test("the page's bar follows the program's bytes as they come compressed, to the last of them", () =>
+  onPhone({ real: true, ...PHONE, link: PROGRAM_LINK, initScript: noteBarsInTime }, async (phone) => {
+    const { shown, start, end } = await phone.page.evaluate(() => {
+      const [program] = performance.getEntriesByType('resource').filter(({ name }) => name.endsWith('/wenla.wasm'));
+      return { shown: barsShown, start: program.responseStart, end: program.responseEnd };
+    });
+    const [full] = shown.find(([, share]) => share >= PROGRAM_BAR - BAR_ROUNDING) ?? [Infinity];
+    const when = (full - start) / (end - start);
+    console.log(`The program came in ${Math.round(end - start)} ms; the bar showed all of it after ${Math.round(100 * when)}% of that time`);
+    assert(when >= 0.9 && when < Infinity, `the bar showed the whole program after ${Math.round(100 * when)}% of its time`);
+  }));
+
 test('a warm browser paints the cover at once, and a second visit fetches only what changed', () =>
   onPhone({ real: true, ...PHONE }, async (phone) => {
     // The page brings its icon along, and a second visit has it from the browser's cache if not.

@@ -1,3 +1,4 @@
+#include "engine/core/format.h"
 #include "engine/core/per_run.h"
 #include "engine/device/device.h"
 #include "engine/device/memory_files.h"
@@ -114,6 +115,45 @@ TEST(UnzipTest, AnArchiveMayUnpackOnlyToWhatItsSizeAndItsMakerAllow) {
         EXPECT_EQ(Device::Unzip("pack.zip", "pack", largestEntry), unpacked) << archive.size();
         EXPECT_EQ(files.List("pack").empty(), !unpacked);
     }
+    ResetRunState();
+}
+
+TEST(UnzipTest, AnArchiveRefusedHalfWayLeavesNothingOnTheDisk) {
+    const CapturedLog log;
+    const TemporaryFolder data;
+    DrivePlatform platform(
+        {nullptr, std::make_unique<FolderFiles>(data.Path()), std::make_unique<MemoryFiles>()});
+    Device::Attach(platform);
+    DataFiles& files = platform.Files();
+    for (const std::string& bad :
+         {Zip({{"x", "a file"}, {"x/y", "in a folder of that name"}}), Zip({{"a/b/c", ""}, {"a/b", ""}}),
+          // A name that no file system takes.
+          Zip({{"fine/file", "x"}, {std::string(300, 'n'), "x"}})}) {
+        files.Write("pack.zip", bad);
+        EXPECT_FALSE(Device::Unzip("pack.zip", "pack"));
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / "pack"));
+    }
+    ResetRunState();
+}
+
+TEST(UnzipTest, AnArchiveOfTooManyFilesIsRefusedBeforeAnyIsWritten) {
+    const CapturedLog log;
+    DrivePlatform platform(PlatformStorage::InMemory());
+    Device::Attach(platform);
+    DataFiles& files = platform.Files();
+    std::vector<std::pair<std::string, std::string>> most;
+    for (std::uint64_t file = 0; file < ArchiveLimits::kMostEntries; ++file) {
+        most.emplace_back(Format("{}", file), "");
+    }
+    files.Write("pack.zip", Zip(most));
+    EXPECT_TRUE(Device::Unzip("pack.zip", "pack"));
+    EXPECT_EQ(files.List("pack").size(), most.size());
+
+    files.Remove("pack");
+    most.emplace_back("one more", "");
+    files.Write("pack.zip", Zip(most));
+    EXPECT_FALSE(Device::Unzip("pack.zip", "pack"));
+    EXPECT_THAT(files.List("pack"), IsEmpty());
     ResetRunState();
 }
 

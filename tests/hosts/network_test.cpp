@@ -1,8 +1,13 @@
+#include "engine/content/pack_shelf.h"
 #include "engine/core/format.h"
+#include "engine/core/per_run.h"
 #include "engine/core/text_tools.h"
+#include "engine/device/device.h"
+#include "engine/localization/localization.h"
 #include "hosts/drive/drive_platform.h"
 #include "hosts/native/curl_client.h"
 #include "shell/content/windows/exception_provider.h"
+#include "support/game_test.h"
 #include "support/loopback_server.h"
 
 #include <gmock/gmock.h>
@@ -70,14 +75,19 @@ TEST_F(NetworkTest, NoFailurePassesForSuccess) {
     const std::string closedPort = LoopbackServer(&Respond).Url();
     EXPECT_EQ(Finished(curl.Get(closedPort))->Error(), kHttpCannotConnect);
     EXPECT_EQ(Finished(curl.Get(server.Url() + "/missing"))->Error(), "HTTP 404");
-    EXPECT_FALSE(Finished(curl.Get(server.Url() + "/cut"))->Succeeded());
-    EXPECT_FALSE(Finished(curl.Get("file:///etc/passwd"))->Succeeded());
-    EXPECT_FALSE(Finished(curl.Get(server.Url() + "/loop"))->Succeeded());
-    EXPECT_FALSE(Finished(curl.Get(server.Url() + "/to-file"))->Succeeded());
+    // Each in words that the game has a child's words for.
+    const auto isKnown = testing::AnyOfArray(CurlClient::Failures());
+    for (const std::string& url : {server.Url() + "/cut", std::string("file:///etc/passwd"),
+                                   server.Url() + "/loop", server.Url() + "/to-file"}) {
+        EXPECT_THAT(Finished(curl.Get(url))->Error(), isKnown) << url;
+    }
+    const HttpHandle tooLong = Finished(curl.Get(server.Url() + "/large", {}, 1000));
+    EXPECT_EQ(tooLong->Error(), kHttpTooLong);
+    EXPECT_LE(tooLong->BytesReceived(), 1000);
     // Only a device that is really full may tell the player so; a server's header line that is too long is
     // a failed download like any other.
     const std::string longHeader = Finished(curl.Get(server.Url() + "/long-header"))->Error();
-    EXPECT_NE(longHeader, "");
+    EXPECT_THAT(longHeader, isKnown);
     EXPECT_EQ(ExceptionProvider::GetException(longHeader).DisplayedKey, longHeader);
 
     const HttpHandle aborted = curl.Get(server.Url() + "/large");
@@ -184,6 +194,64 @@ TEST(DrivenDownloadTest, ABodyLongerThanTheGameTakesStopsWhereTheGameStopsIt) {
 
     // Whatever lies in the sockets' buffers, far less than the body.
     EXPECT_LT(sent, 16 << 20);
+}
+
+TEST(DrivenDownloadTest, APackIsNeverTakenInBeyondItsSizeNotEvenBesideOneThatWaits) {
+    constexpr std::int64_t kPackBytes = 856 * 1024;
+    // Where the server gives up, so that a client that takes all it is given still ends.
+    constexpr std::int64_t kMostSent = std::int64_t{128} << 20;
+    std::atomic<std::int64_t> sent = 0;
+    // One answer at a time, so that the second pack waits while the first one's endless body comes.
+    const LoopbackServer server([&](const std::string& request, const LoopbackServer::Send& send) {
+        if (!Contains(request, "endless")) {
+            send(LoopbackServer::Answer("late"));
+            return;
+        }
+        send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        const std::string chunk(64 * 1024, 'w');
+        while (sent < kMostSent && send(chunk)) {
+            sent += static_cast<std::int64_t>(chunk.size());
+        }
+    });
+    DrivePlatform platform(PlatformStorage::InMemory());
+    Device::Attach(platform);
+    const std::vector<ContentPack> packs = {
+        {.name = "endless", .hash = "a", .size = kPackBytes, .remote = true},
+        {.name = "late", .hash = "b", .size = 4, .remote = true}};
+    PackShelf shelf(packs, platform.BuiltInFiles(), server.Url());
+    const std::shared_ptr<const PackTransfer> endless = shelf.Fetch(0);
+    platform.Http().Update();
+    const std::shared_ptr<const PackTransfer> late = shelf.Fetch(1);
+    for (int frame = 0; frame < 1000 && !(endless->done && late->done); ++frame) {
+        platform.Http().Update();
+        shelf.Update();
+    }
+    EXPECT_EQ(endless->error, PackShelf::kWrongHash);
+    EXPECT_TRUE(late->done);
+    // The pack, and whatever lies in the sockets' buffers.
+    EXPECT_LT(sent, kPackBytes + (16 << 20));
+    ResetRunState();
+}
+
+class FailureWordsTest : public GameTest {};
+
+TEST_F(FailureWordsTest, EveryFailureThatADownloadCanMeetReadsInEachLanguageInAChildsWords) {
+    Play("wait 1");
+    // The browser's, and those of every host.
+    std::vector<std::string> failures = {
+        kHttpCannotConnect,      kHttpTimeout,           kHttpAborted,         kHttpFailed,
+        PackShelf::kCannotStore, PackShelf::kCannotKeep, PackShelf::kWrongHash};
+    for (const int status : {400, 401, 403, 404, 408, 410, 429, 500, 502, 503, 504}) {
+        failures.push_back(Format("HTTP {}", status));
+    }
+    std::ranges::copy(CurlClient::Failures(), std::back_inserter(failures));
+    for (const std::string& failure : failures) {
+        const std::string key = ExceptionProvider::GetException(failure).DisplayedKey;
+        for (const char* language : {"en", "es"}) {
+            const std::optional<std::string> words = Localization::Find(key, language);
+            EXPECT_TRUE(words && *words != failure) << failure << " in " << language;
+        }
+    }
 }
 
 } // namespace

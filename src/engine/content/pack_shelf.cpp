@@ -71,7 +71,7 @@ std::shared_ptr<const PackTransfer> PackShelf::Fetch(std::size_t pack) {
     if (!transfer) {
         transfer = std::make_shared<PackTransfer>();
         transfer->size = slot.pack.size;
-        transfer->request = Device::Http().Get(contentUrl_ + slot.pack.FileName());
+        transfer->request = Device::Http().Get(contentUrl_ + slot.pack.FileName(), {}, slot.pack.size);
         slot.transfer = transfer;
     }
     return transfer;
@@ -91,13 +91,12 @@ void PackShelf::Update() {
         if (!transfer) {
             continue;
         }
-        HttpRequest& request = *transfer->request;
-        if (request.BytesReceived() > transfer->size) {
-            request.Fail(kWrongHash);
-        }
-        transfer->received = std::min(request.BytesReceived(), transfer->size);
+        const HttpRequest& request = *transfer->request;
+        transfer->received = request.BytesReceived();
         if (request.IsDone()) {
-            transfer->error = request.Succeeded() ? Keep(slot, request) : request.Error();
+            // A pack that is longer than it should be is as damaged as one whose bytes differ.
+            const std::string failure = request.Error() == kHttpTooLong ? kWrongHash : request.Error();
+            transfer->error = request.Succeeded() ? Keep(slot, request) : failure;
             transfer->done = true;
             transfer->request.reset();
             slot.transfer.reset();

@@ -9,8 +9,10 @@
 #include "engine/device/recording_platform.h"
 #include "engine/input/screen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
+#include <set>
 
 namespace wenla {
 namespace {
@@ -61,16 +63,44 @@ bool OpenCheckedLink(const std::string& url, bool (Platform::*open)(const std::s
     return opened;
 }
 
+/// Whether no entry is a file and also the folder of another, which no disk could hold.
+bool IsUnpackable(const std::vector<ArchiveEntry>& entries) {
+    std::set<std::string_view> folders;
+    for (const ArchiveEntry& entry : entries) {
+        const std::string_view name = entry.name;
+        for (std::size_t slash = name.find('/'); slash != std::string_view::npos;
+             slash = name.find('/', slash + 1)) {
+            folders.insert(name.substr(0, slash));
+        }
+    }
+    return std::none_of(entries.begin(), entries.end(),
+                        [&](const ArchiveEntry& entry) { return folders.contains(entry.name); });
+}
+
+/// All of them, or none: a write that fails takes back those before it.
 void WriteEntries(DataFiles& files, const std::vector<ArchiveEntry>& entries, std::string_view folder) {
     for (const ArchiveEntry& entry : entries) {
         if (!DataFiles::IsSafeName(entry.name)) {
             throw std::runtime_error(Format("the entry '{}' leads out of the folder", entry.name));
         }
     }
+    if (!IsUnpackable(entries)) {
+        throw std::runtime_error("a file of it has the name of one of its folders");
+    }
+    const bool isNew = files.List(folder).empty();
+    std::vector<std::string> written;
     for (const ArchiveEntry& entry : entries) {
-        if (!files.Write(Format("{}/{}", folder, entry.name), entry.bytes)) {
+        std::string name = Format("{}/{}", folder, entry.name);
+        if (!files.Write(name, entry.bytes)) {
+            for (const std::string& done : written) {
+                files.Remove(done);
+            }
+            if (isNew) {
+                files.Remove(folder);
+            }
             throw std::runtime_error(Format("the entry '{}' could not be written", entry.name));
         }
+        written.push_back(std::move(name));
     }
 }
 

@@ -36,8 +36,8 @@ public:
     static bool IsOnline() { return Facts().online; }
 
     /// Unpacks one file of the data folder into a folder there. An archive with a name that
-    /// leads out of that folder, or that unpacks to more than its size and `largestEntry` allow
-    /// (`ArchiveLimits`), is refused whole.
+    /// leads out of that folder, that holds too many files or unpacks to more than its size and
+    /// `largestEntry` allow (`ArchiveLimits`), or that cannot be written whole, leaves nothing there.
     static bool Unzip(std::string_view archive, std::string_view folder,
                       std::optional<std::uint64_t> largestEntry = {});
 

@@ -16,8 +16,8 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 } // namespace
 
-HttpRequest::HttpRequest(HttpMethod method, std::string url, HttpHeaders headers)
-    : method_(method), url_(std::move(url)), requestHeaders_(std::move(headers)) {}
+HttpRequest::HttpRequest(HttpMethod method, std::string url, HttpHeaders headers, std::int64_t longestBody)
+    : method_(method), url_(std::move(url)), requestHeaders_(std::move(headers)), longestBody_(longestBody) {}
 
 float HttpRequest::Progress() const {
     if (Succeeded()) {
@@ -39,13 +39,19 @@ std::optional<std::string> HttpRequest::Header(std::string_view name) const {
 }
 
 void HttpRequest::ReportProgress(std::int64_t received, std::int64_t expected) {
-    if (!done_) {
+    if (received > longestBody_) {
+        Fail(kHttpTooLong);
+    } else if (!done_) {
         bytesReceived_ = received;
         bytesExpected_ = expected;
     }
 }
 
 void HttpRequest::Finish(int status, HttpHeaders headers, std::string body) {
+    if (static_cast<std::int64_t>(body.size()) > longestBody_) {
+        Fail(kHttpTooLong);
+        return;
+    }
     if (done_) {
         return;
     }
@@ -62,20 +68,21 @@ void HttpRequest::Finish(int status, HttpHeaders headers, std::string body) {
 void HttpRequest::Fail(std::string error) {
     if (!done_) {
         done_ = true;
-        error_ = error.empty() ? "Request failed" : std::move(error);
+        error_ = error.empty() ? kHttpFailed : std::move(error);
     }
 }
 
-HttpHandle HttpClient::Get(std::string url, HttpHeaders headers) {
-    return Send(HttpMethod::Get, std::move(url), std::move(headers));
+HttpHandle HttpClient::Get(std::string url, HttpHeaders headers, std::int64_t longestBody) {
+    return Send(HttpMethod::Get, std::move(url), std::move(headers), longestBody);
 }
 
 HttpHandle HttpClient::Head(std::string url, HttpHeaders headers) {
-    return Send(HttpMethod::Head, std::move(url), std::move(headers));
+    return Send(HttpMethod::Head, std::move(url), std::move(headers), kHttpAnyLength);
 }
 
-HttpHandle HttpClient::Send(HttpMethod method, std::string url, HttpHeaders headers) {
-    auto request = std::make_shared<HttpRequest>(method, std::move(url), std::move(headers));
+HttpHandle HttpClient::Send(HttpMethod method, std::string url, HttpHeaders headers,
+                            std::int64_t longestBody) {
+    auto request = std::make_shared<HttpRequest>(method, std::move(url), std::move(headers), longestBody);
     Start(request);
     return request;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,15 +21,25 @@ inline constexpr const char* kHttpCannotResolve = "Cannot resolve destination ho
 inline constexpr const char* kHttpCannotConnect = "Cannot connect to destination host";
 inline constexpr const char* kHttpTimeout = "Request timeout";
 inline constexpr const char* kHttpAborted = "Request aborted";
+/// A failure that its client did not name.
+inline constexpr const char* kHttpFailed = "Request failed";
+/// A body longer than its request allows.
+inline constexpr const char* kHttpTooLong = "The answer was longer than it may be";
+
+/// For a request whose body may be of any length.
+inline constexpr std::int64_t kHttpAnyLength = std::numeric_limits<std::int64_t>::max();
 
 /// One request and as much of its answer as has arrived. Dropping the last handle cancels it.
 class HttpRequest {
 public:
-    HttpRequest(HttpMethod method, std::string url, HttpHeaders headers);
+    HttpRequest(HttpMethod method, std::string url, HttpHeaders headers,
+                std::int64_t longestBody = kHttpAnyLength);
 
     HttpMethod Method() const { return method_; }
     const std::string& Url() const { return url_; }
     const HttpHeaders& RequestHeaders() const { return requestHeaders_; }
+    /// A longer body fails the request with `kHttpTooLong`, and a client takes no more of it than this.
+    std::int64_t LongestBody() const { return longestBody_; }
 
     bool IsDone() const { return done_; }
     bool Succeeded() const { return done_ && error_.empty(); }
@@ -49,7 +60,7 @@ public:
     /// Ends it at once, as a failure.
     void Abort() { Fail(kHttpAborted); }
 
-    // For an HttpClient. All three do nothing to a request that is done.
+    // For an HttpClient. All three do nothing to a request that is done, and fail one whose body is too long.
     void ReportProgress(std::int64_t received, std::int64_t expected);
     void Finish(int status, HttpHeaders headers, std::string body);
     void Fail(std::string error);
@@ -60,6 +71,7 @@ private:
     HttpMethod method_;
     std::string url_;
     HttpHeaders requestHeaders_;
+    std::int64_t longestBody_;
     HttpHeaders responseHeaders_;
     std::string body_;
     std::string error_;
@@ -76,7 +88,7 @@ class HttpClient {
 public:
     virtual ~HttpClient() = default;
 
-    HttpHandle Get(std::string url, HttpHeaders headers = {});
+    HttpHandle Get(std::string url, HttpHeaders headers = {}, std::int64_t longestBody = kHttpAnyLength);
     HttpHandle Head(std::string url, HttpHeaders headers = {});
 
     /// Never ends the request inside this call.
@@ -85,7 +97,7 @@ public:
     virtual void Update() = 0;
 
 private:
-    HttpHandle Send(HttpMethod method, std::string url, HttpHeaders headers);
+    HttpHandle Send(HttpMethod method, std::string url, HttpHeaders headers, std::int64_t longestBody);
 };
 
 } // namespace wenla

@@ -21,8 +21,13 @@ struct ArchiveEntry {
 /// How much an archive may unpack to. One that says it holds more, or turns out to, is refused before
 /// anything of it is kept.
 struct ArchiveLimits {
+    /// Far more files than any package of ours holds. Each file costs a phone some time to write.
+    static constexpr std::uint64_t kMostEntries = 4096;
+
     std::uint64_t mostBytes = 0;
     std::uint64_t mostEntryBytes = 0;
+    /// Files and folders.
+    std::uint64_t mostEntries = kMostEntries;
 
     /// What an honest archive of that many bytes may hold, whose maker says that none of its files is
     /// larger than `largestEntry`. A small package is never held to that, so that nobody has to count.

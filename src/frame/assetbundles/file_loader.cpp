@@ -31,7 +31,9 @@ Routine FileLoader::Download(FileRequest request) {
     while (!Device::IsOnline()) {
         co_await Seconds(kNetworkCheckSeconds);
     }
-    request_ = Device::Http().Get(request.uri, Headers);
+    // Of a file whose size is known, no more than that is taken in.
+    request_ = Device::Http().Get(request.uri, Headers,
+                                  request.expectedSize >= 0 ? request.expectedSize : kHttpAnyLength);
     player_->StartRoutine(ObserveProgress(request_, request.onProgressUpdated));
     while (request_ && !request_->IsDone()) {
         co_await NextFrame();
@@ -40,6 +42,9 @@ Routine FileLoader::Download(FileRequest request) {
     if (!request_) {
         Log::Warning("Engine FileLoader Error: WWW = {0}", "");
         co_return Finish(request, ErrorType::WwwError);
+    }
+    if (request_->Error() == kHttpTooLong) {
+        co_return Finish(request, ErrorType::DownloadedBytesNotValid);
     }
     if (!request_->Succeeded()) {
         Log::Warning("Engine FileLoader Error: {}", request_->Error());

@@ -24,9 +24,11 @@ bool DrivePlatform::MayReach(const std::string& url) const {
 
 // The answer is waited for between frames, as far as the frame clock has reached, and then trickles in
 // by that clock. So a slow server makes a run longer but never different, and the game's own checks
-// stop a body that is too long as they would on a phone, before it is all here.
+// stop a body that is too long as they would on a phone, before it is all here. Whichever request waits,
+// none takes in more than it allows.
 SimulatedNetwork::Answer DrivePlatform::Fetch(const HttpRequest& request) {
-    auto real = std::make_shared<HttpRequest>(request.Method(), request.Url(), request.RequestHeaders());
+    auto real = std::make_shared<HttpRequest>(request.Method(), request.Url(), request.RequestHeaders(),
+                                              request.LongestBody());
     curl_.Start(real);
     return {.arriving = [this, real](std::int64_t bytes) -> const HttpRequest& {
         curl_.TakeAtMost(real, bytes);

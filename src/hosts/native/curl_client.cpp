@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace wenla {
 namespace {
@@ -18,19 +19,48 @@ constexpr long kBufferBytes = 512 * 1024;
 /// header line that a server made too long. Neither is a full device.
 constexpr const char* kAnswerTooLarge = "The answer was too large to take in";
 
+/// The failures that a request of ours may meet, in words of our own, so that the error window finds the
+/// same words for them whichever libcurl the game runs on.
+constexpr std::pair<CURLcode, const char*> kFailures[] = {
+    {CURLE_COULDNT_RESOLVE_HOST, kHttpCannotResolve},
+    {CURLE_COULDNT_CONNECT, kHttpCannotConnect},
+    {CURLE_OPERATION_TIMEDOUT, kHttpTimeout},
+    {CURLE_OUT_OF_MEMORY, kAnswerTooLarge},
+#if LIBCURL_VERSION_NUM >= 0x080600
+    {CURLE_TOO_LARGE, kAnswerTooLarge},
+#endif
+    {CURLE_FAILED_INIT, "The download could not be set up"},
+    {CURLE_UNSUPPORTED_PROTOCOL, "The address names a kind of link we cannot follow"},
+    {CURLE_URL_MALFORMAT, "The address is not one that can be followed"},
+    {CURLE_COULDNT_RESOLVE_PROXY, "The proxy's name could not be found"},
+    {CURLE_PROXY, "The proxy would not let the download through"},
+    {CURLE_WEIRD_SERVER_REPLY, "The server's answer made no sense"},
+    {CURLE_HTTP2, "The server's answer broke off in its framing"},
+    {CURLE_HTTP2_STREAM, "The server closed this answer's stream"},
+    {CURLE_HTTP3, "The server's quick answer broke off"},
+    {CURLE_QUIC_CONNECT_ERROR, "The quick connection to the server failed"},
+    {CURLE_PARTIAL_FILE, "Only part of the answer came"},
+    {CURLE_TOO_MANY_REDIRECTS, "The server sent us on too many times"},
+    {CURLE_GOT_NOTHING, "The server answered nothing at all"},
+    {CURLE_SEND_ERROR, "The connection broke as we asked"},
+    {CURLE_RECV_ERROR, "The connection broke as the answer came"},
+    {CURLE_BAD_CONTENT_ENCODING, "The answer was packed in a way we cannot unpack"},
+    {CURLE_SSL_CONNECT_ERROR, "The secure connection could not be made"},
+    {CURLE_SSL_CERTPROBLEM, "This device's own certificate could not be used"},
+    {CURLE_SSL_CIPHER, "No secure cipher could be agreed on"},
+    {CURLE_PEER_FAILED_VERIFICATION, "The server's certificate could not be trusted"},
+    {CURLE_SSL_CACERT_BADFILE, "The certificates to trust could not be read"},
+    {CURLE_SSL_SHUTDOWN_FAILED, "The secure connection did not close cleanly"},
+    {CURLE_UNRECOVERABLE_POLL, "The wait for the network broke down"},
+};
+
 const char* Describe(CURLcode failure) {
-    switch (failure) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return kHttpCannotResolve;
-    case CURLE_COULDNT_CONNECT:
-        return kHttpCannotConnect;
-    case CURLE_OPERATION_TIMEDOUT:
-        return kHttpTimeout;
-    case CURLE_OUT_OF_MEMORY:
-        return kAnswerTooLarge;
-    default:
-        return curl_easy_strerror(failure);
+    for (const auto& [code, words] : kFailures) {
+        if (code == failure) {
+            return words;
+        }
     }
+    return curl_easy_strerror(failure);
 }
 
 /// An address as libcurl will read it, so that its parts are what a request would go to.
@@ -89,7 +119,7 @@ bool IsWithinUrl(std::string_view url, std::string_view base) {
 class CurlClient::Transfer {
 public:
     Transfer(CURLM* multi, const HttpHandle& request, const Reach& mayReach)
-        : multi_(multi), request_(request), mayReach_(mayReach) {
+        : multi_(multi), request_(request), mayReach_(mayReach), longestBody_(request->LongestBody()) {
         for (const auto& [name, value] : request->RequestHeaders()) {
             headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
         }
@@ -158,6 +188,10 @@ public:
 
     void End(CURLcode result) {
         const HttpHandle request = request_.lock();
+        if (tooLong_) {
+            request->Fail(kHttpTooLong);
+            return;
+        }
         if (result != CURLE_OK) {
             request->Fail(Describe(result));
             return;
@@ -181,7 +215,7 @@ public:
 private:
     void FollowTo(const std::string& url) {
         if (++redirects_ > kMostRedirects) {
-            request_.lock()->Fail(curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+            request_.lock()->Fail(Describe(CURLE_TOO_MANY_REDIRECTS));
             return;
         }
         if (mayReach_ && !mayReach_(url)) {
@@ -196,7 +230,13 @@ private:
 
     static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
-        if (static_cast<std::int64_t>(transfer.body_.size()) >= transfer.mostBytes_) {
+        const auto held = static_cast<std::int64_t>(transfer.body_.size());
+        if (static_cast<std::int64_t>(size * count) > transfer.longestBody_ - held) {
+            // Ends the transfer: not a byte more than the request allows is taken in.
+            transfer.tooLong_ = true;
+            return 0;
+        }
+        if (held >= transfer.mostBytes_) {
             // libcurl keeps these bytes and gives them again once the transfer goes on.
             transfer.paused_ = true;
             return CURL_WRITEFUNC_PAUSE;
@@ -212,10 +252,20 @@ private:
     const Reach& mayReach_;
     std::string body_;
     std::int64_t mostBytes_ = std::numeric_limits<std::int64_t>::max();
+    std::int64_t longestBody_;
     int redirects_ = 0;
     bool refused_ = false;
+    bool tooLong_ = false;
     bool paused_ = false;
 };
+
+std::vector<std::string> CurlClient::Failures() {
+    std::vector<std::string> texts;
+    for (const auto& [code, words] : kFailures) {
+        texts.emplace_back(words);
+    }
+    return texts;
+}
 
 CurlClient::CurlClient(Reach mayReach) : mayReach_(std::move(mayReach)) {}
 

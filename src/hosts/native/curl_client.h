@@ -30,13 +30,16 @@ public:
     void TakeAtMost(const HttpHandle& request, std::int64_t bytes);
     /// Whether a request is waiting to be told a larger number.
     bool IsHoldingBack() const;
-    /// Lets every request take all it can, until the next `TakeAtMost`.
+    /// Lets every request take all it can, until the next `TakeAtMost`: never more than it allows.
     void TakeAll();
 
     /// Sleeps until a socket has news, or briefly, for a caller with nothing else to do.
     void WaitForTraffic(int milliseconds = kTrafficWaitMilliseconds);
 
     static constexpr int kTrafficWaitMilliseconds = 100;
+
+    /// The words of each failure, other than a status, that a request may end with here.
+    static std::vector<std::string> Failures();
 
 private:
     class Transfer;

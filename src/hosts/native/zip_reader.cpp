@@ -33,6 +33,9 @@ struct File {
 /// The files, without folders, once it is clear that what they say they hold is within the limits.
 std::vector<File> ListFiles(zip_t* zip, const ArchiveLimits& limits) {
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(zip, 0));
+    if (count > limits.mostEntries) {
+        throw std::runtime_error(Format("it holds {} files, more than {}", count, limits.mostEntries));
+    }
     std::vector<File> files;
     std::uint64_t total = 0;
     for (zip_uint64_t index = 0; index < count; ++index) {

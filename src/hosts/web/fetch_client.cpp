@@ -46,6 +46,10 @@ bool FetchClient::Advance(const Transfer& transfer) {
         // A browser does not tell one network failure from another.
         request->Fail(outcome == "stalled" ? kHttpTimeout : kHttpCannotConnect);
     }
+    if (request->IsDone()) {
+        // Of a body that became too long, no more is taken in.
+        state.call<void>("abort");
+    }
     return !request->IsDone();
 }
 

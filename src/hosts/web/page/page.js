@@ -27,6 +27,9 @@ const SPLASH_TAKES_OVER = 0.4;
 // The least that the bar shows, as the page's style begins it, so that it is seen from the start.
 const LEAST_SHARE = 0.04;
 
+// The program's length unpacked, written into the page as the site is built; none in a page that was not.
+const PROGRAM_BYTES = document.querySelector('meta[name="program-bytes"]')?.content;
+
 const texts = TEXTS[navigator.language.slice(0, 2)] ?? TEXTS.en;
 const element = (id) => document.getElementById(id);
 
@@ -68,9 +71,9 @@ async function fetchProgram() {
   if (!response.ok) {
     throw new Error(`wenla.wasm: HTTP ${response.status}`);
   }
-  // Compressed, the length is not what arrives; the program is about four times its compressed size.
-  const length = Number(response.headers.get('Content-Length')) || 0;
-  const expected = response.headers.has('Content-Encoding') ? 4 * length : length;
+  // Compressed, the length is not what arrives; the page was told what will.
+  const length = response.headers.has('Content-Encoding') ? PROGRAM_BYTES : response.headers.get('Content-Length');
+  const expected = Number(length) || 0;
   const chunks = [];
   let received = 0;
   for (const reader = response.body.getReader(); ; ) {
