@@ -36,7 +36,14 @@ protected:
     }
 
     static EnemyDoll& Rival() { return The<EnemyDoll>(); }
-    static Ref<EquippableItem> Item(std::string_view name) { return Rival().itemsGroupList->FindItem(name); }
+    static Ref<EquippableItem> Item(std::string_view name) {
+        for (const Ref<EquippableItem>& scary : Rival().scaryHairs) {
+            if (scary->Name() == name) {
+                return scary;
+            }
+        }
+        return Rival().itemsGroupList->FindItem(name);
+    }
     static Ref<EquippableItem> RivalsItemIn(Slot slot) {
         for (const Ref<EquippableItem>& item : Rival().doll->GetEquipedPrefItems()) {
             if (Contains(item->neededSlots, slot)) {

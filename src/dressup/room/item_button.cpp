@@ -166,7 +166,6 @@ void WardrobeItemButton::PressButton() {
     DollUndoRedo::Inst().BeginNewAction();
     if (Room().DollInGame()->EquipItem(myItem, false, true)) {
         onPutOn.Raise();
-        Room().onDressed.Raise();
     }
     Room().CheckOutfit();
     ItemButton::PressButton();
