@@ -261,6 +261,7 @@ Routine ModelShow::TakeSnapshots() {
     co_await NextFrame();
     co_await NextFrame();
     enemy.CreateDollImage(*enemyDoll->doll, kEnemyImage);
+    co_await NextFrame();
 }
 
 } // namespace wenla

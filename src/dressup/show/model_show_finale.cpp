@@ -69,9 +69,6 @@ void ModelShow::ForceFinishModelShow() {
     Tweens::KillAll();
     StopRoutines();
     mainCor_.Stop();
-    if (showingJudge_) {
-        showingJudge_->Owner().Destroy();
-    }
     FinishCompetition();
 }
 
