@@ -115,8 +115,17 @@ void DollFace::Describe(TypeTable<DollFace>& type) {
     type.Field("anchoLookDirection", &DollFace::anchoLookDirection);
 }
 
-Ref<TrackingPoint> DollFace::GetAnchor(std::string_view key) const {
-    return FindPoint(anchoLookDirection, key);
+Ref<TrackingPoint> DollFace::GetAnchor(std::string_view key) {
+    if (!anchors_) {
+        anchors_.emplace();
+        for (const Ref<TrackingPoint>& point : anchoLookDirection) {
+            if (point) {
+                anchors_->emplace(point->name, point);
+            }
+        }
+    }
+    const auto found = anchors_->find(key);
+    return found == anchors_->end() ? nullptr : found->second;
 }
 
 } // namespace wenla

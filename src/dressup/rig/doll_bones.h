@@ -50,9 +50,13 @@ class DollFace final : public Component {
 public:
     std::vector<Ref<TrackingPoint>> anchoLookDirection;
 
-    Ref<TrackingPoint> GetAnchor(std::string_view key) const;
+    /// Its map of names is made on the first lookup.
+    Ref<TrackingPoint> GetAnchor(std::string_view key);
 
     static void Describe(TypeTable<DollFace>& type);
+
+private:
+    std::optional<std::map<std::string, Ref<TrackingPoint>, std::less<>>> anchors_;
 };
 
 } // namespace wenla
