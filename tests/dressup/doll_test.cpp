@@ -229,14 +229,34 @@ TEST_F(DollTest, TheStoryShowsTheLastStageThatSheHasReached) {
 
 TEST_F(DollTest, AVisitingDollNeitherSavesNorWorksTheRoom) {
     EnterRoom();
+    // The player is colouring her dress while a doll of a cut scene dresses.
+    ASSERT_TRUE(Wears("dress_daisy"));
+    Wenla().SetLastSelectedItem(Item("dress_daisy"));
+    Room().ColorItemUse();
+    Play("wait 0.5\nexpect visible Colors/Panel");
     const std::string before = DollData::Serialize(Prefs::GetDollSavedData("Wenla").value());
     Doll& visitor = World::Instantiate(*Assets::Load<Doll>("heroine/doll#Doll"));
     visitor.InitCutSceneDoll();
     visitor.EquipItem(Item("hat_cap"));
-    visitor.EquipItem(Item("hat_cap"));
+    visitor.EquipItem(Item("hat_beret"));
+    visitor.EquipItem(Item("hat_beret"));
     visitor.SaveDollData();
-    Play("wait 0.5\nexpect not visible TakeOff/Panel");
+    Play("wait 0.5\nexpect not visible TakeOff/Panel\nexpect visible Colors/Panel");
     EXPECT_EQ(DollData::Serialize(Prefs::GetDollSavedData("Wenla").value()), before);
+}
+
+TEST_F(DollTest, TakingOffWhatSheNoLongerWearsLeavesTheSlotsOfWhatSheDoes) {
+    EnterRoom();
+    Wenla().EquipItem(Item("hat_cap"));
+    Play("wait 0.1");
+    const std::size_t worn = Find("Wenla").FindAllBelow<EquippableItem>().size();
+    // As a redo asks for a hat that a reset has replaced since.
+    Wenla().UnequipItem(Item("hat_beret"), false, Item("hat_beret"), true);
+    EXPECT_TRUE(Wears("hat_cap"));
+    Wenla().EquipItem(Item("hat_sun"));
+    EXPECT_FALSE(Wears("hat_cap"));
+    Play("wait 0.1");
+    EXPECT_EQ(Find("Wenla").FindAllBelow<EquippableItem>().size(), worn);
 }
 
 TEST_F(DollTest, EveryItemCanBeWornAndIsLetGoAfterwards) {

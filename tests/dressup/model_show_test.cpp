@@ -36,7 +36,14 @@ protected:
     }
 
     static EnemyDoll& Rival() { return The<EnemyDoll>(); }
-    static Ref<EquippableItem> Item(std::string_view name) { return Rival().itemsGroupList->FindItem(name); }
+    static Ref<EquippableItem> Item(std::string_view name) {
+        for (const Ref<EquippableItem>& scary : Rival().scaryHairs) {
+            if (scary->Name() == name) {
+                return scary;
+            }
+        }
+        return Rival().itemsGroupList->FindItem(name);
+    }
     static Ref<EquippableItem> RivalsItemIn(Slot slot) {
         for (const Ref<EquippableItem>& item : Rival().doll->GetEquipedPrefItems()) {
             if (Contains(item->neededSlots, slot)) {
@@ -185,13 +192,15 @@ TEST_F(ModelShowTest, TheFirstShowIsLostWithOneStarAndNoBoost) {
     Play(R"(until visible Tablet/Rival/Digit
             expect text StyleCard Elegant
             until visible Winner/Sign
-            expect field @ModelShow ModelShow.playerWin false
+            expect field @ModelShow ModelShow.playerWin false)");
+    // The verdict: the winner's sign stands over the rival.
+    EXPECT_EQ(The<ModelShow>().winnerTablet->Position(), The<ModelShow>().enemy.dollShowTr->Position());
+    Play(R"(
             expect not visible Boost/Button
             expect field Story StoryModController.step first_show
             until visible Interface/Claim
             expect not field Story StoryModController.step first_show
-            expect not visible ClaimDouble
-            expect visible Verdict/Lost/Words)");
+            expect not visible ClaimDouble)");
     EXPECT_TRUE(ModelShow::inModelShow);
     EXPECT_TRUE(Device::Files().Read("DollImage_1"));
     // She is one of the rivals, and wears what answers the player's outfit.

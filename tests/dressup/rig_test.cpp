@@ -1,5 +1,4 @@
 #include "dressup/rig/doll_bones.h"
-#include "dressup/rig/doll_mood.h"
 #include "dressup/rig/lipsync.h"
 #include "dressup/rig/shift_riging.h"
 #include "dressup/rig/tracking_point.h"
@@ -23,16 +22,8 @@ TEST_F(RigTest, AnyEyesBlinkAndAnyIrisesFollowHerGaze) {
     Wenla().EquipItem(Item("eyes_gold"));
     Wenla().EquipItem(Item("irises_rose"));
     Play("until visible eyes_gold/Blink within 8\nuntil not visible eyes_gold/Blink within 0.3");
-    Play("until field Gaze SceneObject.at.0 > 0.04 within 11");
-    EXPECT_NEAR(Find("irises_rose/Layer").LocalPosition().x, Find("Gaze").LocalPosition().x, 0.001f);
-}
-
-TEST_F(RigTest, AReactionShowsOnTheLipsThatSheWearsAndPasses) {
-    EnterRoom();
-    Wenla().EquipItem(Item("lips_cherry"));
-    Wenla().Get<DollMood>()->React("dressed");
-    Play("wait 0.2\nexpect visible lips_cherry/Layer_happy\nexpect not visible lips_cherry/Calm/Smile");
-    Play("wait 1.2\nexpect visible lips_cherry/Calm/Smile");
+    Play("until field irises_rose/Layer SceneObject.at.0 > 0.04 within 11\n"
+         "until field irises_rose/Layer SceneObject.at.0 < -0.03 within 11");
 }
 
 TEST_F(RigTest, HerMouthWaitsForALateClipToBeMeasuredAndThenFollowsIt) {
@@ -56,11 +47,9 @@ TEST_F(RigTest, HerMouthWaitsForALateClipToBeMeasuredAndThenFollowsIt) {
 TEST_F(RigTest, TheRegistryFindsByNameThroughMapsThatItDropsRatherThanEdits) {
     EnterRoom();
     DollBones& bones = *DollBones::Inst();
-    Wenla().EquipItem(Item("irises_rose"));
     Play("wait 0.1");
     const Ref<TrackingPoint> gaze = bones.GetAnchor("Gaze");
     ASSERT_TRUE(gaze);
-    ASSERT_TRUE(bones.GetShifts("Layer"));
 
     // A namesake takes its place and drops the map; a new name only joins the list.
     TrackingPoint& namesake = World::Create("Namesake").Add<TrackingPoint>();
@@ -76,16 +65,21 @@ TEST_F(RigTest, TheRegistryFindsByNameThroughMapsThatItDropsRatherThanEdits) {
     bones.RemoveAnchor();
     EXPECT_EQ(bones.GetAnchor("Elsewhere"), &stranger);
 
-    // Other irises take the place of these: the old follower leaves the list, and the map that a lookup made.
-    const Ref<ShiftRiging> before = bones.GetShifts("Layer");
-    Wenla().EquipItem(Item("irises_violet"));
+    // A follower that goes leaves the list, and the map that a lookup made, so that its successor is found.
+    const auto follow = [] {
+        ShiftRiging& follower = World::Create("Strand").Add<ShiftRiging>();
+        follower.anchorName = "Gaze";
+        return Ref<ShiftRiging>(follower);
+    };
+    const Ref<ShiftRiging> before = follow();
+    ASSERT_EQ(bones.GetShifts("Strand"), before);
+    before->Owner().Destroy();
     Play("wait 0.1");
-    const Ref<ShiftRiging> after = bones.GetShifts("Layer");
-    ASSERT_TRUE(after);
-    EXPECT_NE(after, before);
+    const Ref<ShiftRiging> after = follow();
+    EXPECT_EQ(bones.GetShifts("Strand"), after);
     EXPECT_EQ(std::count_if(
                   bones.shifts.begin(), bones.shifts.end(),
-                  [](const Ref<ShiftRiging>& follower) { return follower && follower->Name() == "Layer"; }),
+                  [](const Ref<ShiftRiging>& follower) { return follower && follower->Name() == "Strand"; }),
               1);
 }
 

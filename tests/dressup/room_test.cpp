@@ -19,6 +19,7 @@
 #include "shell/coins/gold_counter.h"
 #include "shell/pictures/cash_image_doll.h"
 #include "shell/save/prefs.h"
+#include "shell/transitions/loading_screen.h"
 #include "story/engine/story_mod_controller.h"
 
 namespace wenla {
@@ -213,6 +214,35 @@ TEST_F(StoryRoomTest, ClosedCategoriesSwallowTapsAndThoseJustOpenedAreShownOff) 
         wait 1
         tap Owned/nails_galaxy
         expect field Wenla Doll.worn has nails_galaxy)");
+}
+
+TEST_F(StoryRoomTest, TheBlockerComesDownEvenIfTheListIsHiddenWhileCategoriesOpen) {
+    Play("setting NailsGroupNeedOpen 1\nuntil scene MainMenu");
+    StoryModController::Instance->inStory = true;
+    LoadingScreen::Instance->LoadNewScene(GameDressUp::kScene);
+    Play("until visible Blocker within 10");
+    // As a cut scene may, while the first one opens.
+    Room().bGM->SetActiveWindow(false);
+    Play("wait 2");
+    Room().bGM->SetActiveWindow(true);
+    Play("until not visible Blocker within 2\nexpect setting NailsGroupOpen 1");
+}
+
+TEST_F(StoryRoomTest, TheStoryButtonAndTheWayToTheMenuAreOnlyInTheFreeRoom) {
+    // In story mode the button would load the saved story again, and in its first chapter leave her
+    // undressed.
+    const char* freeOnly[] = {"Safe/Home", "StoryButton"};
+    EnterStoryRoom();
+    for (const char* control : freeOnly) {
+        EXPECT_FALSE(Find(control).IsActiveInWorld()) << control;
+    }
+    EXPECT_TRUE(Find("City/Choices").IsActiveInWorld());
+    StoryModController::Instance->inStory = false;
+    EnterRoom();
+    for (const char* control : freeOnly) {
+        EXPECT_TRUE(Find(control).IsActiveInWorld()) << control;
+    }
+    EXPECT_FALSE(Find("City/Choices").IsActiveInWorld());
 }
 
 TEST_F(StoryRoomTest, TheFinerDressesAndTheShowWaitForTheStory) {

@@ -114,7 +114,7 @@ Ref<EquippableItem> Doll::EquipItem(Ref<EquippableItem> item, bool needSave, boo
     worn_[item] = copy;
     ProcessHiding();
     if (needSave) {
-        RestoringDollState::Inst().AddToSaved({CategoryName(*this, item), item->Name()});
+        RestoringDollState::Inst().AddToSaved(*item);
     }
     if (needUndo) {
         DollUndoRedo::Inst().SaveDiff(std::make_unique<ItemEquipDiff>(item));
@@ -140,7 +140,7 @@ void Doll::UnequipItem(Ref<EquippableItem> item, bool needSave, const Ref<Equipp
         return;
     }
     if (needSave) {
-        RestoringDollState::Inst().RemoveFromSaved({CategoryName(*this, item), item->Name()});
+        RestoringDollState::Inst().RemoveFromSaved(*item);
     }
     if (needUndo) {
         DollUndoRedo::Inst().SaveDiff(std::make_unique<ItemUnEquipDiff>(item, ColorOfDisplayedItem(item)));

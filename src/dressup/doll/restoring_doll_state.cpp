@@ -1,5 +1,6 @@
 #include "dressup/doll/restoring_doll_state.h"
 
+#include "dressup/wardrobe/equippable_item.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
@@ -7,6 +8,7 @@
 #include "engine/core/text_tools.h"
 #include "engine/device/device.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace wenla {
@@ -47,12 +49,17 @@ RestoringDollState& RestoringDollState::Inst() {
     return PerRun<RestoringDollState>();
 }
 
-void RestoringDollState::AddToSaved(const Item& item) {
-    if (Contains(tempSave, item)) {
+void RestoringDollState::AddToSaved(const EquippableItem& item) {
+    if (std::any_of(tempSave.begin(), tempSave.end(),
+                    [&](const Item& saved) { return saved.ToText() == item.id; })) {
         Log::Error("Alredy added!");
         return;
     }
-    tempSave.push_back(item);
+    tempSave.push_back(Item::FromText(item.id));
+}
+
+void RestoringDollState::RemoveFromSaved(const EquippableItem& item) {
+    std::erase_if(tempSave, [&](const Item& saved) { return saved.ToText() == item.id; });
 }
 
 void RestoringDollState::SaveNow(int listNumber) {

@@ -7,6 +7,8 @@
 
 namespace wenla {
 
+class EquippableItem;
+
 class RestoringDollState {
 public:
     struct Item {
@@ -23,8 +25,9 @@ public:
 
     static RestoringDollState& Inst();
 
-    void AddToSaved(const Item& item);
-    void RemoveFromSaved(const Item& item) { std::erase(tempSave, item); }
+    /// Both go by the item's run-time id text, which nothing sets.
+    void AddToSaved(const EquippableItem& item);
+    void RemoveFromSaved(const EquippableItem& item);
     /// Stores `tempSave` and empties it.
     void SaveNow(int listNumber);
     void ClearTempSave() { tempSave.clear(); }

@@ -3,6 +3,7 @@
 #include "dressup/doll/doll.h"
 #include "dressup/room/game_dress_up.h"
 #include "dressup/wardrobe/colorized_sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
@@ -23,7 +24,8 @@ constexpr float kSaveSeconds = 0.3f;
 void ColorPanel::Describe(TypeTable<ColorPanel>& type) {
     type.Base<WindowsManager>()
         .Required("RGBSliders", &ColorPanel::RGBSliders)
-        .Field("beadRows", &ColorPanel::beadRows)
+        .State("prevusColor", &ColorPanel::prevusColor)
+        .Marked(CanBeEmpty)
         .Operation("HidePanel", &ColorPanel::HidePanel)
         .Operation("SetHue", &ColorPanel::SetHue)
         .Operation("SetSaturation", &ColorPanel::SetSaturation)
@@ -41,14 +43,18 @@ void ColorPanel::Validate(ContentCheck& check) const {
 
 void ColorPanel::PrepareImage(ColorizedSprite& colorizedSprite) {
     colorized = colorizedSprite;
-    if (colorized->GetColorizedSprites().empty()) {
+    const std::vector<Ref<SpriteRenderer>>& sprites = colorized->GetColorizedSprites();
+    if (sprites.empty()) {
         return;
     }
     if (!std::exchange(open_, true)) {
         Show();
     }
-    preview_ = DyePreview(colorizedSprite);
     ShowColorOnSliders();
+    prevusColor.clear();
+    for (const Ref<SpriteRenderer>& sprite : sprites) {
+        prevusColor.push_back(sprite->GetColor());
+    }
 }
 
 void ColorPanel::ShowColorOnSliders() {
@@ -56,28 +62,12 @@ void ColorPanel::ShowColorOnSliders() {
     for (std::size_t index = 0; index < std::size(kSliderChannels); ++index) {
         RGBSliders.at(index)->SetValue(tint_.*kSliderChannels[index]);
     }
-    PaintBeads();
-}
-
-void ColorPanel::PaintBeads() const {
-    for (int row = 0; row < Min(Count(beadRows), Count(RGBSliders)); ++row) {
-        const std::vector<Ref<UiImage>> beads = beadRows[row]->FindAllBelow<UiImage>();
-        Color shift = tint_;
-        for (int bead = 0; bead < Count(beads); ++bead) {
-            const float along =
-                InverseLerp(0, static_cast<float>(Count(beads) - 1), static_cast<float>(bead));
-            shift.*kSliderChannels[row] = Lerp(RGBSliders[row]->min, RGBSliders[row]->max, along);
-            beads[bead]->color = preview_.With(shift);
-        }
-    }
 }
 
 void ColorPanel::HidePanel() {
-    // Every change of clothes asks for this, mostly while the window is not there.
-    if (std::exchange(open_, false)) {
-        Hide();
-        GameDressUp::Instance->DollInGame()->SaveDollData();
-    }
+    open_ = false;
+    Hide();
+    GameDressUp::Instance->DollInGame()->SaveDollData();
 }
 
 void ColorPanel::SetHue(float value) {
@@ -99,7 +89,6 @@ void ColorPanel::SetAlpha(float value) {
 void ColorPanel::Change(float Color::*channel, float value) {
     if (std::exchange(tint_.*channel, value) != value && colorized) {
         colorized->SetColorToSprites(tint_);
-        PaintBeads();
         SaveSoon();
     }
 }

@@ -1,7 +1,7 @@
 /// Three sliders that recolour a worn item while the player watches.
 #pragma once
 
-#include "dressup/wardrobe/dye_preview.h"
+#include "engine/core/color.h"
 #include "shell/windows/windows_manager.h"
 
 namespace wenla {
@@ -13,10 +13,9 @@ class ColorPanel final : public WindowsManager {
 public:
     /// Hue, saturation and value.
     std::vector<Ref<Slider>> RGBSliders;
-    /// For each slider, a row of images that show the colours along it. May be left out.
-    std::vector<Ref<SceneObject>> beadRows;
-
     Ref<ColorizedSprite> colorized;
+    /// The colours of its sprites when the window opened.
+    std::vector<Color> prevusColor;
 
     void PrepareImage(ColorizedSprite& colorizedSprite);
     /// Also saves the outfit.
@@ -35,11 +34,9 @@ public:
 
 private:
     void ShowColorOnSliders();
-    void PaintBeads() const;
     void Change(float Color::*channel, float value);
     void SaveSoon();
 
-    DyePreview preview_;
     Color tint_;
     bool open_ = false;
     bool savePending_ = false;

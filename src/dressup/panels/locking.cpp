@@ -95,7 +95,7 @@ void Locking::BtnLock(SceneObject& lockMark) {
     btnRewardAction = {};
 }
 
-void Locking::BtnGetRewardItem() const {
+void Locking::BtnGetRewardItem(const Ref<EquippableItem>& /*item*/) const {
     WindowOf(dialogReward).Show();
 }
 

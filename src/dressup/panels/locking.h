@@ -6,6 +6,7 @@
 
 namespace wenla {
 
+class EquippableItem;
 class UiText;
 struct ChoosePanelItemInfo;
 
@@ -40,7 +41,7 @@ public:
     int PriceBg() const;
     void BtnNoPurchase() const { dialogReward->SetActive(false); }
     void BtnLock(SceneObject& lockMark);
-    void BtnGetRewardItem() const;
+    void BtnGetRewardItem(const Ref<EquippableItem>& item) const;
     void LockGold();
     void BthStore();
     void BtnSpendGold();

@@ -50,9 +50,15 @@ void PanelPurchaseItem::Describe(TypeTable<PanelPurchaseItem>& type) {
 void PanelPurchaseItem::FillPanelValidData(EquippableItem& item, const UiImage& img,
                                            const Callback<>& OnSuccess) {
     myItem = item;
+    itemPrice = item.price;
     panelGoalComplete = false;
     countPress_ = 0;
     ShowOffer(item);
+    if (item.locking()) {
+        typePurchase = {*this, [this](const Callback<>& paid) { PayWithRewards(paid); }};
+    } else {
+        typePurchase = {*this, [this](const Callback<>& paid) { PayWithCoins(paid); }};
+    }
 
     itemImage->sprite = img.sprite;
     itemImage->Owner().SetLocalScale(item.iconLocalScale);
@@ -81,7 +87,7 @@ void PanelPurchaseItem::ShowOffer(const EquippableItem& item) const {
     for (const Ref<SceneObject>& later : {panelEquipItem, blackScreen, particleGetItem}) {
         later->SetActive(false);
     }
-    priceText->SetText(std::to_string(item.price));
+    priceText->SetText(std::to_string(itemPrice));
     countRewardNeed->SetText(std::to_string(item.coutRewardtoUnlock()));
     coinsBlock->SetActive(item.inapp());
     videorewardBlock->SetActive(item.locking());
@@ -97,26 +103,22 @@ void PanelPurchaseItem::PressRewardBtn() {
     if (std::exchange(panelGoalComplete, !panelGoalComplete)) {
         return;
     }
-    if (myItem->locking()) {
-        PayWithRewards();
-    } else {
-        PayWithCoins();
-    }
+    typePurchase({*this, &PanelPurchaseItem::Paid});
 }
 
-void PanelPurchaseItem::PayWithCoins() {
-    if (GoldCounter::Inst().SpendGold(myItem->price)) {
-        Paid();
+void PanelPurchaseItem::PayWithCoins(const Callback<>& paid) {
+    if (GoldCounter::Inst().SpendGold(itemPrice)) {
+        paid();
     } else {
         GameDressUp::Instance->ShowPanelNoHaveMoney({*this, [this] { panelGoalComplete = false; }});
     }
 }
 
-void PanelPurchaseItem::PayWithRewards() {
-    const auto confirm = [this] {
+void PanelPurchaseItem::PayWithRewards(const Callback<>& paid) {
+    const auto confirm = [this, paid] {
         DecreaseRewardCount(*myItem);
         if (myItem->coutRewardtoUnlock() <= 0) {
-            Paid();
+            paid();
         }
     };
     LoadingReward::Instance()->ShowWindowWithMultiple(
@@ -184,9 +186,7 @@ void PanelPurchaseItem::ClosePanel() {
 }
 
 void PanelPurchaseItem::PressEquipButton() {
-    if (!std::exchange(itemOpen, false)) {
-        return;
-    }
+    itemOpen = false;
     GameDressUp& room = *GameDressUp::Instance;
     DollUndoRedo::Inst().BeginNewAction();
     room.DollInGame()->EquipItem(myItem, false, true);

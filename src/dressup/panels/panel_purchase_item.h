@@ -37,6 +37,9 @@ public:
     Ref<ConverterItemsToImage> converterItemsToImage;
 
     Ref<EquippableItem> myItem;
+    int itemPrice = 0;
+    /// The item's payment, in coins or in confirmations, which runs the action given once it is paid.
+    Callback<Callback<>> typePurchase;
     /// Won, and not yet put on.
     bool itemOpen = false;
     bool canCloseWindow = true;
@@ -55,8 +58,8 @@ public:
 
 private:
     void ShowOffer(const EquippableItem& item) const;
-    void PayWithCoins();
-    void PayWithRewards();
+    void PayWithCoins(const Callback<>& paid);
+    void PayWithRewards(const Callback<>& paid);
     void Paid();
     void PlayerGetItem();
     void GivePlayerChoose();

@@ -64,7 +64,6 @@ void PanelUnEquip::OnUnequipItemA() {
     if (removable && unequipItem) {
         DollUndoRedo::Inst().BeginNewAction();
         GameDressUp::Instance->DollInGame()->UnequipDisplayedItem(unequipItem);
-        GameDressUp::Instance->onUndressed.Raise();
     }
     PressButtonClose();
 }

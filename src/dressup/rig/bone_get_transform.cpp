@@ -7,6 +7,7 @@ namespace wenla {
 void BoneGetTransform::Describe(TypeTable<BoneGetTransform>& type) {
     type.Field("lookTarget", &BoneGetTransform::lookTarget)
         .Field("breath", &BoneGetTransform::breath)
+        .Field("test", &BoneGetTransform::test)
         .Field("look", &BoneGetTransform::look)
         .Field("fullCopy", &BoneGetTransform::fullCopy);
 }
@@ -18,10 +19,15 @@ void BoneGetTransform::OnUpdate() {
     if (breath && !look) {
         Owner().SetLocalScale(lookTarget->LocalScale());
     }
-    if (look || fullCopy) {
-        SetPosition(lookTarget->Position());
+    if (test) {
+        zeroPoint_ = {};
+    }
+    if (look) {
+        const Vec2 offset = lookTarget->Position() - Position();
+        SetPosition(Owner().ToWorld(zeroPoint_) + offset);
     }
     if (fullCopy) {
+        SetPosition(lookTarget->Position());
         Owner().SetRotation(lookTarget->Rotation());
     }
 }

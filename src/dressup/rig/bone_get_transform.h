@@ -10,6 +10,8 @@ public:
     Ref<SceneObject> lookTarget;
     /// Copies the scale, unless `look` is set.
     bool breath = false;
+    /// Puts its own origin back as the point that `look` moves.
+    bool test = false;
     /// Copies the position.
     bool look = false;
     /// Copies the position and the rotation.
@@ -22,6 +24,9 @@ public:
 private:
     void OnEnabled() override { breath = true; }
     void OnUpdate() override;
+
+    /// In its own space.
+    Vec2 zeroPoint_;
 };
 
 } // namespace wenla

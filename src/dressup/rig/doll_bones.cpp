@@ -20,6 +20,19 @@ Ref<TrackingPoint> FindPoint(const std::vector<Ref<TrackingPoint>>& points, std:
     return {};
 }
 
+/// Made on the first lookup, by anchor name.
+const PointMap& MapOf(std::optional<PointMap>& map, const std::vector<Ref<TrackingPoint>>& points) {
+    if (!map) {
+        map.emplace();
+        for (const Ref<TrackingPoint>& point : points) {
+            if (point) {
+                map->emplace(point->name, point);
+            }
+        }
+    }
+    return *map;
+}
+
 void ReportMissing(std::string_view key) {
     Log::Info("Key {} Not Contains", key);
 }
@@ -55,16 +68,9 @@ void DollBones::AddAnchor(TrackingPoint& point) {
 }
 
 Ref<TrackingPoint> DollBones::GetAnchor(const std::string& key) {
-    if (!anchors_) {
-        anchors_.emplace();
-        for (const Ref<TrackingPoint>& point : anchoLookDirection) {
-            if (point) {
-                anchors_->emplace(point->name, point);
-            }
-        }
-    }
-    const auto found = anchors_->find(key);
-    if (found == anchors_->end()) {
+    const auto& anchors = MapOf(anchors_, anchoLookDirection);
+    const auto found = anchors.find(key);
+    if (found == anchors.end()) {
         ReportMissing(key);
         return {};
     }
@@ -115,8 +121,10 @@ void DollFace::Describe(TypeTable<DollFace>& type) {
     type.Field("anchoLookDirection", &DollFace::anchoLookDirection);
 }
 
-Ref<TrackingPoint> DollFace::GetAnchor(std::string_view key) const {
-    return FindPoint(anchoLookDirection, key);
+Ref<TrackingPoint> DollFace::GetAnchor(std::string_view key) {
+    const auto& anchors = MapOf(anchors_, anchoLookDirection);
+    const auto found = anchors.find(key);
+    return found == anchors.end() ? nullptr : found->second;
 }
 
 } // namespace wenla

@@ -13,6 +13,8 @@ class Lipsync;
 class ShiftRiging;
 class TrackingPoint;
 
+using PointMap = std::map<std::string, Ref<TrackingPoint>, std::less<>>;
+
 /// Lookups go through name maps made from the lists when first asked. A map is dropped, never edited, so
 /// what is appended to a list after its map was made is found only once the map is made again.
 class DollBones final : public Component {
@@ -41,7 +43,7 @@ private:
     void OnDestroyed() override { destroyed_ = true; }
 
     static inline RunValue<bool> destroyed_;
-    std::optional<std::map<std::string, Ref<TrackingPoint>, std::less<>>> anchors_;
+    std::optional<PointMap> anchors_;
     std::optional<std::map<std::string, Ref<ShiftRiging>, std::less<>>> followers_;
 };
 
@@ -50,9 +52,13 @@ class DollFace final : public Component {
 public:
     std::vector<Ref<TrackingPoint>> anchoLookDirection;
 
-    Ref<TrackingPoint> GetAnchor(std::string_view key) const;
+    /// Its map of names is made on the first lookup.
+    Ref<TrackingPoint> GetAnchor(std::string_view key);
 
     static void Describe(TypeTable<DollFace>& type);
+
+private:
+    std::optional<PointMap> anchors_;
 };
 
 } // namespace wenla

@@ -46,15 +46,12 @@ void Lipsync::Validate(ContentCheck& check) const {
     check.Expect(bool(Get<SoundEmitter>()), "a Lipsync needs a SoundEmitter on its object");
 }
 
-void Lipsync::OnWake() {
-    myAudio_ = Get<SoundEmitter>();
-    LoadSong();
-}
-
 void Lipsync::OnStart() {
     if (!inst) {
         inst = this;
     }
+    myAudio_ = Get<SoundEmitter>();
+    LoadSong();
 }
 
 void Lipsync::Say(SoundClip& clip) {
@@ -80,6 +77,7 @@ void Lipsync::LoadSong() {
 }
 
 void Lipsync::OnUpdate() {
+    timer_ += Time::Delta();
     if (!myAudio_ || !myAudio_->clip) {
         return;
     }
@@ -92,6 +90,7 @@ void Lipsync::OnUpdate() {
     }
     if (std::exchange(play, false)) {
         myAudio_->Play();
+        timer_ = 0;
     }
     if (std::exchange(newSound, false)) {
         LoadSong();
@@ -143,12 +142,10 @@ void OnLips::Describe(TypeTable<OnLips>& table) {
 void OnLips::OnStart() {
     const Ref<Animator> animator = Get<Animator>();
     animator->SetInt("typeLips", type);
-    Ref<Lipsync> voice = Owner().FindAbove<Lipsync>();
-    if (const Ref<DollBones> bones = voice ? nullptr : DollBones::Inst()) {
-        voice = bones->lipsing();
-    }
-    if (voice) {
-        voice->SetLipsAnim(animator);
+    if (const Ref<DollBones> bones = DollBones::Inst()) {
+        if (const Ref<Lipsync> voice = bones->lipsing()) {
+            voice->SetLipsAnim(animator);
+        }
     }
 }
 

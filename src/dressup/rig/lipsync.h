@@ -39,7 +39,6 @@ public:
     static void Describe(TypeTable<Lipsync>& type);
 
 private:
-    void OnWake() override;
     void OnStart() override;
     void OnUpdate() override;
     /// None beyond the end of what was measured.
@@ -50,10 +49,12 @@ private:
     int sampleCount_ = 0;
     std::vector<float> waveFormArray_;
     float avg_ = 0;
+    /// Seconds since the clip was last started.
+    float timer_ = 0;
     Vec2 mouth_;
 };
 
-/// Hands the animator of a pair of lips to the voice of the doll that wears them.
+/// Hands the animator of a pair of lips to the voice on the object of the scene's bone registry.
 class OnLips final : public Component {
 public:
     int type = 0;

@@ -29,9 +29,6 @@ void ShiftRiging::OnWake() {
             newZeroPos_ = part->LocalMatrix().Apply(newZeroPos_);
         }
     }
-    if (const Ref<DollFace> face = Owner().FindAbove<DollFace>(); face && !mainTrackingPoint) {
-        mainTrackingPoint = face->GetAnchor(anchorName);
-    }
 }
 
 void ShiftRiging::OnDestroyed() {

@@ -1,4 +1,4 @@
-/// A part of an item that follows a tracking point, as irises follow her gaze.
+/// A part of an item that follows a tracking point.
 #pragma once
 
 #include "dressup/doll/init_on_equip.h"
@@ -12,7 +12,7 @@ class TrackingPoint;
 class ShiftRiging final : public Component, public IInitOnEquip {
 public:
     std::string anchorName;
-    /// Left out, it is the point named `anchorName` of the face that wears the item.
+    /// Left out, the part rests where it is.
     Ref<TrackingPoint> mainTrackingPoint;
     /// How much of the point's movement it takes on.
     float pushup = 1;

@@ -66,7 +66,10 @@ void ButtonGroup::UnlockButton() {
     blockParticle->Play();
     groupImage->Owner().SetActive(true);
     onUnlock.Raise();
-    Tweens::Fade(*blockGroupImage, 0, kFadeSeconds).OnComplete(*this, [this] { btnLock->SetActive(false); });
+    // The lock darkens as it fades.
+    Tweens::Tint(*blockGroupImage, Color::Clear(), kFadeSeconds).OnComplete(*this, [this] {
+        btnLock->SetActive(false);
+    });
 }
 
 void ButtonGroup::OpenGroup() {

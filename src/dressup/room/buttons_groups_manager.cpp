@@ -89,13 +89,4 @@ Routine ButtonsGroupsManager::ScrollTo(ButtonGroup& button) {
     }
 }
 
-void ButtonsGroupsManager::OnDestroyed() {
-    // The player left before she had seen them all.
-    for (const Ref<ButtonGroup>& button : buttonsToUnlcok) {
-        if (button) {
-            button->UnlockButton();
-        }
-    }
-}
-
 } // namespace wenla

@@ -30,7 +30,6 @@ public:
     static void Describe(TypeTable<ButtonsGroupsManager>& type);
 
 private:
-    void OnDestroyed() override;
     void UnlockNewButtons();
     Routine UnlockingButtons();
     Routine ScrollTo(ButtonGroup& button);

@@ -106,10 +106,7 @@ void GameDressUp::Describe(TypeTable<GameDressUp>& type) {
         .Required("blockScreen", &GameDressUp::blockScreen)
         .Required("btnColor", &GameDressUp::btnColor)
         .Required("dressUpSound", &GameDressUp::dressUpSound)
-        .Field("onlyInStory", &GameDressUp::onlyInStory)
         .Field("onlyInFreeDressUp", &GameDressUp::onlyInFreeDressUp)
-        .Field("onDressed", &GameDressUp::onDressed)
-        .Field("onUndressed", &GameDressUp::onUndressed)
         .State("gameType", &GameDressUp::gameType)
         .State("modelShowButtonState", &GameDressUp::modelShowButtonState_)
         .Inject(&GameDressUp::ads_)
@@ -215,9 +212,6 @@ void GameDressUp::StartGameWithDoll(GameType gType) {
     const bool inStory = StoryModController::InStoryMod();
     gameType = inStory ? GameType::Story : gType;
     buttonBackCity->Owner().SetActive(inStory);
-    for (const Ref<SceneObject>& object : onlyInStory) {
-        object->SetActive(inStory);
-    }
     for (const Ref<SceneObject>& object : onlyInFreeDressUp) {
         object->SetActive(!inStory);
     }
@@ -301,7 +295,6 @@ void GameDressUp::ResetDollItems() {
     DollUndoRedo::Inst().BeginNewAction();
     DollInGame()->ResetDollSpecificItems(IsFreeToPlay());
     CheckOutfit();
-    onUndressed.Raise();
     if (TutorBrain::inst().tutorPause) {
         ads_->ShowInterstitial({});
     }

@@ -73,12 +73,8 @@ public:
     Ref<SceneObject> blockScreen;
     Ref<SceneObject> btnColor;
     Address<SoundClip> dressUpSound;
-    /// Controls that belong to one mode.
-    std::vector<Ref<SceneObject>> onlyInStory;
+    /// Hidden in story mode: the story button would load the saved story again under her.
     std::vector<Ref<SceneObject>> onlyInFreeDressUp;
-    /// The player has put something on, or taken something off: for the doll to show what she thinks.
-    Event<> onDressed;
-    Event<> onUndressed;
 
     GameType gameType = GameType::FreeDressUp;
     bool tutorStarted = false;

@@ -134,6 +134,13 @@ void WardrobeItemButton::Activate(EquippableItem& item) {
     CheckStoryLock();
 }
 
+void WardrobeItemButton::OnStart() {
+    ItemButton::OnStart();
+    if (myItem) {
+        CheckStoryLock();
+    }
+}
+
 void WardrobeItemButton::CheckStoryLock() {
     const GroupGetter* category = Room().groupIconGetter->GetGroupInfoFromItem(*myItem);
     SetStoryLock(StoryModController::InStoryMod() && category && !myItem->openWithSaloon &&
@@ -159,7 +166,6 @@ void WardrobeItemButton::PressButton() {
     DollUndoRedo::Inst().BeginNewAction();
     if (Room().DollInGame()->EquipItem(myItem, false, true)) {
         onPutOn.Raise();
-        Room().onDressed.Raise();
     }
     Room().CheckOutfit();
     ItemButton::PressButton();

@@ -36,8 +36,10 @@ public:
 
     static void Describe(TypeTable<ItemButton>& type);
 
-private:
+protected:
     void OnStart() override;
+
+private:
     void OnEnabled() override;
     void OnDisabled() override { icon_.Release(); }
     void ShowMissingIcon();
@@ -59,6 +61,10 @@ public:
     void SetStoryLock(bool flag);
 
     static void Describe(TypeTable<WardrobeItemButton>& type);
+
+private:
+    /// The story may have opened its category since the row was bound.
+    void OnStart() override;
 };
 
 /// An item that has to be unlocked first.

@@ -23,12 +23,8 @@ Slot FirstSlot(const EquippableItem& item) {
     return item.neededSlots.empty() ? Slot::NUM_OF : item.neededSlots.front();
 }
 
-/// A category's hidden items are the heroine's story pieces (the frightening hair among them), which the
-/// wardrobe keeps only so that her saved outfit can name them.
-EnemyDoll::Items WearableItems(const Ref<EquippableItemGroup>& group) {
-    EnemyDoll::Items items = group ? group->items : EnemyDoll::Items();
-    std::erase_if(items, [](const auto& item) { return item->hidden; });
-    return items;
+EnemyDoll::Items ItemsOf(const Ref<EquippableItemGroup>& group) {
+    return group ? group->items : EnemyDoll::Items();
 }
 
 } // namespace
@@ -64,7 +60,7 @@ void EnemyDoll::GenerateClothWith(const Items& playerDollItems, const std::vecto
     std::array<bool, std::size(kFaceSlots)> faceFilled{};
     for (const Ref<EquippableItem>& item : playerDollItems) {
         const Ref<EquippableItem> answer =
-            WearOneOf(AnswersTo(*item, ListExtensions::GetRandomItem(style), playerWin));
+            WearOneOf(AnswersTo(*item, ListExtensions::GetRandomItem(style), playerWin), true);
         for (std::size_t face = 0; answer && face < faceFilled.size(); ++face) {
             faceFilled[face] |= Contains(answer->neededSlots, kFaceSlots[face]);
         }
@@ -74,17 +70,17 @@ void EnemyDoll::GenerateClothWith(const Items& playerDollItems, const std::vecto
     }
     for (std::size_t face = 0; face < faceFilled.size(); ++face) {
         if (!faceFilled[face]) {
-            WearOneOf(WearableItems(GetGroupBySlot(kFaceSlots[face])));
+            WearOneOf(ItemsOf(GetGroupBySlot(kFaceSlots[face])));
         }
     }
     if (dopQuestGroup != Slot::NUM_OF &&
-        !WearOneOf(GetItemsWithStyleSlot(WearableItems(GetGroupBySlot(dopQuestGroup)), dopQuestStyle))) {
+        !WearOneOf(GetItemsWithStyleSlot(ItemsOf(GetGroupBySlot(dopQuestGroup)), dopQuestStyle))) {
         Log::Error("failed to load {}", dopQuestGroup);
     }
 }
 
 EnemyDoll::Items EnemyDoll::AnswersTo(const EquippableItem& item, StyleSlots style, bool playerWin) const {
-    const Items category = WearableItems(GetGroupByEquipableItem(item));
+    const Items category = ItemsOf(GetGroupByEquipableItem(item));
     Items styled = GetItemsWithStyleSlot(category, style);
     if (styled.empty()) {
         styled = GetItemsWithStyleSlot(category, StyleSlots::All);
@@ -96,13 +92,13 @@ EnemyDoll::Items EnemyDoll::AnswersTo(const EquippableItem& item, StyleSlots sty
     return matched.empty() ? styled : matched;
 }
 
-Ref<EquippableItem> EnemyDoll::WearOneOf(const Items& items) const {
+Ref<EquippableItem> EnemyDoll::WearOneOf(const Items& items, bool answer) const {
     if (items.empty()) {
         return {};
     }
     const Ref<EquippableItem> chosen = ListExtensions::GetRandomItem(items);
     const Ref<EquippableItem> copy = doll->EquipItem(chosen, false, false);
-    if (copy && FirstSlot(*copy) == Slot::Eye && doll->IsNpc()) {
+    if (answer && copy && FirstSlot(*copy) == Slot::Eye && doll->IsNpc()) {
         // So that the two girls do not blink together.
         if (const Ref<Animator> eyes = copy->Get<Animator>()) {
             eyes->SetBool("Asinhron", true);

@@ -42,8 +42,8 @@ public:
 
 private:
     Items AnswersTo(const EquippableItem& item, StyleSlots style, bool playerWin) const;
-    /// None when there is none.
-    Ref<EquippableItem> WearOneOf(const Items& items) const;
+    /// None when there is none. Eyes that answer the player's own blink out of step with hers.
+    Ref<EquippableItem> WearOneOf(const Items& items, bool answer = false) const;
 };
 
 } // namespace wenla

@@ -17,6 +17,7 @@
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/ui_group.h"
 #include "shell/sound/competition_sound_box.h"
 #include "shell/sound/sfx.h"
 #include "shell/util/set_all_active.h"
@@ -248,7 +249,9 @@ Routine InstaStar::SendLikes(bool player, float points) {
         Sfx::PlayClone(modelShow_->soundBox->likesSound);
     };
     PlayShine();
-    flights.ShowHartsOnCanvas(likeePoint->Position(), bar->Position(), {}, {*this, arrive});
+    // Hers fly to the bars' group, the rival's to her own bar.
+    const Vec2 target = player ? modelShow_->progressBarsCG->Owner().Position() : bar->Position();
+    flights.ShowHartsOnCanvas(likeePoint->Position(), target, {}, {*this, arrive});
     co_await Seconds(kCountDelay);
     bar->ShowScoreRate(points);
     co_await modelShow_->starFly->Landed();

@@ -110,10 +110,6 @@ void ModelShow::Describe(TypeTable<ModelShow>& type) {
         .Field("animSpeed", &ModelShow::animSpeed)
         .Field("chooseFaceSec", &ModelShow::chooseFaceSec)
         .Field("showJudgeDelay", &ModelShow::showJudgeDelay)
-        .Field("onRivalChosen", &ModelShow::onRivalChosen)
-        .Field("onWin", &ModelShow::onWin)
-        .Field("onLoss", &ModelShow::onLoss)
-        .Field("onFinale", &ModelShow::onFinale)
         .State("playerDollShowPosition", &ModelShow::player, &Contestant::dollShowPosition)
         .State("enemyDollShowPosition", &ModelShow::enemy, &Contestant::dollShowPosition)
         .State("playerDollSprite", &ModelShow::player, &Contestant::dollSprite)
@@ -265,6 +261,7 @@ Routine ModelShow::TakeSnapshots() {
     co_await NextFrame();
     co_await NextFrame();
     enemy.CreateDollImage(*enemyDoll->doll, kEnemyImage);
+    co_await NextFrame();
 }
 
 } // namespace wenla

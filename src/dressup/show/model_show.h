@@ -97,12 +97,6 @@ public:
     float chooseFaceSec = 1;
     float showJudgeDelay = 1;
 
-    // Cues for the scene's lights, confetti and words.
-    Event<> onRivalChosen;
-    Event<> onWin;
-    Event<> onLoss;
-    Event<> onFinale;
-
     ShowScores scores;
     ModelShowRule currentRule;
     /// Empty at each set-up.

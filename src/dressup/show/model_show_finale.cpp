@@ -62,7 +62,6 @@ Routine ModelShow::ShowWinner() {
     winnerTablet->SetPosition(winner.dollShowTr->Position());
     winnerTablet->SetActive(true);
     winner.Strike(Contestant::Pose::Win);
-    (scores.playerWin ? onWin : onLoss).Raise();
     co_await Seconds(kWinnerSeconds);
 }
 
@@ -70,9 +69,6 @@ void ModelShow::ForceFinishModelShow() {
     Tweens::KillAll();
     StopRoutines();
     mainCor_.Stop();
-    if (showingJudge_) {
-        showingJudge_->Owner().Destroy();
-    }
     FinishCompetition();
 }
 
@@ -100,7 +96,6 @@ Routine ModelShow::EndModelShow() {
         co_await Tweens::Timer(*this, animSpeed).Ended();
     }
     Tweens::Fade(*backGroundSprite, kDimmedAlpha, animSpeed);
-    onFinale.Raise();
 
     const int stars = scores.Stars(currentRule);
     goldWin_ = stars * kCoinsPerStar;

@@ -79,7 +79,6 @@ Routine ModelShow::StartShowSequence() {
 
     enemy.faceImg->Owner().SetActive(true);
     enemyNameTxt->SetTerm(enemyName ? enemyName : ListExtensions::GetRandomItem(enemyNames));
-    onRivalChosen.Raise();
     co_await enemy.WalkTo(enemy.dollShowPosition, animSpeed).Ended();
     co_await Tweens::Fade(*progressBarsCG, 1, animSpeed * kBarsFadeShare).Ended();
 

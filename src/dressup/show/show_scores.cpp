@@ -37,10 +37,12 @@ int LeadFor(float percent) {
 
 } // namespace
 
-ShowScores::Luck ShowScores::Luck::Draw() {
+ShowScores::Luck ShowScores::Luck::Draw(bool lacksQuestItem) {
     constexpr int kChances = 11;
     constexpr int kProfitableChances = 8;
-    return {Random::Float(0, 100), Random::Int(0, kChances) < kProfitableChances};
+    Luck luck{Random::Float(0, 100)};
+    luck.profits = lacksQuestItem && Random::Int(0, kChances) < kProfitableChances;
+    return luck;
 }
 
 ModelShowResult ShowScores::ForcedBy(const ModelShowRule& rule) {
@@ -75,7 +77,8 @@ void ShowScores::CheckScores(const std::vector<Entry>& entries, ModelShowResult 
     for (const Entry& entry : entries) {
         maxStyleLvl = Max(maxStyleLvl, entry.level);
         minStyleLvl = Min(minStyleLvl, entry.level);
-        const StyleVerdict& verdict = verdicts[entry.style] = Judge(entry, result, Luck::Draw());
+        const StyleVerdict& verdict = verdicts[entry.style] =
+            Judge(entry, result, Luck::Draw(entry.lacksQuestItem));
         allPlayerScore += verdict.styleRatePlayer;
         allEnemyScore += verdict.styleRateEnemy;
     }

@@ -39,7 +39,8 @@ public:
         /// She gains a level from the player's missing item.
         bool profits = false;
 
-        static Luck Draw();
+        /// The second draw is made only for a style that misses the quest's item.
+        static Luck Draw(bool lacksQuestItem);
     };
 
     OrderedMap<StyleSlots, StyleVerdict> verdicts;

@@ -32,8 +32,7 @@ void ColorizedSprite::Validate(ContentCheck& check) const {
     }
 }
 
-void ColorizedSprite::OnWake() {
-    // Not at the start: the outfit is saved, with this colour, in the frame that puts the item on.
+void ColorizedSprite::OnStart() {
     if (!colored_) {
         SetDeafult();
     }

@@ -32,7 +32,7 @@ public:
     static void Describe(TypeTable<ColorizedSprite>& type);
 
 private:
-    void OnWake() override;
+    void OnStart() override;
     void Paint(Color color);
     void ShowSprites(bool shown) const;
 

@@ -40,6 +40,8 @@ public:
     int price = 550;
     /// The rewards that unlock it.
     int rewardCount = 0;
+    /// Neither authored nor saved, and nothing sets it: only the numbered lists of worn items compare it.
+    std::string id;
 
     bool locking() const { return rewardCount > 0; }
     bool inapp() const { return price > 0; }

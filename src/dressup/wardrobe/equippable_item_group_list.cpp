@@ -2,6 +2,7 @@
 
 #include "dressup/wardrobe/equippable_item.h"
 #include "dressup/wardrobe/equippable_item_group.h"
+#include "engine/render/sprite.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
 
@@ -10,7 +11,10 @@
 namespace wenla {
 
 void EquippableItemGroupList::Describe(TypeTable<EquippableItemGroupList>& type) {
-    type.Base<CheckedBehaviour>().Field("groups", &EquippableItemGroupList::groups).Marked(CanBeEmpty);
+    type.Base<CheckedBehaviour>()
+        .Field("icon", &EquippableItemGroupList::icon)
+        .Field("groups", &EquippableItemGroupList::groups)
+        .Marked(CanBeEmpty);
 }
 
 void EquippableItemGroupList::Validate(ContentCheck& check) const {

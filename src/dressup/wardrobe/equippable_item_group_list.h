@@ -8,9 +8,12 @@ namespace wenla {
 
 class EquippableItem;
 class EquippableItemGroup;
+class Sprite;
 
 class EquippableItemGroupList final : public CheckedBehaviour {
 public:
+    /// Not shown anywhere.
+    Ref<Sprite> icon;
     std::vector<Ref<EquippableItemGroup>> groups;
 
     // Each gives the first match, or none.

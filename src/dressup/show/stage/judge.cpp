@@ -40,7 +40,6 @@ void JudgeEmotion::Describe(TypeTable<JudgeEmotion>& type) {
 void Judge::Describe(TypeTable<Judge>& type) {
     type.Required("myStyle", &Judge::myStyle)
         .Required("imgRight", &Judge::imgRight)
-        .Field("unmirrored", &Judge::unmirrored)
         .Required("emotionsRight", &Judge::emotionsRight)
         .Required("textParent", &Judge::textParent)
         .Required("playerScoreTxt", &Judge::playerScoreTxt)
@@ -80,9 +79,6 @@ void Judge::SetRightPosition(bool fromRight) const {
         return;
     }
     Mirror(*imgRight);
-    for (const Ref<SceneObject>& part : unmirrored) {
-        Mirror(*part);
-    }
 }
 
 void Judge::SpecialPart(bool haveNeedSlot) {

@@ -33,8 +33,6 @@ public:
     StyleSlots myStyle = StyleSlots::All;
     /// Her picture, which is mirrored when she comes from the right.
     Ref<SceneObject> imgRight;
-    /// Parts of that picture that must not read backwards.
-    std::vector<Ref<SceneObject>> unmirrored;
     std::vector<Ref<JudgeEmotion>> emotionsRight;
     /// The tablet.
     Ref<SceneObject> textParent;

@@ -25,6 +25,9 @@ void StarFlyFromPointToPoint::Describe(TypeTable<Self>& type) {
         .Field("particleShine", &Self::particleShine)
         .Field("stars", &Self::stars)
         .Field("speed", &Self::speed)
+        .Field("startPoint", &Self::startPoint)
+        .Field("endPoint", &Self::endPoint)
+        .Operation("test", &Self::test)
         .State("shineParticles", &Self::shineParticles_);
 }
 
@@ -60,8 +63,8 @@ void StarFlyFromPointToPoint::Fly(CoinsStream& stream, Vec2 from, Vec2 to, Callb
     ++flights_;
     const auto land = [this, onFinish = std::move(onFinish)] {
         --flights_;
-        DestroyShines();
         onFinish();
+        DestroyShines();
     };
     stream.Play(from, to, {*this, land}, std::move(onEach));
 }
@@ -75,20 +78,30 @@ void StarFlyFromPointToPoint::DestroyShines() {
 }
 
 void StarFlyFromPointToPoint::ShowStar(Vec2 startPoint, Vec2 endPoint, Callback<> OnFinish, float nspeed,
-                                       int numberParticle) {
-    StartRoutine(StartStar(startPoint, CameraManager::Cam()->ScreenToWorld(endPoint), std::move(OnFinish),
-                           nspeed == 0 ? speed : nspeed, numberParticle));
+                                       int numberParticle, float delay) {
+    ShowStar(startPoint, CameraManager::Cam()->ScreenToWorld(endPoint), true, std::move(OnFinish), nspeed,
+             numberParticle, delay);
+}
+
+void StarFlyFromPointToPoint::ShowStar(Vec2 startPoint, Vec2 endPoint, bool /*world*/, Callback<> OnFinish,
+                                       float nspeed, int numberParticle, float delay) {
+    StartRoutine(StartStar(startPoint, endPoint, std::move(OnFinish), nspeed == 0 ? speed : nspeed,
+                           numberParticle, delay));
+}
+
+void StarFlyFromPointToPoint::test() {
+    ShowStar(startPoint->Position(), endPoint->Position(), {}, 1, 0);
 }
 
 Routine StarFlyFromPointToPoint::StartStar(Vec2 startPoint, Vec2 endPoint, Callback<> OnFinish, float nspeed,
-                                           int numberParticle) {
+                                           int numberParticle, float /*delay*/) {
     shineParticles_.emplace_back(World::InstantiateAt(*particleShine, startPoint));
     co_await Tweens::ShakeScale(*shineParticles_.back(), kShineShake, speed / 2).Ended();
     const Ref<SceneObject> star = World::InstantiateAt(*stars.at(numberParticle), startPoint);
     co_await Tweens::Jump(*star, endPoint, (endPoint - startPoint).Length() / 2, 1, nspeed).Ended();
     star->Destroy();
-    DestroyShines();
     OnFinish();
+    DestroyShines();
 }
 
 } // namespace wenla

@@ -24,6 +24,9 @@ public:
     Ref<SceneObject> particleShine;
     std::vector<Ref<SceneObject>> stars;
     float speed = 2;
+    /// Where `test` jumps from and to.
+    Ref<SceneObject> startPoint;
+    Ref<SceneObject> endPoint;
 
     // Streams, between points of the screen. `OnEnd` comes as each piece arrives, `OnFinish` after the last.
     void ShowStarOnCanvas(Vec2 startPoint, Vec2 endPoint, Callback<> OnFinish = {}, Callback<> OnEnd = {});
@@ -35,10 +38,16 @@ public:
     Wait Landed() const;
 
     /// One of `stars` jumps from a point of the world to a point of the screen. A zero `nspeed` is `speed`.
+    /// `delay` is not waited for.
     void ShowStar(Vec2 startPoint, Vec2 endPoint, Callback<> OnFinish, float nspeed = 0,
-                  int numberParticle = 0);
-    /// The same, to a point of the world.
-    Routine StartStar(Vec2 startPoint, Vec2 endPoint, Callback<> OnFinish, float nspeed, int numberParticle);
+                  int numberParticle = 0, float delay = 0);
+    /// The same, to a point of the world; `world` is not read.
+    void ShowStar(Vec2 startPoint, Vec2 endPoint, bool world, Callback<> OnFinish, float nspeed = 0,
+                  int numberParticle = 0, float delay = 0);
+    Routine StartStar(Vec2 startPoint, Vec2 endPoint, Callback<> OnFinish, float nspeed, int numberParticle,
+                      float delay = 0);
+    /// For trying a jump out: the first star, from `startPoint` to `endPoint`, in a second.
+    void test();
 
     static void Describe(TypeTable<StarFlyFromPointToPoint>& type);
 
