@@ -12,6 +12,7 @@ void TutoPart::Describe(TypeTable<TutoPart>& type) {
         .Field("myObjects", &TutoPart::myObjects)
         .Required("myAnimator", &TutoPart::myAnimator)
         .State("iWork", &TutoPart::iWork)
+        .Field("countCall", &TutoPart::countCall)
         .Operation("EndAnimPart", &TutoPart::EndAnimPart)
         .Operation("SkipTutor", &TutoPart::SkipTutor);
 }

@@ -18,6 +18,8 @@ public:
     Ref<Animator> myAnimator;
     /// Started and not yet ended.
     bool iWork = false;
+    /// Nothing counts with it.
+    int countCall = 0;
 
     static TutorBrain& brain();
 
