@@ -3,6 +3,9 @@
 
 #include "engine/scene/component.h"
 
+#include <cstdint>
+#include <set>
+
 namespace wenla {
 
 class Animator;
@@ -20,6 +23,8 @@ public:
     bool iWork = false;
     /// Nothing counts with it.
     int countCall = 0;
+    /// The name hashes of the animator's parameters, taken as it begins.
+    std::set<std::int32_t> validParameters;
 
     static TutorBrain& brain();
 
