@@ -5,6 +5,8 @@
 #include "story/cutscenes/cut_scene_follow_activation.h"
 #include "story/story_test.h"
 
+#include <gmock/gmock.h>
+
 namespace wenla {
 
 namespace {
@@ -92,26 +94,47 @@ TEST_F(CutSceneTest, LinesFollowTheLanguageUnlessContentFixesIt) {
     EXPECT_EQ(Line(), "Hello there.");
 }
 
-TEST_F(CutSceneTest, RequestsQueueAndEachCompletesOnceWithItsOwnRun) {
+TEST_F(CutSceneTest, RequestsQueueAndEachCallbackRunsOnceAsTheNextRunEnds) {
     std::string order;
     CutSceneManager::OnCutSceneFinished.Add(Lasting(), [&] { order += '.'; });
     CutScenes().RunCutScene("hello", [&] { order += 'a'; });
     CutScenes().RunCutScene("hello", [&] { order += 'b'; });
     EXPECT_FALSE(CutScenes().RunOtherPlaceCutScene());
     PageThrough();
-    EXPECT_EQ(order, ".a");
+    EXPECT_EQ(order, ".ab");
     EXPECT_FALSE(CutScenes().RunGoToRewardCutScene()) << "during the cool-down";
 
     RunFor(kAmple);
     PageThrough();
-    EXPECT_EQ(order, ".a.b");
+    EXPECT_EQ(order, ".ab.");
 }
 
-TEST_F(CutSceneTest, AnUnknownCutSceneIsLoggedAndCompletes) {
+// The step that asked for it would wait for good.
+TEST_F(CutSceneTest, AnUnknownCutScenePlaysNothingAndCompletesARequestThatWaits) {
     bool completed = false;
     CutScenes().RunCutScene("nothing", [&] { completed = true; });
     EXPECT_TRUE(completed);
     EXPECT_EQ(log.TakeErrors("cutSceneNotFound"), 1);
+    CutScenes().RunCutScene("nothing");
+    EXPECT_FALSE(CutScenes().inCutScene);
+    EXPECT_EQ(log.TakeErrors("cutSceneNotFound"), 0);
+}
+
+// Only what is typed is in the box, so its words find their lines as they come.
+TEST_F(CutSceneTest, APageGrowsALetterAtATimeFromTheNextFrame) {
+    CutScenes().RunCutScene("chat");
+    Tap();
+    RunFor(0.4f);
+    Tap();
+    ASSERT_TRUE(IsShown("Dialog"));
+    std::vector<std::string> typed{Line()};
+    for (int frame = 0; frame < 60 && typed.back() != "One."; ++frame) {
+        Step();
+        if (Line() != typed.back()) {
+            typed.push_back(Line());
+        }
+    }
+    EXPECT_THAT(typed, testing::ElementsAre("", "O", "On", "One", "One."));
 }
 
 TEST_F(CutSceneTest, ALongLineIsPagedBySentencesAndThenByWhatFits) {

@@ -7,6 +7,7 @@
 #include "engine/types/type_table.h"
 #include "frame/util/tween_xts_vexa.h"
 #include "shell/util/set_all_active.h"
+#include "story/cutscenes/cut_scene_manager.h"
 
 namespace wenla {
 
@@ -135,10 +136,15 @@ void Character::LoadStage(const std::string& stageName, const std::string& onLoa
 }
 
 void Character::SetEmotion(const std::string& emotionName) {
-    currentEmotion_ = emotionName;
     if (const Stage* stage = FindStage(currentStage_)) {
-        Emotion::ShowOnly(stage->emotions, Emotion::Find(stage->emotions, emotionName));
+        const Emotion* found = Emotion::Find(stage->emotions, emotionName);
+        if (emotionName != currentEmotion_) {
+            Emotion::ShowOnly(stage->emotions, found);
+        } else if (found) {
+            found->SetActive(true);
+        }
     }
+    currentEmotion_ = emotionName;
 }
 
 void Character::SetTalking(bool talking) {
@@ -167,11 +173,16 @@ void Character::ShowCharacter(Callback<> onComplete, Callback<> soundNeed) {
     // She may still be sliding out, and would be switched off at the end of that.
     animationTween_.Kill();
     Owner().SetLocalPosition(OffStage());
-    StartRoutine(SlideIn(std::move(onComplete), std::move(soundNeed)));
+    CutSceneManager::Instance->StartRoutine(SlideIn(std::move(onComplete), std::move(soundNeed)));
 }
 
+// Runs on the player, which outlives her.
 Routine Character::SlideIn(Callback<> onComplete, Callback<> soundNeed) {
+    const Ref<Character> self = this;
     co_await NextFrame();
+    if (!self) {
+        co_return;
+    }
     Tweens::Timer(*this, kSecondsBeforeSound).OnComplete(soundNeed);
     animationTween_ =
         Tweens::Sequence()

@@ -123,18 +123,20 @@ void CutSceneDialogPanel::PrintPage(int page) {
     SetPrinting(!Contains(instaPrintCodes, Localization::CurrentCode()));
     revealed_ = printing_ ? 0 : pText_->CurrentPageLength();
     if (printing_) {
+        pText_->textBox->SetText("");
         printCor_ = StartRoutine(Print());
     }
 }
 
+// The page grows a letter at a time from the next frame, and its words find their lines as they come.
 Routine CutSceneDialogPanel::Print() {
-    for (float typed = 0; typed < static_cast<float>(pText_->CurrentPageLength());
-         typed += printSpeed * Time::Delta()) {
-        Reveal(static_cast<int>(typed));
-        co_await NextFrame();
+    co_await NextFrame();
+    const std::u32string page = ToCharacters(pText_->CurrentPage());
+    for (int typed = 1; typed <= static_cast<int>(page.size()); ++typed) {
+        revealed_ = typed;
+        pText_->textBox->SetText(FromCharacters(page.substr(0, typed)));
+        co_await Seconds(printCD());
     }
-    pText_->ShowPage(currentPage_);
-    revealed_ = pText_->CurrentPageLength();
     SetPrinting(false);
 }
 
@@ -144,13 +146,6 @@ bool CutSceneDialogPanel::TextRevealed() const {
 
 int CutSceneDialogPanel::currentPageLength() const {
     return pText_ ? pText_->CurrentPageLength() : 0;
-}
-
-void CutSceneDialogPanel::Reveal(int characters) {
-    revealed_ = characters;
-    // The rest is there but clear, so that no word jumps to the next line while a child is reading it.
-    std::u32string page = ToCharacters(pText_->CurrentPage());
-    pText_->textBox->SetText(FromCharacters(page.insert(characters, U"<color=#00000000>")));
 }
 
 void CutSceneDialogPanel::SetPrinting(bool printing) {
@@ -164,12 +159,16 @@ void CutSceneDialogPanel::SetPrinting(bool printing) {
 }
 
 bool CutSceneDialogPanel::NextState() {
-    if (printing_ || showTween_.IsActive()) {
+    if (!TextRevealed()) {
         showTween_.Complete();
         printCor_.Stop();
         pText_->ShowPage(currentPage_);
         revealed_ = pText_->CurrentPageLength();
         SetPrinting(false);
+        return false;
+    }
+    if (showTween_.IsActive()) {
+        showTween_.Complete();
         return false;
     }
     if (++currentPage_ >= pText_->PageCount()) {

@@ -68,7 +68,6 @@ public:
 private:
     const CharacterDialogData* DataOf(const Ref<Character>& character) const;
     Routine Print();
-    void Reveal(int characters);
     void SetPrinting(bool printing);
 
     Ref<Character> speaker_;

@@ -114,18 +114,23 @@ const CutSceneManager::Role* CutSceneManager::FindRole(std::string_view name) co
 }
 
 void CutSceneManager::RunCutScene(const std::string& cutSceneToRun, Callback<> onCompete) {
-    if (const Ref<CutScene> cutScene = Find(cutSceneToRun)) {
-        StartRoutine(PlayWhenFree(*cutScene, std::move(onCompete)));
+    const Ref<CutScene> cutScene = Find(cutSceneToRun);
+    if (!cutScene) {
+        if (onCompete) {
+            Log::Error("cutSceneNotFound");
+            // Whoever asked waits for it, as a story step does.
+            onCompete();
+        }
         return;
     }
-    Log::Error("cutSceneNotFound");
-    onCompete();
+    if (onCompete) {
+        cutScene->onCutSceneFinished.Add(*this, std::move(onCompete));
+    }
+    StartRoutine(PlayWhenFree(*cutScene));
 }
 
-Routine CutSceneManager::PlayWhenFree(CutScene& cutScene, Callback<> onComplete) {
+Routine CutSceneManager::PlayWhenFree(CutScene& cutScene) {
     co_await Until([this] { return IsFree(); });
-    // Only now, or an earlier run of the same cut scene would complete this request too.
-    cutScene.onCutSceneFinished.Add(*this, std::move(onComplete));
     Play(cutScene);
 }
 

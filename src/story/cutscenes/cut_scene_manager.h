@@ -45,7 +45,8 @@ public:
     Ref<CutScene> needToClaimReward;
     bool inCutScene = false;
 
-    /// As soon as no other plays. An unknown name is logged, and completes at once.
+    /// As soon as no other plays; `onCompete` runs once, as the next run of that cut scene ends. An unknown
+    /// name plays nothing, and a request that waits for it is logged and completes at once.
     void RunCutScene(const std::string& cutSceneToRun, Callback<> onCompete = {});
     /// These two play at once or not at all, and say which.
     bool RunOtherPlaceCutScene() { return TryToPlay(*otherPlace); }
@@ -71,7 +72,7 @@ private:
     Ref<CutScene> Find(std::string_view name) const;
     bool IsFree() const { return !inCutScene && timeToCutScene_ <= 0; }
     bool TryToPlay(CutScene& cutScene);
-    Routine PlayWhenFree(CutScene& cutScene, Callback<> onComplete);
+    Routine PlayWhenFree(CutScene& cutScene);
     void Play(CutScene& cutScene);
     void PlaceCorners() const;
 

@@ -1,5 +1,6 @@
 #include "story/cutscenes/paged_text.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text_tools.h"
@@ -67,11 +68,8 @@ void PagedText::ShowPage(int number) {
 }
 
 void PagedText::TestTextSplit() {
-    const Ref<Font> fallback = Font::Default();
-    for (const Ref<Font>& font : {textBox->font, fallback}) {
-        if (font) {
-            Log::Info("{}", font->File());
-        }
+    for (const Ref<Font>& font : Assets::LoadAll<Font>("Fonts")) {
+        Log::Info("{}", font->File());
     }
     SetText(std::string(textToShow));
 }

@@ -161,8 +161,10 @@ private:
     void FinishStory();
     void LoadHome(bool behindClouds) const;
 
+    /// Starts chapter `cNum` of the current content as if those before it were played.
     void DebugStartAt(int cNum);
-    void DebugFindLastReward(int cNum, int dlcID);
+    /// The last reward that the block's chapters up to `cNum` give; 1000 for none.
+    int DebugFindLastReward(int cNum, int dlcID, bool openByPass);
 
     Ref<Location> currentLocation_;
     /// Equals the number of chapters once the content is finished.

@@ -73,10 +73,6 @@ void FinalScreen::ShowExitWindow() const {
 }
 
 void FinalScreen::FinishStory() {
-    // A second tap would offer the exit to the story's next step as well.
-    if (LoadingScreen::Instance->inLoading) {
-        return;
-    }
     moneyPayed_ = false;
     StoryModController::Instance->CheckActionFromLocation(exitLocation);
     LoadingScreen::Instance->LoadNewScene(exitLocation->scene.key, LoadingScreen::ScreenStyle::Black,

@@ -24,7 +24,6 @@ void FinalScreenOvia::Describe(TypeTable<FinalScreenOvia>& type) {
 }
 
 void FinalScreenOvia::ShowBack() {
-    finishing_ = false;
     backGroundAnimation->SetEnabled(true);
     exitWindow->Owner().SetActive(false);
     finalScreen->SetActive(true);
@@ -39,9 +38,6 @@ void FinalScreenOvia::ShowLastDialog() {
 }
 
 void FinalScreenOvia::Finish() {
-    if (std::exchange(finishing_, true)) {
-        return;
-    }
     backGroundAnimation->SetEnabled(false);
     hideOnActive->SetActive(true);
     const auto leave = [this] {

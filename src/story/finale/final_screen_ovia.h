@@ -16,7 +16,6 @@ public:
     Ref<SceneObject> hideOnActive;
 
     void ShowBack();
-    /// Once for each showing.
     void Finish();
 
     static void Describe(TypeTable<FinalScreenOvia>& type);
@@ -24,8 +23,6 @@ public:
 private:
     void ShowLastDialog() override;
     void OnDisabled() override;
-
-    bool finishing_ = false;
 };
 
 /// Opens and closes the picture in place of its own children.

@@ -125,10 +125,6 @@ void RoadMapManager::OnStart() {
 
 void RoadMapManager::OnUpdate() {
     timeToCloud_ = Max(0.f, timeToCloud_ - Time::Delta());
-    // The camera may still be moving, or the screen may turn.
-    if (towerToEnter_) {
-        PlaceFakeButton();
-    }
 }
 
 Routine RoadMapManager::StartUp() {
@@ -245,10 +241,7 @@ void RoadMapManager::UpdateTower(const Ref<Location>& location) {
     tower->InUnlockAnimation = true;
     const auto unlock = [tower] {
         tower->Unlock();
-        // Pip may already be showing the way somewhere else; two hands would point two ways.
-        if (!TutorBrain::inst().TutorIsStarted()) {
-            PointHintAt(tower);
-        }
+        PointHintAt(tower);
     };
     mapRoadMapScroll->CenterOn(tower->GetTargetPosition(), kCenteringSeconds, {*this, unlock});
 }

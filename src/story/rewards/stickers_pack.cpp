@@ -5,6 +5,10 @@
 #include "engine/types/type_table.h"
 #include "story/rewards/achievements_config.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 namespace wenla {
 
 void Sticker::Describe(TypeTable<Sticker>& type) {
@@ -13,6 +17,14 @@ void Sticker::Describe(TypeTable<Sticker>& type) {
 
 void StickersPack::Describe(TypeTable<StickersPack>& type) {
     type.Required("stickers", &StickersPack::stickers);
+}
+
+const Sticker& StickersPack::WithId(int id) const {
+    const auto sticker = std::ranges::find(stickers, id, &Sticker::id);
+    if (sticker == stickers.end()) {
+        throw std::out_of_range("no sticker " + std::to_string(id));
+    }
+    return *sticker;
 }
 
 void StickersPack::Validate(ContentCheck& check) const {

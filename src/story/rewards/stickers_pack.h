@@ -22,6 +22,9 @@ public:
     /// Each at the position of its id.
     std::vector<Sticker> stickers;
 
+    /// Out of range when the pack has none with that id.
+    const Sticker& WithId(int id) const;
+
     void Validate(ContentCheck& check) const override;
     static void Describe(TypeTable<StickersPack>& type);
 };

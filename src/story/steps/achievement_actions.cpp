@@ -64,7 +64,10 @@ void StickerCollectionAction::Activate() {
 }
 
 bool StickerCollectionAction::CheckAction(const Ref<Location>& loc) {
-    if (!ready || !(skip_ || IsConditionMet(loc))) {
+    if (skip_) {
+        OnConditionComplete();
+    }
+    if (!ready || !IsConditionMet(loc)) {
         return false;
     }
     ready = false;

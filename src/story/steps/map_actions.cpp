@@ -27,9 +27,11 @@ void TravelAction::Validate(ContentCheck& check) const {
 
 void TravelAction::Begin() {
     HoldStory();
-    const Ref<Location> destination = travelingLocation ? travelingLocation : openingLocation;
-    RoadMapManager::inst->TravelTo(*destination,
-                                   Story().UnlessRestarted([this, destination] { Arrive(*destination); }));
+    if (!travelingLocation) {
+        travelingLocation = openingLocation;
+    }
+    RoadMapManager::inst->TravelTo(*travelingLocation,
+                                   Story().UnlessRestarted([this] { Arrive(*travelingLocation); }));
 }
 
 void TravelAction::Arrive(Location& destination) {

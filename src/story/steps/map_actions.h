@@ -8,7 +8,7 @@ namespace wenla {
 /// Scrolls the map to a tower, and may lead her in.
 class TravelAction final : public StoryAction {
 public:
-    /// `openingLocation` when there is none.
+    /// Becomes `openingLocation` when the travel starts without one.
     Ref<Location> travelingLocation;
     bool forceEnter = false;
 

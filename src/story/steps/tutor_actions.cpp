@@ -53,12 +53,13 @@ void DressUpTutorAction::OnConditionComplete() {
 // the salons, much as a salon's end does. She puts it on at once: the room saves what she wears as she
 // leaves for the show, which would drop names that only wait in her outfit. The first lesson leaves her
 // clothes alone, and in a new story the stored choices are still those of the last one.
+// Her outfit is not judged again here: the lesson is over by now, and a lesson played again after a crash
+// on the way to the show would be told that the judges have seen it.
 void DressUpTutorAction::CompleteAction() {
     const Ref<GameDressUp> room = GameDressUp::Instance;
     if (tutorToPlay == TutorName::ModelShow && StoryModSelector::instance && room) {
         StoryModSelector::instance->SetSelectedItemsForDoll();
         room->DollInGame()->LoadDollData();
-        room->CheckOutfit();
     }
     StoryAction::CompleteAction();
 }

@@ -75,9 +75,9 @@ void FakeQuestSystem::Initialize(bool OnlyFackeQuest) {
         ShowRedSpecialWordInDopquest(dopQuestText_, TruncateToInt(dopStoryText->size), "grey"));
     dopQuestStyle->slot = questSystem->GetQuestGroupsStyle();
     dopQuestStyle->Activate(false);
-    // Not on its own object, which is hidden until the window opens.
-    lesson_.Stop();
-    lesson_ = GameDressUp::corRunner().StartRoutine(Teach());
+    // Not on its own object, which is hidden until the window opens. One that an earlier initialisation
+    // started goes on beside it.
+    GameDressUp::corRunner().StartRoutine(Teach());
 }
 
 void FakeQuestSystem::ShowGroup() const {

@@ -52,7 +52,6 @@ private:
     Routine ResizeSpecialWord(float from, float to);
 
     std::string dopQuestText_;
-    TaskHandle lesson_;
 };
 
 } // namespace wenla

@@ -1,17 +1,30 @@
 #include "story/tutorial/tuto_part.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/state_machine.h"
 #include "engine/types/type_table.h"
 #include "shell/util/set_all_active.h"
 #include "story/tutorial/tutor_brain.h"
 
+#include <functional>
+#include <string_view>
+
 namespace wenla {
+
+namespace {
+
+std::int32_t NameHash(std::string_view name) {
+    return static_cast<std::int32_t>(std::hash<std::string_view>{}(name));
+}
+
+} // namespace
 
 void TutoPart::Describe(TypeTable<TutoPart>& type) {
     type.Field("myName", &TutoPart::myName)
         .Field("myObjects", &TutoPart::myObjects)
         .Required("myAnimator", &TutoPart::myAnimator)
         .State("iWork", &TutoPart::iWork)
+        .Field("countCall", &TutoPart::countCall)
         .Operation("EndAnimPart", &TutoPart::EndAnimPart)
         .Operation("SkipTutor", &TutoPart::SkipTutor);
 }
@@ -40,6 +53,11 @@ void TutoPart::StartAnimPart() {
 Routine TutoPart::WaitEnable(Callback<> onFinish) {
     co_await Until([this] { return myAnimator->Owner().IsActive(); });
     co_await NextFrame();
+    if (myAnimator->machine) {
+        for (const StateMachine::Parameter& parameter : myAnimator->machine->Parameters()) {
+            validParameters.insert(NameHash(parameter.name));
+        }
+    }
     onFinish();
 }
 
@@ -49,7 +67,7 @@ void TutoPart::DoAnimation() {
 }
 
 void TutoPart::ChangeAnimParam(bool cond) const {
-    if (myAnimator->HasParameter(myName)) {
+    if (validParameters.contains(NameHash(myName))) {
         myAnimator->SetBool(myName, cond);
     }
 }

@@ -3,6 +3,9 @@
 
 #include "engine/scene/component.h"
 
+#include <cstdint>
+#include <set>
+
 namespace wenla {
 
 class Animator;
@@ -18,6 +21,10 @@ public:
     Ref<Animator> myAnimator;
     /// Started and not yet ended.
     bool iWork = false;
+    /// Nothing counts with it.
+    int countCall = 0;
+    /// The name hashes of the animator's parameters, taken as it begins.
+    std::set<std::int32_t> validParameters;
 
     static TutorBrain& brain();
 

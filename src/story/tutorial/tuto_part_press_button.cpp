@@ -70,13 +70,17 @@ void TutoPartPressButton::DoAnimation() {
 Routine TutoPartPressButton::Begin() {
     co_await Seconds(waitBeforeAnim);
     TutoPart::DoAnimation();
-    if (UseFakePosition && fakePos_android) {
-        fakeButton->SetPosition(fakePos_android->Position());
+    if (UseFakePosition) {
+        if (fakePos_android) {
+            fakeButton->SetPosition(fakePos_android->Position());
+        }
     } else if (originalButton) {
         fakeButton->SetPosition(originalButton->Position());
     }
     if (originalButton) {
+        // Those written in content as well: a press does only what the real button does.
         fakeButton->onClick.RemoveAll();
+        fakeButton->onClick.BoundCalls().clear();
     }
     fakeButton->onClick.Add(*this, &TutoPartPressButton::PressFackeButton);
     cor = StartRoutine(Follow());

@@ -74,14 +74,15 @@ void TutorBrain::DoTutor() {
         EndTutor();
         return;
     }
-    if (step == kSave && !allTutorPart_.empty()) {
-        NextStep();
-        return;
-    }
+    // "Save" passes at the first part that does not carry it, so with no part at all it waits like any other.
     for (const Ref<TutoPart>& part : Parts()) {
         if (part->myName == step) {
-            tutorPause = false;
             part->StartAnimPart();
+            tutorPause = false;
+            return;
+        }
+        if (step == kSave) {
+            NextStep();
             return;
         }
     }

@@ -61,10 +61,14 @@ STEPS
         ;;
     trophy_*)
         # One block of the trophies' script, for the trophy that this chapter is about. A crash may have come
-        # after the last show earned it, and before she took it from the prize hall.
+        # after the last show earned it, and before she took it from the prize hall. She leaves the hall by
+        # the way it offers, back where she came from; after a continue she is at home already.
         local id=${1#trophy_}
+        echo 'tap @RewardRoom.GoToCity until not scene RewardRoom' >leave_for_city.steps
+        echo 'tap @RewardRoom.GoToHome until not scene RewardRoom' >leave_for_home.steps
         cat >"$1.steps" <<STEPS
-tap @RewardRoom.GoToHome until not scene RewardRoom
+include $PWD/leave_for_city.steps unless not visible @RewardRoom.GoToCity
+include $PWD/leave_for_home.steps unless not visible @RewardRoom.GoToHome
 include $parts/kills/to_map.steps
 tap @CutSceneDialogPanel until field Story StoryModController.step trophy_${id}_gain
 wait 4

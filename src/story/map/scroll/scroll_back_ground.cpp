@@ -1,6 +1,7 @@
 #include "story/map/scroll/scroll_back_ground.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -122,14 +123,19 @@ void ScrollBackGround::OnDrag(Vec2 delta, Vec2) {
 }
 
 void ScrollBackGround::MovePanel(Vec2 delta) {
-    const float range = Abs(Along(rightBoard_ - leftBoard_));
-    if (delta.Length() < kSmallestDragPixels || range == 0) {
-        dragPower_ = 0;
-        return;
+    if (delta.Length() < kSmallestDragPixels) {
+        delta = {};
+    } else {
+        moving = true;
     }
-    moving = true;
+    // Borders in one place make the step infinite, or not a number; either is clamped to an end of the
+    // range, which is then the one place.
+    const float range = Abs(Along(rightBoard_ - leftBoard_));
     const float travel = 2 * CamSize() * Along(delta) / Along(Screen::Size());
     dragPower_ = speed * travel / (horizontal ? range : -range);
+    if (horizontal) {
+        Log::Info("{}", dragPower_);
+    }
     SetNormalizedPosition(nowPoint_ + dragPower_);
 }
 

@@ -1,6 +1,5 @@
 #include "story/map/traffic/car.h"
 
-#include "engine/animation/animator.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_emitter.h"
 #include "engine/core/clock.h"
@@ -63,8 +62,10 @@ void Car::StopEngine() {
 }
 
 Routine Car::Drive() {
-    for (float travelled = path->ClosestDistance(Position()); travelled <= path->Length();
-         travelled += Time::Delta() * speed) {
+    float travelled = path->ClosestDistance(Position());
+    SetPosition(path->PointAtDistance(travelled));
+    while (travelled <= path->Length()) {
+        travelled += Time::Delta() * speed;
         SetPosition(path->PointAtDistance(travelled));
         ChooseCarSprite(Position() + path->DirectionAtDistance(travelled));
         co_await NextFrame();
@@ -99,9 +100,6 @@ void Car::PlayBeep() const {
         SoundManager::Instance->PlayAudioClip(ListExtensions::GetRandomItem(beeps), kBeepVolume);
     } else if (!horn->IsPlaying()) {
         SoundManager::Instance->PlayAudioClip(ListExtensions::GetRandomItem(beeps), horn);
-    }
-    if (const Ref<Animator> animator = Get<Animator>()) {
-        animator->SetTrigger("Beep");
     }
 }
 

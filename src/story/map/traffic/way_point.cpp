@@ -12,12 +12,12 @@ void WayPoint::Describe(TypeTable<WayPoint>& type) {
 }
 
 Ref<WayPoint> WayPoint::GetWay(const Ref<WayPoint>& previous) {
-    if (nearestWays.empty()) {
-        return *this;
+    Ref<WayPoint> next = this;
+    if (!nearestWays.empty()) {
+        std::vector<Ref<WayPoint>> onward = nearestWays;
+        std::erase(onward, previous);
+        next = onward.empty() ? previous : ListExtensions::GetRandomItem(onward);
     }
-    std::vector<Ref<WayPoint>> onward = nearestWays;
-    std::erase(onward, previous);
-    const Ref<WayPoint> next = onward.empty() ? previous : ListExtensions::GetRandomItem(onward);
     next->haveCar = true;
     haveCar = false;
     return next;

@@ -99,7 +99,7 @@ void DailyRewardPanel::GiveCollectionItem() {
         DailyRewardShowEnd.Raise();
         PayCoins();
     };
-    showItemPanel->ShowCollectionItem(stickersPack->stickers.at(*sticker).image, chosenBox_->Position(),
+    showItemPanel->ShowCollectionItem(stickersPack->WithId(*sticker).image, chosenBox_->Position(),
                                       {*this, payAfterwards});
 }
 

@@ -119,8 +119,6 @@ void RewardRoom::UnlockAchievement(int id) {
         }
         return;
     }
-    // The same achievement starts over, or the track has ended.
-    PlaceBox();
     if (const std::optional<int> sticker = stickerService_->TryToUnlockSticker()) {
         ReceiveSticker(*sticker);
     }

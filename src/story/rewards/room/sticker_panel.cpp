@@ -9,7 +9,6 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/ui_rect.h"
-#include "shell/sound/sfx.h"
 #include "shell/util/scroll_rect_extensions.h"
 #include "shell/util/set_all_active.h"
 #include "story/rewards/sticker_service.h"
@@ -18,7 +17,9 @@
 namespace wenla {
 
 void StickerOnScroll::Describe(TypeTable<StickerOnScroll>& type) {
-    type.Required("icon", &StickerOnScroll::icon).Field("hiddenColor", &StickerOnScroll::hiddenColor);
+    type.Required("icon", &StickerOnScroll::icon)
+        .Field("hiddenColor", &StickerOnScroll::hiddenColor)
+        .State("inAnimation", &StickerOnScroll::inAnimation);
 }
 
 void StickerOnScroll::Init(const Sticker& sticker, OnRewardTapped onClick) {
@@ -34,14 +35,11 @@ void StickerOnScroll::Conceal() const {
     icon->SetColor(hiddenColor);
 }
 
-void StickerOnScroll::Reveal(const Callback<>& onComplete) const {
+void StickerOnScroll::Reveal(const Callback<>& onComplete) {
     constexpr float kSeconds = 1;
-    constexpr float kSwell = 0.3f;
-    constexpr int kSwingsASecond = 3;
     Conceal();
-    Tweens::Tint(*icon, Color{1, 1, 1, 1}, kSeconds);
-    Tweens::PunchScale(icon->Owner(), Vec2::All(kSwell), kSeconds, kSwingsASecond);
-    Sfx::Play(SoundManager::SharedSounds::shine_1);
+    inAnimation = true;
+    Tweens::Tint(*icon, Color{1, 1, 1, 1}, kSeconds).OnComplete(*this, [this] { inAnimation = false; });
     onComplete();
 }
 

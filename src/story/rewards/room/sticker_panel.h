@@ -22,11 +22,13 @@ public:
     Ref<UiImage> icon;
     /// The tint of a new sticker before it is revealed.
     Color hiddenColor;
+    /// While its colours appear.
+    bool inAnimation = false;
 
     void Init(const Sticker& sticker, OnRewardTapped onClick);
     void Conceal() const;
     /// `onComplete` runs as the colours begin to appear.
-    void Reveal(const Callback<>& onComplete) const;
+    void Reveal(const Callback<>& onComplete);
 
     std::string GetDescription() const override { return {}; }
     Ref<Sprite> GetIcon() const override;
