@@ -86,7 +86,8 @@ void Camera::Describe(TypeTable<Camera>& type) {
         .Field("layers", &Camera::layers)
         .Field("background", &Camera::background)
         .Field("main", &Camera::main)
-        .Field("pictureSize", &Camera::pictureSize);
+        .Field("pictureSize", &Camera::pictureSize)
+        .Field("amongOverlays", &Camera::amongOverlays);
 }
 
 } // namespace wenla

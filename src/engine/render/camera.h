@@ -25,6 +25,9 @@ public:
     bool main = true;
     /// In pixels. A camera that has one stays off the screen and only takes pictures.
     Vec2 pictureSize;
+    /// Puts what it shows on the screen among the overlay canvases: over those of a lower order, under the
+    /// rest. Without one it is under every overlay.
+    std::optional<int> amongOverlays;
 
     /// The screen camera of the lowest depth among those marked `main`; valid from the first wake on.
     static Ref<Camera> Main();

@@ -12,6 +12,7 @@
 #include "engine/types/type_registry.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace wenla {
 namespace {
@@ -40,10 +41,25 @@ void ListScreen(DrawList& list, int scale) {
     DrawOrder& order = PerRun<RenderState>().order;
     order.Collect();
     list.Begin(Screen::Width() * scale, Screen::Height() * scale, background);
+    std::vector<Ref<Camera>> lifted;
     for (const Ref<Camera>& camera : cameras) {
+        if (camera->amongOverlays) {
+            lifted.push_back(camera);
+        } else {
+            order.Draw(list, {camera.Get(), camera->ToTarget(SizeOf(list))});
+        }
+    }
+    std::stable_sort(lifted.begin(), lifted.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
+        return *a->amongOverlays < *b->amongOverlays;
+    });
+    const DrawView overlay{nullptr, Affine::From({}, 0, Vec2::All(static_cast<float>(scale)))};
+    int from = std::numeric_limits<int>::min();
+    for (const Ref<Camera>& camera : lifted) {
+        order.Draw(list, overlay, from, camera->amongOverlays);
+        from = *camera->amongOverlays;
         order.Draw(list, {camera.Get(), camera->ToTarget(SizeOf(list))});
     }
-    order.Draw(list, {nullptr, Affine::From({}, 0, Vec2::All(static_cast<float>(scale)))});
+    order.Draw(list, overlay, from);
     list.End();
 }
 

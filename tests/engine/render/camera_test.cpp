@@ -1,6 +1,11 @@
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/placed_quad.h"
+#include "engine/render/rendering.h"
 #include "support/engine_test.h"
+
+#include <algorithm>
 
 namespace wenla {
 namespace {
@@ -44,6 +49,31 @@ TEST_F(CameraTest, MainIsTheFirstRunningScreenCameraMarkedSo) {
     EXPECT_EQ(Camera::Main()->Name(), "Late");
     Named("Late").DestroyNow();
     EXPECT_FALSE(Camera::Main());
+}
+
+// A scene played over another: its stage over the other's interface, and its own interface over both.
+TEST_F(CameraTest, OneAmongTheOverlaysDrawsOverThoseOfALowerOrderOnly) {
+    LoadObjects(R"(
+- {name: Room, Camera: {layers: Default}}
+- {name: Floor, at: [-3, 0], Canvas: {mode: World}, UiRect: {size: 1}, UiImage: {}}
+- {name: Panels, Canvas: {}, children: [{name: Panel, at: [-100, 0], UiRect: {size: 50}, UiImage: {}}]}
+- {name: Stage, Camera: {depth: -5, layers: UI, main: false, amongOverlays: 500}}
+- {name: Actor, at: [1, 0], layer: UI, Canvas: {mode: World}, UiRect: {size: 1}, UiImage: {}}
+- {name: Words, Canvas: {order: 500}, children: [{name: Box, at: [300, 0], UiRect: {size: 50}, UiImage: {}}]})");
+    const auto drawnFromLeft = [] {
+        std::vector<float> centres;
+        for (const PlacedQuad& quad : Rendering::Frame().Quads()) {
+            centres.push_back(BoundsOf(quad).Center().x);
+        }
+        return centres.size() == 4 && std::is_sorted(centres.begin(), centres.end());
+    };
+    EXPECT_TRUE(drawnFromLeft());
+
+    // Without the place among them, its stage is under every overlay, whatever its depth.
+    On<Camera>("Stage").amongOverlays.reset();
+    Named("Actor").SetPosition({-1.5f, 0});
+    On<Camera>("Stage").depth = 5;
+    EXPECT_TRUE(drawnFromLeft());
 }
 
 } // namespace

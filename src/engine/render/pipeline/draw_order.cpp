@@ -51,10 +51,13 @@ void DrawOrder::SortFrom(std::size_t first) {
                      [](const Entry& a, const Entry& b) { return a.order < b.order; });
 }
 
-void DrawOrder::Draw(DrawList& list, const DrawView& view) const {
+void DrawOrder::Draw(DrawList& list, const DrawView& view, int from, std::optional<int> below) const {
     for (const Entry& entry : entries_) {
         Drawable& drawable = *entry.drawable;
-        if (entry.IsSeenBy(view.camera) && !Guard(&drawable, "drawing", [&] { drawable.Draw(list, view); })) {
+        if (entry.order < from || (below && entry.order >= *below) || !entry.IsSeenBy(view.camera)) {
+            continue;
+        }
+        if (!Guard(&drawable, "drawing", [&] { drawable.Draw(list, view); })) {
             list.ResetState();
         }
     }
