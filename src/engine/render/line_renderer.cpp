@@ -124,7 +124,7 @@ public:
     }
 
 private:
-    /// `across` counts strips from the right edge, at the foot of the sprite, to the left one.
+    /// `across` is in strips, from the line's right edge, where the sprite's foot lies, to its left one.
     Corner Edge(const Joint& joint, float along, float strip, float across) const {
         const float side = 2 * across / strips_ - 1;
         const float height = uv_.Height();

@@ -12,8 +12,8 @@ class SoundClip;
 /// It is pressed through the graphics on and below its object. Its squash, its dimming and its highlight are
 /// only drawn: they change no scale or colour, so they never fight a tween.
 ///
-/// A press on a usable control selects it, and a press that reaches none clears the selection; code can
-/// select one too. The selection is only a mark: it is no press, and it outlives a control switched off.
+/// A press on a usable control selects it, and any other press clears the selection; code can select one
+/// too. The selection is only a mark: it is no press, and it outlives a control switched off.
 class Control : public UiElement, public IPressHandler {
 public:
     /// When false it dims, and swallows presses without acting on them.
