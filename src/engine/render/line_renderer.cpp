@@ -18,6 +18,9 @@ constexpr float kLongestMitre = 2;
 constexpr float kMarginTexels = 4;
 /// Keeps a hair-thin or endless line from filling the list.
 constexpr float kMostRepeats = 2000;
+/// Across a line; below the fewest, its sprite's clear rim would spread far beyond its width.
+constexpr float kFewestStrips = 1.f / 16;
+constexpr float kMostStrips = 64;
 
 /// A cross-section of the line.
 struct Joint {
@@ -96,30 +99,37 @@ Joint Between(const Joint& from, const Joint& to, float distance) {
     return {Lerp(from.position, to.position, t), Lerp(from.side, to.side, t), distance};
 }
 
-/// Lays stretches of a sprite along a line.
+/// Lays stretches of a sprite along a line, in strips side by side across it.
 class Ribbon {
 public:
-    Ribbon(DrawList& list, const LineRenderer& line, const Sprite& sprite, float length)
-        : list_(list), line_(line), uv_(sprite.Uv()), length_(length) {
+    Ribbon(DrawList& list, const LineRenderer& line, const Sprite& sprite, float length, float strips = 1)
+        : list_(list), line_(line), uv_(sprite.Uv()), length_(length), strips_(strips) {
         const Texture& texture = *sprite.texture;
         const int room = Min(sprite.rect.y, texture.Height() - sprite.rect.Top());
-        const float margin = Min(kMarginTexels, static_cast<float>(room));
-        uv_.min.y -= margin / texture.Size().y;
-        uv_.max.y += margin / texture.Size().y;
-        halfWidth_ = line.width * (0.5f + margin / sprite.PixelSize().y);
+        margin_ = Min(kMarginTexels, static_cast<float>(room)) / sprite.PixelSize().y;
         paint_ = {.texture = &texture,
                   .glow = line.glow,
-                  .density = line.width * list.GetTransform().yAxis.Length() / sprite.PixelSize().y};
+                  .density = line.width / strips * list.GetTransform().yAxis.Length() / sprite.PixelSize().y};
     }
 
     /// `start` and `end` are fractions of the sprite's width.
     void Add(const Joint& from, const Joint& to, float start, float end) const {
-        list_.Add(paint_, {Edge(from, start, -1), Edge(to, end, -1), Edge(to, end, 1), Edge(from, start, 1)});
+        for (float strip = 0; strip < strips_; ++strip) {
+            // Each strip reaches into the clear gap round its sprite, but a strip cut short ends at its cut.
+            const float low = strip - margin_;
+            const float high = strip + 1 <= strips_ ? strip + 1 + margin_ : strips_;
+            list_.Add(paint_, {Edge(from, start, strip, low), Edge(to, end, strip, low),
+                               Edge(to, end, strip, high), Edge(from, start, strip, high)});
+        }
     }
 
 private:
-    Corner Edge(const Joint& joint, float across, float side) const {
-        return {joint.position + joint.side * (side * halfWidth_), uv_.At({across, (side + 1) / 2}),
+    /// `across` is in strips, from the line's right edge, where the sprite's foot lies, to its left one.
+    Corner Edge(const Joint& joint, float along, float strip, float across) const {
+        const float side = 2 * across / strips_ - 1;
+        const float height = uv_.Height();
+        return {joint.position + joint.side * (side * line_.width / 2),
+                {uv_.min.x + uv_.Width() * along, uv_.min.y + (across - strip) * height},
                 line_.color * AlongRamp(line_.gradient, joint.distance / length_, Color::White())};
     }
 
@@ -127,7 +137,9 @@ private:
     const LineRenderer& line_;
     Rect uv_;
     float length_;
-    float halfWidth_ = 0;
+    float strips_;
+    /// In heights of the sprite.
+    float margin_ = 0;
     Paint paint_;
 };
 
@@ -176,12 +188,13 @@ void AddPattern(DrawList& list, const LineRenderer& line, const std::vector<Join
     const Sprite& sprite = line.sprite ? *line.sprite : StockSprite(StockShape::Dash);
     const float length = joints.back().distance;
     const float proportion = line.sprite ? sprite.Size().x / sprite.Size().y : kDashLength;
-    float repeats = Clamp(length * line.tiling / (line.width * proportion), 1 / kMostRepeats, kMostRepeats);
+    const float strips = Clamp(line.tiling.y, kFewestStrips, kMostStrips);
+    float repeats = Clamp(length * line.tiling.x / (line.width * proportion), 1 / kMostRepeats, kMostRepeats);
     if (Distance(joints.front().position, joints.back().position) < line.width) {
         // Or the pattern would show a seam where a ring meets itself.
         repeats = Max(std::round(repeats), 1.0f);
     }
-    const Ribbon ribbon(list, line, sprite, length);
+    const Ribbon ribbon(list, line, sprite, length, strips);
     ForEachSpan(joints, length / repeats, Repeat(line.textureOffset, 1),
                 [&](const Joint& from, const Joint& to, float start, float end) {
                     ribbon.Add(from, to, start, end);

@@ -21,8 +21,10 @@ public:
     Ref<Sprite> sprite;
     /// Without a sprite: dashes rather than a plain line.
     bool dashed = false;
-    /// Above 1 packs the repeats closer than their own proportions would.
-    float tiling = 1;
+    /// `x` above 1 packs the repeats along the line closer than their own proportions would. `y` lays that
+    /// many strips of the sprite side by side across the width, each of the sprite's full height; a fraction
+    /// leaves the last strip cut short.
+    Vec2 tiling{1, 1};
     /// Shifts the pattern towards the start, in repeats. Change it over time to make the line crawl.
     float textureOffset = 0;
 

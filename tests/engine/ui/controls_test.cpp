@@ -1,9 +1,11 @@
 #include "engine/device/recording_platform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/interface_test.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
@@ -100,6 +102,41 @@ TEST_F(ControlsTest, AReadOnlyFieldIsMarkedByADragOrWholeByATapAndCopied) {
     EXPECT_FALSE(field.IsEditing());
     Tap({10, 10});
     EXPECT_EQ(field.SelectedText(), "");
+}
+
+TEST_F(ControlsTest, APressSelectsTheControlThatTakesItAndThePickDrawsHighlighted) {
+    LoadInterface("{name: Rose, at: [-300, 0], UiRect: {size: 200}, UiImage: {},"
+                  " Button: {selectedTint: '#FF8080', selectedScale: 1.2},"
+                  " children: [{name: Petal, UiRect: {size: 50}, UiImage: {}}]},"
+                  "{name: Sky, at: [300, 0], UiRect: {size: 200}, UiImage: {}, Button: {}}");
+    Button& rose = On<Button>("Rose");
+    Button& sky = On<Button>("Sky");
+    const auto drawn = [](std::string_view name) { return *Canvas::ViewOf(Named(name), {}, true); };
+    const auto expectTint = [&](std::string_view name, Color tint) {
+        const Color seen = drawn(name).tint;
+        EXPECT_NEAR(seen.r, tint.r, 1e-4f) << name;
+        EXPECT_NEAR(seen.g, tint.g, 1e-4f) << name;
+        EXPECT_NEAR(seen.b, tint.b, 1e-4f) << name;
+    };
+
+    Tap(MiddleOf("Petal"));
+    EXPECT_EQ(Control::Selected(), &rose) << "through a graphic below it";
+    RunFor(0.5f);
+    expectTint("Petal", Color::Rgb(0xFF8080));
+    EXPECT_EQ(On<UiImage>("Rose").color, Color::White()) << "the highlight is only drawn";
+    EXPECT_NEAR(drawn("Rose").toScreen.xAxis.Length(), 1.2f * drawn("Sky").toScreen.xAxis.Length(), 1e-4f);
+
+    Tap({10, 10});
+    EXPECT_FALSE(Control::Selected()) << "a press that reaches no control";
+    sky.Select();
+    EXPECT_TRUE(sky.IsSelected());
+    EXPECT_FALSE(rose.IsSelected());
+    sky.interactable = false;
+    Tap(MiddleOf("Sky"));
+    EXPECT_FALSE(Control::Selected()) << "nor does one that is switched off";
+    RunFor(0.5f);
+    expectTint("Petal", Color::White());
+    EXPECT_NEAR(drawn("Rose").toScreen.xAxis.Length(), drawn("Sky").toScreen.xAxis.Length(), 1e-4f);
 }
 
 class ScrollTest : public InterfaceTest {

@@ -12,6 +12,7 @@ namespace {
 /// How far each side may move in, in interface units.
 constexpr float kLongestSquash = 14;
 constexpr float kDimSeconds = 0.12f;
+constexpr float kHighlightSeconds = 0.15f;
 
 // A spring that gives at once and comes back with one small bounce.
 constexpr float kStiffness = 900;
@@ -27,8 +28,11 @@ void Control::Describe(TypeTable<Control>& type) {
     type.Field("interactable", &Control::interactable)
         .Field("squash", &Control::squash)
         .Field("disabledTint", &Control::disabledTint)
+        .Field("selectedTint", &Control::selectedTint)
+        .Field("selectedScale", &Control::selectedScale)
         .Field("sound", &Control::sound)
         .State("pressed", &Control::pressed_)
+        .State("selected", &Control::IsSelected)
         .Operation("SetInteractable", &Control::SetInteractable);
 }
 
@@ -42,17 +46,37 @@ bool Control::IsUsable() const {
     return interactable && IsRunning();
 }
 
+void Control::Select() {
+    selected_ = this;
+}
+
+void Control::SelectPressed(const SceneObject* object) {
+    for (const Ref<Control>& control : object ? object->GetAll<Control>() : std::vector<Ref<Control>>()) {
+        if (control->IsUsable()) {
+            control->Select();
+            return;
+        }
+    }
+    ClearSelection();
+}
+
 void Control::Affect(UiView& view) const {
     if (!view.drawing) {
         return;
     }
-    view.tint = view.tint * Lerp(Color::White(), disabledTint, dimming_.value_or(interactable ? 0.f : 1.f));
-    if (depth_ == 0 || view.area.IsEmpty()) {
+    const float highlight = highlight_.value_or(IsSelected() ? 1.f : 0.f);
+    view.tint = view.tint * Lerp(Color::White(), disabledTint, dimming_.value_or(interactable ? 0.f : 1.f)) *
+                Lerp(Color::White(), selectedTint, highlight);
+    if (view.area.IsEmpty()) {
         return;
     }
 
     const float longerSide = Max(view.area.Width(), view.area.Height());
-    const float scale = LerpUnclamped(1.f, Max(squash, 1 - 2 * kLongestSquash / longerSide), depth_);
+    const float pressedScale = LerpUnclamped(1.f, Max(squash, 1 - 2 * kLongestSquash / longerSide), depth_);
+    const float scale = pressedScale * Lerp(1.f, selectedScale, highlight);
+    if (scale == 1) {
+        return;
+    }
     view.toScreen = view.toScreen * Affine::From(view.area.Center() * (1 - scale), 0, Vec2::All(scale));
 }
 
@@ -71,11 +95,15 @@ void Control::OnEnabled() {
     pressed_ = false;
     depth_ = depthSpeed_ = 0;
     dimming_.reset();
+    highlight_.reset();
 }
 
 void Control::OnUpdate() {
     const float dimmed = interactable ? 0 : 1;
     dimming_ = MoveTowards(dimming_.value_or(dimmed), dimmed, Time::UnscaledDelta() / kDimSeconds);
+    const float highlighted = IsSelected() ? 1 : 0;
+    highlight_ =
+        MoveTowards(highlight_.value_or(highlighted), highlighted, Time::UnscaledDelta() / kHighlightSeconds);
 
     const float target = pressed_ ? 1 : 0;
     for (float left = Time::UnscaledDelta(); left > 0; left -= kLongestSpringStep) {

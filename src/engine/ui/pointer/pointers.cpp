@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/pointer/pointer_handlers.h"
 #include "engine/ui/pointer/raycast.h"
 #include "engine/ui/screen_space.h"
@@ -82,6 +83,7 @@ public:
                 held_.press = held_.click = nullptr;
             }
         });
+        Control::SelectPressed(held_.press.Get());
         Send(held_.press, &IPressHandler::OnPointerDown, event_);
     }
 

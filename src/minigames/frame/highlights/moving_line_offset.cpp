@@ -74,7 +74,7 @@ void MovingLineOffset::OnUpdate() {
         return;
     }
     if (tileMaterial) {
-        lr->tiling = tiling.x;
+        lr->tiling = tiling;
     }
     lr->textureOffset = Repeat(static_cast<float>(Time::Now()) * Time::FixedStep() * speed, 1);
 }

@@ -21,6 +21,7 @@ public:
     /// The pattern moves by this many repeats in 50 seconds.
     float speed = 1;
     bool tileMaterial = false;
+    /// Given to the line's `tiling` each frame with `tileMaterial`: repeats along it and strips across it.
     Vec2 tiling{1, 1};
     float radiusForCircle = 1;
     int segments = 32;

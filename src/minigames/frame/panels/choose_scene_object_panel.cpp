@@ -12,7 +12,6 @@ void ChooseSceneObjectPanel::Describe(TypeTable<ChooseSceneObjectPanel>& type) {
     type.Required("objectsToChoose", &Self::objectsToChoose)
         .Required("buttonContainer", &Self::buttonContainer)
         .Required("okButton", &Self::okButton)
-        .Field("selectionMark", &Self::selectionMark)
         .State("selected", &Self::selected)
         .Operation("SelectSceneObject", &Self::SelectSceneObject)
         .Operation("ClosePanel", &Self::ClosePanel);
@@ -28,16 +27,16 @@ std::vector<Ref<Button>> ChooseSceneObjectPanel::Buttons() const {
 }
 
 void ChooseSceneObjectPanel::OnStart() {
-    const std::vector<Ref<Button>> buttons = Buttons();
+    buttons = Buttons();
     for (int number = 0; number < Count(buttons); ++number) {
         buttons[number]->onClick.Add(*this, [this, number] { SelectSceneObject(number); });
     }
 }
 
+// A press elsewhere takes the selection away; the pick stays highlighted all the same.
 void ChooseSceneObjectPanel::OnUpdate() {
-    if (selectionMark && selected >= 0) {
-        selectionMark->SetActive(true);
-        selectionMark->SetPosition(Buttons().at(selected)->Position());
+    if (selected >= 0) {
+        buttons.at(selected)->Select();
     }
 }
 
@@ -55,7 +54,7 @@ void ChooseSceneObjectPanel::ClosePanel() {
     if (const Ref<Animator> animator = Get<Animator>()) {
         animator->SetBool("IsOpen", false);
     }
-    for (const Ref<Button>& button : Buttons()) {
+    for (const Ref<Button>& button : buttons) {
         button->interactable = false;
     }
 }

@@ -1,4 +1,5 @@
-/// Shows one of several objects, by the button that was tapped.
+/// Shows one of several objects, by the button that was tapped, and keeps that button the interface's
+/// current selection.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -13,10 +14,10 @@ public:
     std::vector<Ref<SceneObject>> objectsToChoose;
     Ref<SceneObject> buttonContainer;
     Ref<SceneObject> okButton;
-    /// Kept over the chosen button.
-    Ref<SceneObject> selectionMark;
 
     int selected = -1;
+    /// Those below `buttonContainer`, inactive ones too, collected when it starts.
+    std::vector<Ref<Button>> buttons;
 
     void SelectSceneObject(int number);
     void ClosePanel();

@@ -31,6 +31,13 @@ void LensChoosePanel::OnStart() {
     acceptButton->onClick.Add(*this, &LensChoosePanel::Accept);
 }
 
+// The chosen lens's button stays the interface's selection, whatever else is pressed.
+void LensChoosePanel::OnUpdate() {
+    if (LensSelected()) {
+        selectButtons.at(currentLens)->Select();
+    }
+}
+
 void LensChoosePanel::OpenPanel() {
     if (Owner().IsActiveInWorld()) {
         animator->SetBool("IsOpen", true);

@@ -30,6 +30,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     void OnSelectButtonPressed(int lens);
     void Accept();
 };

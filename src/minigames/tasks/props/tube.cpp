@@ -2,6 +2,7 @@
 
 #include "engine/physics/rope.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/types/content_check.h"
 #include "engine/types/type_table.h"
@@ -61,7 +62,8 @@ void Tube::UpdateJoints() {
 }
 
 void ShowerTool::Describe(TypeTable<ShowerTool>& type) {
-    type.Required("tubeConnection", &ShowerTool::tubeConnection);
+    type.Field("tubeMaterial", &ShowerTool::tubeMaterial)
+        .Required("tubeConnection", &ShowerTool::tubeConnection);
 }
 
 void ShowerTool::OnStart() {

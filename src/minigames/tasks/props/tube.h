@@ -7,6 +7,7 @@ namespace wenla {
 
 class LineRenderer;
 class RopeJoint;
+class Sprite;
 
 /// A chain of rope joints between the tool and a fixed end, drawn as one line. The rope beside it swings
 /// them.
@@ -44,6 +45,8 @@ private:
 /// Shows the scene's hose for as long as it is shown itself.
 class ShowerTool final : public Component {
 public:
+    /// What the hose might be drawn with. Nothing reads it: the hose's line has its own.
+    Ref<Sprite> tubeMaterial;
     Ref<SceneObject> tubeConnection;
 
     void ConnectTube();
