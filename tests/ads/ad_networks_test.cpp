@@ -429,7 +429,7 @@ struct RewardedPlugin final : Ads::IRewarded {
     std::string Name() const override { return Format("plugin{}", rank); }
     bool Initialized() const override { return true; }
     void Initialize(Callback<bool>) override {}
-    Ads::LoadingStatus Status() const override {
+    Ads::LoadingStatus LoadingStatus() const override {
         return loaded ? Ads::LoadingStatus::Loaded : Ads::LoadingStatus::NotLoaded;
     }
     void Load(Callback<bool>) override { loaded = works; }

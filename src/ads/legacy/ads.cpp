@@ -83,7 +83,7 @@ bool Ads::PluginGroup::IsShowning() const {
 
 Ref<Ads::IPlugin> Ads::PluginGroup::FirstThatIs(LoadingStatus status) const {
     const auto found = std::find_if(plugins_.begin(), plugins_.end(),
-                                    [&](const auto& each) { return each->Status() == status; });
+                                    [&](const auto& each) { return each->LoadingStatus() == status; });
     return found == plugins_.end() ? nullptr : *found;
 }
 
@@ -117,8 +117,8 @@ Routine Ads::PluginGroup::KeepLoading() {
             }
             Say("Loading Cor - load " + plugin->Name());
             plugin->Load({});
-            co_await While([plugin] { return plugin->Status() == LoadingStatus::Loading; });
-            if (plugin->Status() == LoadingStatus::Loaded) {
+            co_await While([plugin] { return plugin->LoadingStatus() == LoadingStatus::Loading; });
+            if (plugin->LoadingStatus() == LoadingStatus::Loaded) {
                 Say(Format("Loading Cor - {} is loaded", plugin->Name()));
                 co_return;
             }

@@ -22,7 +22,7 @@ public:
         float myHeight = 0;
         bool Loaded = false;
         bool Initialized = false;
-        LoadingStatus Status = LoadingStatus::NotLoaded;
+        Ads::LoadingStatus LoadingStatus = Ads::LoadingStatus::NotLoaded;
     };
 
     /// What the two full-screen kinds of plug-in share. Completions say whether it worked.
@@ -33,7 +33,7 @@ public:
         virtual std::string Name() const = 0;
         virtual bool Initialized() const = 0;
         virtual void Initialize(Callback<bool> onComplete) = 0;
-        virtual LoadingStatus Status() const = 0;
+        virtual Ads::LoadingStatus LoadingStatus() const = 0;
         virtual void Load(Callback<bool> onComplete) = 0;
         virtual bool IsShowning() const = 0;
     };
