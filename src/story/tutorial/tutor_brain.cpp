@@ -19,20 +19,29 @@ TutorBrain& TutorBrain::inst() {
     return PerRun<TutorBrain>();
 }
 
+TutorBrain::TutorSequence TutorBrain::Instruction(TutorName name, std::initializer_list<const char*> steps) {
+    TutorSequence tutorial{.sequenceName = name};
+    for (const char* step : steps) {
+        tutorial.Add(step);
+    }
+    return tutorial;
+}
+
 const std::vector<TutorBrain::TutorSequence>& TutorBrain::tutorSequences() {
     static const std::vector<TutorSequence> tutorials{
-        {TutorName::DressUp,
-         {"PressArrowShowCanvas", "ScrollDown", "PressGroupDresses", "PressItem_Dress", "BackToGroups",
-          "PressGroupShoes", "PressItem_Shoes", "BackToGroups", "PressButtonToCity", kSave}},
-        {TutorName::ModelShow,
-         {"ShowTextIcantGo", "PressStyle", "PressCloseStyle", "PressTopsSecond", "PressTrash", "PressDress_6",
-          "PressTop_OnBody", "PressCloseUnequip", "BackToGroups", "PressGroupShoes", "PressItem_Shoes",
-          "PressButtonModelShow", kSave}},
-        {TutorName::RewardRoom, {"RewardRoomScroll", "RewardRoomDescription", "RewardBoxDescription"}},
-        {TutorName::RewardAchievementButton,
-         {"RewardAchievementsButton", "RewardAchievementsButtonPopUp", kSave}},
-        {TutorName::PressHomeButton, {"PressHome"}},
-        {TutorName::MoveToModelShowHome, {"MoveToModelShow"}},
+        Instruction(TutorName::DressUp, {"PressArrowShowCanvas", "ScrollDown", "PressGroupDresses",
+                                         "PressItem_Dress", "BackToGroups", "PressGroupShoes",
+                                         "PressItem_Shoes", "BackToGroups", "PressButtonToCity", kSave}),
+        Instruction(TutorName::ModelShow,
+                    {"ShowTextIcantGo", "PressStyle", "PressCloseStyle", "PressTopsSecond", "PressTrash",
+                     "PressDress_6", "PressTop_OnBody", "PressCloseUnequip", "BackToGroups",
+                     "PressGroupShoes", "PressItem_Shoes", "PressButtonModelShow", kSave}),
+        Instruction(TutorName::RewardRoom,
+                    {"RewardRoomScroll", "RewardRoomDescription", "RewardBoxDescription"}),
+        Instruction(TutorName::RewardAchievementButton,
+                    {"RewardAchievementsButton", "RewardAchievementsButtonPopUp", kSave}),
+        Instruction(TutorName::PressHomeButton, {"PressHome"}),
+        Instruction(TutorName::MoveToModelShowHome, {"MoveToModelShow"}),
     };
     return tutorials;
 }

@@ -18,6 +18,8 @@ public:
     struct TutorSequence {
         TutorName sequenceName;
         std::vector<std::string> sequences;
+
+        void Add(std::string seq) { sequences.push_back(std::move(seq)); }
     };
 
     /// With the tutorial's first step, on every start and before `TutorIsStarted` turns true.
@@ -52,6 +54,8 @@ public:
     void RemoveTutoPart(TutoPart& tutoPart);
 
 private:
+    /// One built-in tutorial, its steps added in order.
+    static TutorSequence Instruction(TutorName name, std::initializer_list<const char*> steps);
     /// A snapshot, since ending one part can bring or remove others.
     std::vector<Ref<TutoPart>> Parts() const { return allTutorPart_; }
 
