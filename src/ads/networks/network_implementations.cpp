@@ -168,8 +168,9 @@ bool NetworkImplementation::IsReadyForShow(AdsType type) const {
 }
 
 bool NetworkImplementation::IsExecutionNow(AdsType type) const {
-    return std::ranges::any_of(InUseOf(type, "IsExecutionNow"),
-                               [](const Ref<NetworkAdScript>& script) { return script->IsExecutingNow(); });
+    const std::vector<Ref<NetworkAdScript>> selected = InUseOf(type, "IsExecutionNow");
+    return std::any_of(selected.begin(), selected.end(),
+                       [](const Ref<NetworkAdScript>& script) { return script->IsExecutingNow(); });
 }
 
 void NetworkImplementation::Dispose() {

@@ -20,7 +20,8 @@ void StickersPack::Describe(TypeTable<StickersPack>& type) {
 }
 
 const Sticker& StickersPack::WithId(int id) const {
-    const auto sticker = std::ranges::find(stickers, id, &Sticker::id);
+    const auto sticker =
+        std::find_if(stickers.begin(), stickers.end(), [id](const Sticker& each) { return each.id == id; });
     if (sticker == stickers.end()) {
         throw std::out_of_range("no sticker " + std::to_string(id));
     }

@@ -142,8 +142,9 @@ void DaltonGame::OnButtonPressed(int digit) {
 
 Routine DaltonGame::Answer(int digit) {
     const bool right = digit == tabletsInRound_.at(roundIn).number;
-    const auto pressed = std::ranges::find_if(
-        buttons, [digit](const Ref<DaltonButton>& button) { return button->number == digit; });
+    const auto pressed =
+        std::find_if(buttons.begin(), buttons.end(),
+                     [digit](const Ref<DaltonButton>& button) { return button->number == digit; });
     if (pressed != buttons.end()) {
         (*pressed)->AlertChoice(right);
     }
